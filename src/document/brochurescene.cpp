@@ -1,0 +1,531 @@
+#include "brochurescene.h"
+#include "brochureitem.h"
+#include "brochuretextitem.h"
+#include "paper.h"
+#include "pixmapitem.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+
+BrochureScene::BrochureScene(QObject *p_Parent)
+    : QGraphicsScene(p_Parent)
+    , m_Modified(false)
+    , m_Sheet(nullptr)
+    , m_Side(Inside)
+    , m_InsideOrientation(Qt::Horizontal)
+    , m_OutsideOrientation(Qt::Horizontal)
+    , m_CurrentPaper(-1)
+    , m_Exporting(false)
+{
+    m_Sheet = new BrochureItem;
+    setBackgroundBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
+    m_InsideColor = m_OutsideColor = QColor(Qt::white);
+    m_Sheet->setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    m_Sheet->setPen(QPen(QColor(Qt::gray)));
+    addItem(m_Sheet);
+    m_Sheet->setVisible(true);
+}
+
+// QGraphicsScene's destructor deletes the items after this class is gone; an item deselected or
+// moved on the way out must not call back into a half-destroyed scene or its window.
+BrochureScene::~BrochureScene()
+{
+    blockSignals(true);
+    for (BrochureTextItem *item : qAsConst(m_TextItems))
+        item->disconnect(this);
+    for (PixmapItem *item : qAsConst(m_ImageItems))
+        item->disconnect(this);
+}
+
+QString BrochureScene::fileName()
+{
+    return m_FileName;
+}
+
+Qt::Orientation BrochureScene::orientation(SideType p_Side) const
+{
+    return p_Side == Inside ? m_InsideOrientation : m_OutsideOrientation;
+}
+
+QColor BrochureScene::sceneColor(SideType p_Side) const
+{
+    return p_Side == Inside ? m_InsideColor : m_OutsideColor;
+}
+
+Paper *BrochureScene::addPaper(QString p_Name, QSizeF p_Size)
+{
+    Paper *paper = new Paper(p_Name, this, p_Size);
+    m_Papers.append(paper);
+    return paper;
+}
+
+Paper *BrochureScene::getPaper(int p_Id)
+{
+    return m_Papers.at(p_Id);
+}
+
+int BrochureScene::getPaperCount()
+{
+    return m_Papers.size();
+}
+
+void BrochureScene::selectPaperSize(int p_Id)
+{
+    const bool edit = m_CurrentPaper != -1 && m_CurrentPaper != p_Id;
+    const QSizeF size = m_Papers.at(p_Id)->m_Size;
+    if (m_Sheet->orientation() == Qt::Vertical)
+        m_Sheet->setRect(QRectF(0, 0, size.width(), size.height()));
+    else
+        m_Sheet->setRect(QRectF(0, 0, size.height(), size.width()));
+    m_CurrentPaper = p_Id;
+    applySheetRect();
+    if (edit)
+        setModyfied();
+    emit paperSelected(p_Id);
+}
+
+void BrochureScene::applySheetRect()
+{
+    setSceneRect(m_Sheet->rect());
+}
+
+void BrochureScene::switchSide(SideType p_Side)
+{
+    m_Side = p_Side;
+    const QList<QGraphicsItem *> &other = p_Side == Inside ? m_OutsideItems : m_InsideItems;
+    for (QGraphicsItem *item : other)
+        item->setVisible(false);
+    m_Sheet->setOrientation(orientation(p_Side));
+    m_Sheet->setSceneColor(sceneColor(p_Side));
+    applySheetRect();
+    const QList<QGraphicsItem *> &shown = p_Side == Inside ? m_InsideItems : m_OutsideItems;
+    for (QGraphicsItem *item : shown)
+        showItem(item);
+}
+
+void BrochureScene::showItem(QGraphicsItem *p_Item)
+{
+    if (auto *text = dynamic_cast<BrochureTextItem *>(p_Item))
+        text->show();
+    else if (auto *image = dynamic_cast<PixmapItem *>(p_Item))
+        image->show();
+}
+
+QColor BrochureScene::getSceneColor()
+{
+    return m_Side == Inside ? m_InsideColor : m_OutsideColor;
+}
+
+void BrochureScene::setOrientation(Qt::Orientation p_Orientation)
+{
+    if (m_Side == Inside)
+        m_InsideOrientation = p_Orientation;
+    else
+        m_OutsideOrientation = p_Orientation;
+    m_Sheet->setOrientation(p_Orientation);
+    applySheetRect();
+    setModyfied();
+}
+
+bool BrochureScene::isInside()
+{
+    return m_Side == Inside;
+}
+
+void BrochureScene::setModyfied(bool p_Value)
+{
+    m_Modified = p_Value;
+}
+
+void BrochureScene::setModyfied()
+{
+    m_Modified = true;
+}
+
+void BrochureScene::drawForeground(QPainter *p_Painter, const QRectF &p_Rect)
+{
+    Q_UNUSED(p_Rect)
+    if (m_Exporting)
+        return;
+    const QRectF r = sceneRect();
+    p_Painter->drawRect(r);
+    if (m_Sheet->orientation() == Qt::Vertical) {
+        const int width = static_cast<int>(r.width());
+        const int first = static_cast<int>(r.height() / 3);
+        const int second = static_cast<int>(r.height() / 3 * 2);
+        p_Painter->drawLine(0, first, width, first);
+        p_Painter->drawLine(0, second, width, second);
+    } else {
+        const int height = static_cast<int>(r.height());
+        const int first = static_cast<int>(r.width() / 3);
+        const int second = static_cast<int>(r.width() / 3 * 2);
+        p_Painter->drawLine(first, 0, first, height);
+        p_Painter->drawLine(second, 0, second, height);
+    }
+}
+
+// ---- Items on the faces and selection ----
+
+template <typename Item> void BrochureScene::connectItem(Item *p_Item)
+{
+    connect(p_Item, &Item::itemSeleced, this, &BrochureScene::itemWasSeleced);
+    connect(p_Item, &Item::itemDeseleced, this, &BrochureScene::itemWasDeseleced);
+    connect(p_Item, &Item::itemModified, this, qOverload<>(&BrochureScene::setModyfied));
+}
+
+void BrochureScene::placeOnShownFace(QGraphicsItem *p_Item)
+{
+    if (m_Side == Inside)
+        m_InsideItems.append(p_Item);
+    else
+        m_OutsideItems.append(p_Item);
+}
+
+BrochureTextItem *BrochureScene::addText(QString p_Text)
+{
+    auto *item = new BrochureTextItem(p_Text, nullptr);
+    connectItem(item);
+    addItem(item);
+    m_TextItems.append(item);
+    placeOnShownFace(item);
+    setModyfied();
+    return item;
+}
+
+PixmapItem *BrochureScene::addImage(QString p_FileName)
+{
+    return addImage(QPixmap(p_FileName));
+}
+
+PixmapItem *BrochureScene::addImage(QPixmap p_Pixmap)
+{
+    auto *item = new PixmapItem(nullptr, p_Pixmap);
+    connectItem(item);
+    addItem(item);
+    m_ImageItems.append(item);
+    placeOnShownFace(item);
+    setModyfied();
+    return item;
+}
+
+void BrochureScene::itemWasSeleced(QGraphicsItem *p_Item)
+{
+    m_SelectedItems.append(p_Item);
+    emit itemSeleced(p_Item);
+}
+
+void BrochureScene::itemWasDeseleced(QGraphicsItem *p_Item)
+{
+    m_SelectedItems.removeAll(p_Item);
+    emit itemDeseleced(p_Item);
+}
+
+QGraphicsItem *BrochureScene::selectedItem()
+{
+    return m_SelectedItems.isEmpty() ? nullptr : m_SelectedItems.last();
+}
+
+int BrochureScene::selectedCount()
+{
+    return m_SelectedItems.size();
+}
+
+// Keeps the most recent selection only. The older items are deselected rather than just dropped
+// from the list: an item left selected on screen but missing from the list would be skipped by
+// every command, and the window hears of each through itemDeseleced as usual.
+void BrochureScene::leveLastSelected()
+{
+    const QList<QGraphicsItem *> older = m_SelectedItems.mid(0, m_SelectedItems.size() - 1);
+    for (QGraphicsItem *item : older)
+        item->setSelected(false);
+    while (m_SelectedItems.size() > 1)
+        m_SelectedItems.removeFirst();
+}
+
+void BrochureScene::removeSelected()
+{
+    const QList<QGraphicsItem *> selected = m_SelectedItems;
+    for (QGraphicsItem *item : selected) {
+        item->setSelected(false);
+        removeItem(item);
+        emit itemRemoved(item);
+        m_SelectedItems.removeAll(item);
+        m_InsideItems.removeAll(item);
+        m_OutsideItems.removeAll(item);
+        if (auto *text = dynamic_cast<BrochureTextItem *>(item))
+            m_TextItems.removeAll(text);
+        else if (auto *image = dynamic_cast<PixmapItem *>(item))
+            m_ImageItems.removeAll(image);
+        delete item;
+    }
+    setModyfied();
+}
+
+int BrochureScene::insideCount()
+{
+    return m_InsideItems.size();
+}
+
+int BrochureScene::outsideCount()
+{
+    return m_OutsideItems.size();
+}
+
+QGraphicsItem *BrochureScene::insideItem(int p_Id)
+{
+    return m_InsideItems.at(p_Id);
+}
+
+QGraphicsItem *BrochureScene::outsideItem(int p_Id)
+{
+    return m_OutsideItems.at(p_Id);
+}
+
+void BrochureScene::deselectAll()
+{
+    const QList<QGraphicsItem *> selected = m_SelectedItems;
+    for (QGraphicsItem *item : selected)
+        item->setSelected(false);
+}
+
+void BrochureScene::clearScene()
+{
+    deselectAll();
+    for (QGraphicsItem *item : qAsConst(m_OutsideItems)) {
+        removeItem(item);
+        delete item;
+    }
+    for (QGraphicsItem *item : qAsConst(m_InsideItems)) {
+        removeItem(item);
+        delete item;
+    }
+    m_InsideColor = m_OutsideColor = QColor(Qt::white);
+    m_OutsideItems.clear();
+    m_InsideItems.clear();
+    m_TextItems.clear();
+    m_ImageItems.clear();
+    m_FileName.clear();
+    m_CurrentPaper = -1;
+    m_Exporting = false;
+    setModyfied(false);
+    m_InsideOrientation = m_OutsideOrientation = Qt::Horizontal;
+}
+
+bool BrochureScene::hasPressed()
+{
+    for (QGraphicsItem *item : qAsConst(m_SelectedItems)) {
+        if (auto *text = dynamic_cast<BrochureTextItem *>(item)) {
+            if (text->isPressed())
+                return true;
+        } else if (auto *image = dynamic_cast<PixmapItem *>(item)) {
+            if (image->isPressed())
+                return true;
+        }
+    }
+    return false;
+}
+
+bool BrochureScene::hasNoVisibleItems()
+{
+    for (QGraphicsItem *item : qAsConst(m_InsideItems))
+        if (item->isVisible())
+            return false;
+    for (QGraphicsItem *item : qAsConst(m_OutsideItems))
+        if (item->isVisible())
+            return false;
+    return true;
+}
+
+void BrochureScene::renderForExport(QPainter *p_Painter, const QRectF &p_Target,
+                                    const QRectF &p_Source, Qt::AspectRatioMode p_Mode)
+{
+    m_Exporting = true;
+    m_Sheet->setPen(QPen(QColor(Qt::white)));
+    deselectAll();
+    render(p_Painter, p_Target, p_Source, p_Mode);
+    m_Sheet->setPen(QPen(QColor(Qt::gray)));
+    m_Exporting = false;
+}
+
+// ---- Commands on the selection ----
+
+void BrochureScene::setX(double p_X)
+{
+    if (hasPressed())
+        return;
+    const QList<QGraphicsItem *> selected = m_SelectedItems;
+    for (QGraphicsItem *item : selected)
+        item->setX(p_X);
+}
+
+void BrochureScene::setY(double p_X)
+{
+    if (hasPressed())
+        return;
+    const QList<QGraphicsItem *> selected = m_SelectedItems;
+    for (QGraphicsItem *item : selected)
+        item->setY(p_X);
+}
+
+void BrochureScene::setScaleLocked(bool p_Lock)
+{
+    const QList<QGraphicsItem *> selected = m_SelectedItems;
+    for (QGraphicsItem *item : selected) {
+        if (auto *text = dynamic_cast<BrochureTextItem *>(item))
+            text->setScaleLocked(p_Lock);
+        else if (auto *image = dynamic_cast<PixmapItem *>(item))
+            image->setScaleLocked(p_Lock);
+    }
+}
+
+void BrochureScene::resizeImageW(double p_Value)
+{
+    const QList<QGraphicsItem *> selected = m_SelectedItems;
+    for (QGraphicsItem *item : selected) {
+        auto *image = dynamic_cast<PixmapItem *>(item);
+        if (!image)
+            continue;
+        if (image->isScaleLocked())
+            image->scaleToWidth(static_cast<int>(p_Value));
+        else
+            image->scaleToSize(static_cast<int>(p_Value),
+                               static_cast<int>(image->boundingRect().height()));
+    }
+}
+
+void BrochureScene::resizeImageH(double p_Value)
+{
+    const QList<QGraphicsItem *> selected = m_SelectedItems;
+    for (QGraphicsItem *item : selected) {
+        auto *image = dynamic_cast<PixmapItem *>(item);
+        if (!image)
+            continue;
+        if (image->isScaleLocked())
+            image->scaleToHeight(static_cast<int>(p_Value));
+        else
+            image->scaleToSize(static_cast<int>(image->boundingRect().width()),
+                               static_cast<int>(p_Value));
+    }
+}
+
+void BrochureScene::resizeTextW(double p_Value)
+{
+    const QList<QGraphicsItem *> selected = m_SelectedItems;
+    for (QGraphicsItem *item : selected)
+        if (auto *text = dynamic_cast<BrochureTextItem *>(item))
+            text->scaleToWidth(p_Value);
+}
+
+void BrochureScene::resizeTextH(double p_Value)
+{
+    const QList<QGraphicsItem *> selected = m_SelectedItems;
+    for (QGraphicsItem *item : selected)
+        if (auto *text = dynamic_cast<BrochureTextItem *>(item))
+            text->scaleToHeight(p_Value);
+}
+
+void BrochureScene::setItemsOpacity(double p_Opacity)
+{
+    const QList<QGraphicsItem *> selected = m_SelectedItems;
+    for (QGraphicsItem *item : selected)
+        item->setOpacity(p_Opacity);
+}
+
+void BrochureScene::setColor(QColor p_Color)
+{
+    const QList<QGraphicsItem *> selected = m_SelectedItems;
+    for (QGraphicsItem *item : selected)
+        if (auto *text = dynamic_cast<BrochureTextItem *>(item))
+            text->setColor(p_Color);
+}
+
+void BrochureScene::setSceneColor(QColor p_Color)
+{
+    QColor &target = m_Side == Inside ? m_InsideColor : m_OutsideColor;
+    if (target == p_Color)
+        return;
+    target = p_Color;
+    m_Sheet->setSceneColor(p_Color);
+    setModyfied();
+}
+
+namespace {
+// Changes one attribute of each selected text item's own font, so a mixed selection keeps its
+// different families and sizes.
+template <typename Change>
+void changeFonts(const QList<QGraphicsItem *> &p_Selected, Change p_Change)
+{
+    for (QGraphicsItem *item : p_Selected) {
+        if (auto *text = dynamic_cast<BrochureTextItem *>(item)) {
+            QFont font = text->font();
+            p_Change(font);
+            text->setFont(font);
+        }
+    }
+}
+}
+
+void BrochureScene::setBold(bool p_Bold)
+{
+    changeFonts(m_SelectedItems, [p_Bold](QFont &p_Font) {
+        p_Font.setWeight(p_Bold ? QFont::Bold : QFont::Normal);
+    });
+}
+
+void BrochureScene::setItalic(bool p_Italic)
+{
+    changeFonts(m_SelectedItems, [p_Italic](QFont &p_Font) { p_Font.setItalic(p_Italic); });
+}
+
+void BrochureScene::setUnderline(bool p_Underline)
+{
+    changeFonts(m_SelectedItems,
+                [p_Underline](QFont &p_Font) { p_Font.setUnderline(p_Underline); });
+}
+
+void BrochureScene::setStrikeOut(bool p_StrikeOut)
+{
+    changeFonts(m_SelectedItems,
+                [p_StrikeOut](QFont &p_Font) { p_Font.setStrikeOut(p_StrikeOut); });
+}
+
+void BrochureScene::moveItemToInside(QGraphicsItem *p_Item)
+{
+    if (!m_OutsideItems.contains(p_Item))
+        return;
+    m_OutsideItems.removeAll(p_Item);
+    m_InsideItems.append(p_Item);
+    if (m_Side == Inside)
+        showItem(p_Item);
+    else
+        p_Item->setVisible(false);
+    setModyfied();
+}
+
+void BrochureScene::moveItemToOutside(QGraphicsItem *p_Item)
+{
+    if (!m_InsideItems.contains(p_Item))
+        return;
+    m_InsideItems.removeAll(p_Item);
+    m_OutsideItems.append(p_Item);
+    if (m_Side == Outside)
+        showItem(p_Item);
+    else
+        p_Item->setVisible(false);
+    setModyfied();
+}
+
+void BrochureScene::setItemVisible(QGraphicsItem *p_Item, bool p_Visible)
+{
+    const bool onInside = m_InsideItems.contains(p_Item);
+    if (auto *text = dynamic_cast<BrochureTextItem *>(p_Item))
+        text->setItemVisible(p_Visible);
+    else if (auto *image = dynamic_cast<PixmapItem *>(p_Item))
+        image->setItemVisible(p_Visible);
+    else
+        return;
+    if ((m_Side == Inside && onInside) || (m_Side == Outside && !onInside))
+        showItem(p_Item);
+}
