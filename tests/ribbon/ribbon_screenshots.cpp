@@ -105,6 +105,8 @@ int main(int argc, char *argv[])
     save(both, folder + QStringLiteral("/filemenu.png"));
     menu->showSaveAs();
     save(menu->grab(), folder + QStringLiteral("/filemenu_saveas.png"));
+    QTest::mouseMove(menu->findChild<QWidget *>(QStringLiteral("new_button")));
+    save(menu->grab(), folder + QStringLiteral("/filemenu_new.png"));
 
     ribbon->collapse();
     // The animation ends by disabling the tab bar.
