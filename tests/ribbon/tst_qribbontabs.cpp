@@ -326,7 +326,8 @@ void tst_QRibbonTabs::clickDuringExpandCollapsesFromThere()
     w.ribbon->collapse();
     QTRY_VERIFY(!w.tabBar()->isEnabled());
 
-    w.ribbon->setCollapseTime(2000);
+    // Slow enough that the window's layout surely grows the ribbon before the second step.
+    w.ribbon->setCollapseTime(10000);
     QSignalSpy ticks(w.timer(), &QTimer::timeout);
     w.ribbon->collapse();
     QVERIFY(ticks.wait());
