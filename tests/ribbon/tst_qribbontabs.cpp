@@ -299,6 +299,8 @@ void tst_QRibbonTabs::clickDuringCollapseTurnsBack()
     QSignalSpy ticks(w.timer(), &QTimer::timeout);
 
     w.ribbon->collapse();
+    // Started from code, the button still shows the state the ribbon is heading for.
+    QVERIFY(w.ribbon->collapseButton()->isChecked());
     QVERIFY(ticks.wait());
     QCOMPARE(w.ribbon->height(), expanded - 5);
 
