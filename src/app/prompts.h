@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+// Every modal question and file dialog the main window shows goes through here. Each default
+// opens the real dialog exactly as users see it; tests replace the functions with answers, so no
+// test ever waits on a dialog.
+struct Prompts
+{
+    using Question = std::function<QMessageBox::StandardButton(
+        QWidget *p_Parent, const QString &p_Title, const QString &p_Text,
+        QMessageBox::StandardButtons p_Buttons)>;
+    using Warning
+        = std::function<void(QWidget *p_Parent, const QString &p_Title, const QString &p_Text)>;
+    using FileName = std::function<QString(QWidget *p_Parent, const QString &p_Caption,
+                                           const QString &p_Directory, const QString &p_Filter)>;
+
+    Question question = [](QWidget *p_Parent, const QString &p_Title, const QString &p_Text,
+                           QMessageBox::StandardButtons p_Buttons) {
+        return QMessageBox::question(p_Parent, p_Title, p_Text, p_Buttons);
+    };
+    Warning warning = [](QWidget *p_Parent, const QString &p_Title, const QString &p_Text) {
+        QMessageBox::warning(p_Parent, p_Title, p_Text);
+    };
+    FileName openFileName = [](QWidget *p_Parent, const QString &p_Caption,
+                               const QString &p_Directory, const QString &p_Filter) {
+        return QFileDialog::getOpenFileName(p_Parent, p_Caption, p_Directory, p_Filter);
+    };
+    FileName saveFileName = [](QWidget *p_Parent, const QString &p_Caption,
+                               const QString &p_Directory, const QString &p_Filter) {
+        return QFileDialog::getSaveFileName(p_Parent, p_Caption, p_Directory, p_Filter);
+    };
+};

@@ -1,0 +1,27 @@
+#include "startup.h"
+
+#include "executableversion.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace Startup {
+
+QString readOwnVersion()
+{
+    return ExecutableVersion::read(QCoreApplication::applicationFilePath());
+}
+
+void setApplicationIdentity(const QString &p_Version)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Plexafold"));
+    QCoreApplication::setApplicationVersion(p_Version);
+    QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral(PLEXAFOLD_ORGANIZATION_DOMAIN));
+
+    QIcon icon;
+    icon.addFile(QStringLiteral("://images/main_icon.ico"));
+    QApplication::setWindowIcon(icon);
+}
+
+}
