@@ -30,12 +30,21 @@ void setError(QString *p_Error, const QString &p_Text)
         *p_Error = p_Text;
 }
 
-bool checkSize(const BrochureScene &p_Scene, QString *p_Error)
+bool checkSize(BrochureScene &p_Scene, QString *p_Error)
 {
-    if (!exportSize(p_Scene).isEmpty())
+    // Without a paper the scene rectangle is whatever the items happen to cover.
+    if (p_Scene.currentPaper() >= 0 && !exportSize(p_Scene).isEmpty())
         return true;
     setError(p_Error, tr("the sheet has no size: no paper is selected"));
     return false;
+}
+
+// Qt's raster painter works in 16.16 fixed point and cannot draw beyond 32767 pixels a side, and
+// a picture above 2 GiB could only be made by taking most of a machine's memory.
+bool rasterSizeAllowed(const QSize &p_Size)
+{
+    return p_Size.width() <= 32767 && p_Size.height() <= 32767
+        && qint64(p_Size.width()) * p_Size.height() * 4 <= (qint64(1) << 31);
 }
 
 void render(BrochureScene &p_Scene, QPainter &p_Painter)
@@ -74,16 +83,20 @@ QSize exportSize(const BrochureScene &p_Scene)
 QImage renderImage(BrochureScene &p_Scene)
 {
     const QSize size = exportSize(p_Scene);
-    if (size.isEmpty())
+    if (size.isEmpty() || !rasterSizeAllowed(size))
         return QImage();
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
     image.fill(0);
+    {
+        QPainter painter(&image);
+        render(p_Scene, painter);
+    }
+    // Recorded only now: an image's resolution is also the painter's, and a font given in points
+    // would be drawn larger than the text was laid out on screen.
     image.setDotsPerMeterX(DotsPerMeter);
     image.setDotsPerMeterY(DotsPerMeter);
-    QPainter painter(&image);
-    render(p_Scene, painter);
     return image;
 }
 

@@ -17,7 +17,8 @@ constexpr int ExportDotsPerInch = 300;
 QSize exportSize(const BrochureScene &p_Scene);
 
 // The face shown, rendered into a transparent ARGB32 premultiplied image of exportSize() pixels
-// that records 300 dots per inch. A null image when that many pixels cannot be allocated.
+// that records 300 dots per inch. A null image when the size is empty, beyond what the raster
+// painter can draw (32767 pixels a side, 2 GiB in all), or cannot be allocated.
 QImage renderImage(BrochureScene &p_Scene);
 
 // The format follows the file's suffix and must be one Qt can write.
