@@ -453,9 +453,9 @@ void BrochureScene::setSceneColor(QColor p_Color)
 
 namespace {
 // Changes one attribute of each selected text item's own font, so a mixed selection keeps its
-// different families and sizes.
-template <typename Change>
-void changeFonts(const QList<QGraphicsItem *> &p_Selected, Change p_Change)
+// different families and sizes. The selection is taken by value: an item deselected on the way is
+// still visited.
+template <typename Change> void changeFonts(QList<QGraphicsItem *> p_Selected, Change p_Change)
 {
     for (QGraphicsItem *item : p_Selected) {
         if (auto *text = dynamic_cast<BrochureTextItem *>(item)) {
