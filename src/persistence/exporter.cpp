@@ -1,6 +1,7 @@
 #include "exporter.h"
 
 #include "brochurescene.h"
+#include "paper.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -13,6 +14,8 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <QSvgGenerator>
+
+#include <limits>
 
 namespace {
 
@@ -32,11 +35,17 @@ void setError(QString *p_Error, const QString &p_Text)
 
 bool checkSize(BrochureScene &p_Scene, QString *p_Error)
 {
-    // Without a paper the scene rectangle is whatever the items happen to cover.
-    if (p_Scene.currentPaper() >= 0 && !exportSize(p_Scene).isEmpty())
-        return true;
-    setError(p_Error, tr("the sheet has no size: no paper is selected"));
-    return false;
+    if (p_Scene.currentPaper() < 0) {
+        setError(p_Error, tr("the sheet has no size: no paper is selected"));
+        return false;
+    }
+    // A paper of no size leaves the scene rectangle to whatever the items happen to cover.
+    const QSizeF paper = p_Scene.getPaper(p_Scene.currentPaper())->m_Size;
+    if (!(paper.width() >= 1 && paper.height() >= 1) || exportSize(p_Scene).isEmpty()) {
+        setError(p_Error, tr("the paper's size cannot be exported"));
+        return false;
+    }
+    return true;
 }
 
 // Qt's raster painter works in 16.16 fixed point and cannot draw beyond 32767 pixels a side, and
@@ -76,8 +85,15 @@ bool commitTarget(QSaveFile &p_File, QString *p_Error)
 
 QSize exportSize(const BrochureScene &p_Scene)
 {
+    // A paper read from a file may have any size, NaN included; those give an empty size rather
+    // than an undefined conversion.
+    const auto pixels = [](double p_Length) {
+        return p_Length >= 1 && p_Length < std::numeric_limits<int>::max()
+            ? static_cast<int>(p_Length)
+            : 0;
+    };
     const QRectF rect = p_Scene.sceneRect();
-    return QSize(static_cast<int>(rect.width()), static_cast<int>(rect.height()));
+    return QSize(pixels(rect.width()), pixels(rect.height()));
 }
 
 QImage renderImage(BrochureScene &p_Scene)

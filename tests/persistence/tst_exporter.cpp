@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <cmath>
+
 namespace {
 
 // A4 in landscape on the inside and portrait on the outside; a red picture on the inside, and the
@@ -204,6 +206,8 @@ void tst_Exporter::failuresAreReported_data()
     QTest::newRow("no paper, image") << QStringLiteral("brochure.png") << false;
     QTest::newRow("no paper, PDF") << QStringLiteral("brochure.pdf") << false;
     QTest::newRow("no paper, SVG") << QStringLiteral("brochure.svg") << false;
+    QTest::newRow("paper of no size") << QStringLiteral("brochure.pdf") << true;
+    QTest::newRow("paper beyond any size") << QStringLiteral("brochure.svg") << true;
 }
 
 void tst_Exporter::failuresAreReported()
@@ -213,6 +217,14 @@ void tst_Exporter::failuresAreReported()
     BrochureScene scene;
     if (paper)
         makeBrochure(scene);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    if (tag == QLatin1String("paper of no size")) {
+        scene.addPaper(QStringLiteral("Nothing"), QSizeF(0, 0));
+        scene.selectPaperSize(scene.getPaperCount() - 1);
+    } else if (tag == QLatin1String("paper beyond any size")) {
+        scene.addPaper(QStringLiteral("Endless"), QSizeF(1e30, std::nan("")));
+        scene.selectPaperSize(scene.getPaperCount() - 1);
+    }
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.pdf")));
