@@ -103,6 +103,20 @@ bool projectText(const QByteArray &p_Bytes, QString *p_Xml, QString *p_Error)
         return false;
     }
     const quint32 expected = qFromBigEndian<quint32>(p_Bytes.constData());
+    // A zlib stream starts with deflate as its method and a header that is a multiple of 31: an
+    // image, a plain XML file or any other file opened by mistake is told apart by its first bytes
+    // instead of by a length header that makes no sense.
+    if (p_Bytes.size() > 4) {
+        const auto method = static_cast<quint8>(p_Bytes.at(4));
+        const bool zlib = p_Bytes.size() >= 6 && (method & 0x0f) == 8 && (method >> 4) <= 7
+            && (method * 256 + static_cast<quint8>(p_Bytes.at(5))) % 31 == 0;
+        if (!zlib) {
+            setError(p_Error,
+                     tr("it is not a project file: its data is not compressed as a "
+                        "project's is"));
+            return false;
+        }
+    }
     if (expected > MaxProjectTextBytes) {
         setError(p_Error,
                  tr("the file claims %1 MiB of project text, more than the %2 MiB a project may "

@@ -274,7 +274,7 @@ void tst_Cli::failures_data()
     QTest::newRow("missing project") << QStringList { "info", "DIR/missing.brc" } << 1
                                      << "DIR/missing.brc: the file does not exist";
     QTest::newRow("not a project")
-        << QStringList { "xml", "DIR/plain.brc" } << 1 << "DIR/plain.brc: the file claims";
+        << QStringList { "xml", "DIR/plain.brc" } << 1 << "DIR/plain.brc: it is not a project file";
     QTest::newRow("a folder") << QStringList { "resave", "DIR", "DIR/x.brc" } << 1
                               << "DIR: it is a folder";
     QTest::newRow("export into a missing folder")

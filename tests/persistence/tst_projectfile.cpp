@@ -138,8 +138,10 @@ void tst_ProjectFile::refusedFilesLeaveTheDocument_data()
     QTest::newRow("a folder") << "folder" << QByteArray() << "folder";
     QTest::newRow("empty file") << "bytes" << QByteArray() << "too short";
     QTest::newRow("three bytes") << "bytes" << QByteArray("\0\0\1", 3) << "too short";
-    // Plain XML starts "<?xm", which as a length header claims about 1 GiB.
-    QTest::newRow("uncompressed XML") << "bytes" << SmallProject.toUtf8() << "claims";
+    QTest::newRow("uncompressed XML") << "bytes" << SmallProject.toUtf8() << "not a project file";
+    QTest::newRow("a PNG picture")
+        << "bytes" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "not a project file";
+    QTest::newRow("five bytes") << "bytes" << valid.left(5) << "not a project file";
     QTest::newRow("length header of 4 GiB")
         << "bytes" << withHeader(0xffffffffu, valid) << "claims";
     QTest::newRow("stream longer than its header")
