@@ -1,0 +1,72 @@
+#pragma once
+#include <QList>
+#include <QMetaType>
+#include <QPagedPaintDevice>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QSpacerItem;
+class QToolButton;
+class QVBoxLayout;
+
+namespace Ui {
+class RibbonFileMenu;
+}
+
+// The backstage panel under the ribbon's File button: a column of large buttons on the left and a
+// page on the right that follows the mouse. It does no document work itself, it only emits
+// signals; it also keeps the list of recently used files.
+class RibbonFileMenu : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RibbonFileMenu(QWidget *p_Parent = nullptr);
+    ~RibbonFileMenu() override;
+
+    void addLastFile(const QString &p_File);
+    void updateLastFiles();
+    QString getLastFilesString();
+
+signals:
+    void openFileClicked();
+    void saveFileClicked();
+    void saveAsFileClicked();
+    void newFileClicked();
+    void exitClicked();
+    void recentFileClicked(QString p_File);
+    void saveAsImageClicked();
+    void saveAsPDFClicked();
+    void saveAsSVGClicked();
+    void newClicked(QPagedPaintDevice::PageSize p_Size, Qt::Orientation p_Orientation);
+
+public slots:
+    // Not virtual in QWidget: the ribbon calls this through a RibbonFileMenu pointer so that the
+    // menu always opens on the recent-files page.
+    void show();
+    void hideAllPanels();
+    void showSaveAs();
+    void showLastFiles();
+    void setLastFilesString(const QString &p_Files);
+    void loadLastFile();
+    void newItemClicked();
+
+private slots:
+    void showNewFiles();
+
+private:
+    void openRecentFile(QToolButton *p_Button);
+    void newFromButton(QToolButton *p_Button);
+
+    Ui::RibbonFileMenu *ui;
+    QStringList m_LastFiles;
+    // Not owning: the buttons are children of the recent-files page.
+    QList<QToolButton *> m_RecentButtons;
+    // The path each recent-file button shows, so that a button opens its own file even when the
+    // list has changed since the page was built.
+    QStringList m_RecentPaths;
+    QVBoxLayout *m_LastFilesLayout;
+    QSpacerItem *m_LastFilesSpacer = nullptr;
+};
+
+Q_DECLARE_METATYPE(QPagedPaintDevice::PageSize)
