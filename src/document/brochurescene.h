@@ -61,6 +61,9 @@ public slots:
 
     QString saveToXML();
     void loadFromXML(QString p_XML);
+    // Where loadFromXML looks for pictures that a project names by a relative file name; empty
+    // when the text comes from no file, and then such names find nothing.
+    void setProjectFolder(const QString &p_Folder);
 
     BrochureTextItem *addText(QString p_Text);
     PixmapItem *addImage(QString p_FileName);
@@ -126,4 +129,5 @@ private:
     QColor m_OutsideColor;
     int m_CurrentPaper;
     bool m_Exporting;
+    QString m_ProjectFolder;
 };

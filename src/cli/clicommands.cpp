@@ -1,0 +1,278 @@
+#include "clicommands.h"
+
+#include "brochurescene.h"
+#include "brochuretextitem.h"
+#include "exporter.h"
+#include "paper.h"
+#include "papercatalogue.h"
+#include "pixmapitem.h"
+#include "projectfile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGraphicsItem>
+#include <QIODevice>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
+namespace {
+
+const QStringList ExportSuffixes
+    = { QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+        QStringLiteral("bmp"), QStringLiteral("tif"), QStringLiteral("tiff"),
+        QStringLiteral("pdf"), QStringLiteral("svg") };
+
+QString program()
+{
+    return QStringLiteral("plexafold-cli");
+}
+
+QString helpText()
+{
+    return QStringLiteral(
+               "Usage: %1 COMMAND ARGUMENTS...\n"
+               "Reads Plexafold brochure projects (*.brc), saves them again or exports one face.\n"
+               "\n"
+               "Commands:\n"
+               "  info PROJECT.brc           print a JSON summary of the brochure\n"
+               "  xml PROJECT.brc            print the project's XML text\n"
+               "  resave IN.brc OUT.brc      load the project and save it again\n"
+               "  export IN.brc OUT.EXT [--side inside|outside]\n"
+               "                             export one face (inside by default) as an image,\n"
+               "                             PDF or SVG; EXT is one of %2\n"
+               "\n"
+               "Options:\n"
+               "  -h, --help                 show this help and exit\n"
+               "  --version                  show the version and exit\n"
+               "\n"
+               "Exit status: 0 on success, 1 when an input is not a readable project or an\n"
+               "output cannot be written, 2 on a usage error.\n")
+        .arg(program(), ExportSuffixes.join(QStringLiteral(", ")));
+}
+
+void write(QIODevice &p_Device, const QString &p_Text)
+{
+    p_Device.write(p_Text.toUtf8());
+}
+
+int usageError(QIODevice &p_Err, const QString &p_Problem)
+{
+    write(p_Err,
+          QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
+              .arg(program(), p_Problem));
+    return CliUsageError;
+}
+
+int fileError(QIODevice &p_Err, const QString &p_File, const QString &p_Reason)
+{
+    write(p_Err, QStringLiteral("%1: %2: %3\n").arg(program(), p_File, p_Reason));
+    return CliFileError;
+}
+
+// A number as a project file stores it, so that the summary says what the file says.
+QJsonValue stored(double p_Value)
+{
+    return QString::number(p_Value, 'g', 6).toDouble();
+}
+
+QJsonObject textJson(const BrochureTextItem &p_Item)
+{
+    const QRectF rect = p_Item.boundingRect();
+    return { { QStringLiteral("kind"), QStringLiteral("text") },
+             { QStringLiteral("text"), p_Item.toPlainText() },
+             { QStringLiteral("x"), stored(p_Item.scenePos().x()) },
+             { QStringLiteral("y"), stored(p_Item.scenePos().y()) },
+             { QStringLiteral("width"), stored(rect.width() * p_Item.scale()) },
+             { QStringLiteral("height"), stored(rect.height() * p_Item.scale()) },
+             { QStringLiteral("scale"), stored(p_Item.scale()) },
+             { QStringLiteral("opacity"), stored(p_Item.opacity()) },
+             { QStringLiteral("visible"), p_Item.isItemVisible() },
+             { QStringLiteral("locked"), p_Item.isScaleLocked() },
+             { QStringLiteral("name"), p_Item.itemName() },
+             { QStringLiteral("font"), p_Item.font().toString() },
+             { QStringLiteral("color"), p_Item.defaultTextColor().name() } };
+}
+
+QJsonObject imageJson(const PixmapItem &p_Item)
+{
+    const QRectF rect = p_Item.boundingRect();
+    const QSize source = p_Item.originalPixmap().size();
+    return { { QStringLiteral("kind"), QStringLiteral("image") },
+             { QStringLiteral("x"), stored(p_Item.scenePos().x()) },
+             { QStringLiteral("y"), stored(p_Item.scenePos().y()) },
+             { QStringLiteral("width"), stored(rect.width()) },
+             { QStringLiteral("height"), stored(rect.height()) },
+             { QStringLiteral("opacity"), stored(p_Item.opacity()) },
+             { QStringLiteral("visible"), p_Item.isItemVisible() },
+             { QStringLiteral("locked"), p_Item.isScaleLocked() },
+             { QStringLiteral("name"), p_Item.itemName() },
+             { QStringLiteral("file"), p_Item.fileName() },
+             { QStringLiteral("source_width"), source.width() },
+             { QStringLiteral("source_height"), source.height() } };
+}
+
+QJsonObject sideJson(const BrochureScene &p_Scene, SideType p_Side)
+{
+    QJsonArray items;
+    for (QGraphicsItem *item : p_Side == Inside ? p_Scene.m_InsideItems : p_Scene.m_OutsideItems) {
+        if (const auto *text = dynamic_cast<const BrochureTextItem *>(item))
+            items.append(textJson(*text));
+        else if (const auto *image = dynamic_cast<const PixmapItem *>(item))
+            items.append(imageJson(*image));
+    }
+    return { { QStringLiteral("orientation"),
+               p_Scene.orientation(p_Side) == Qt::Vertical ? QStringLiteral("portrait")
+                                                           : QStringLiteral("landscape") },
+             { QStringLiteral("color"), p_Scene.sceneColor(p_Side).name() },
+             { QStringLiteral("items"), items } };
+}
+
+QJsonValue paperJson(BrochureScene &p_Scene)
+{
+    if (p_Scene.currentPaper() < 0)
+        return QJsonValue::Null;
+    const Paper *paper = p_Scene.getPaper(p_Scene.currentPaper());
+    return QJsonObject { { QStringLiteral("name"), paper->m_Name },
+                         { QStringLiteral("width"), stored(paper->m_Size.width()) },
+                         { QStringLiteral("height"), stored(paper->m_Size.height()) } };
+}
+
+// The scene knows the papers the editor offers, so a project naming one of them selects it
+// rather than adding a copy.
+bool load(BrochureScene &p_Scene, const QString &p_Path, QIODevice &p_Err)
+{
+    addCataloguePapers(p_Scene, readPaperCatalogue());
+    QString error;
+    if (loadProject(p_Scene, p_Path, &error))
+        return true;
+    fileError(p_Err, p_Path, error);
+    return false;
+}
+
+int info(const QString &p_Path, QIODevice &p_Out, QIODevice &p_Err)
+{
+    BrochureScene scene;
+    if (!load(scene, p_Path, p_Err))
+        return CliFileError;
+    const QJsonObject summary { { QStringLiteral("paper"), paperJson(scene) },
+                                { QStringLiteral("inside"), sideJson(scene, Inside) },
+                                { QStringLiteral("outside"), sideJson(scene, Outside) } };
+    p_Out.write(QJsonDocument(summary).toJson(QJsonDocument::Indented));
+    return CliSuccess;
+}
+
+int xml(const QString &p_Path, QIODevice &p_Out, QIODevice &p_Err)
+{
+    QString text;
+    QString error;
+    if (!readProjectFile(p_Path, &text, &error))
+        return fileError(p_Err, p_Path, error);
+    write(p_Out, text);
+    return CliSuccess;
+}
+
+int resave(const QString &p_Input, const QString &p_Output, QIODevice &p_Err)
+{
+    BrochureScene scene;
+    if (!load(scene, p_Input, p_Err))
+        return CliFileError;
+    QString error;
+    if (!saveProject(scene, p_Output, &error))
+        return fileError(p_Err, p_Output, error);
+    return CliSuccess;
+}
+
+int exportSide(const QString &p_Input, const QString &p_Output, SideType p_Side, QIODevice &p_Err)
+{
+    BrochureScene scene;
+    if (!load(scene, p_Input, p_Err))
+        return CliFileError;
+    scene.switchSide(p_Side);
+    QString error;
+    if (!exportFile(scene, p_Output, &error))
+        return fileError(p_Err, p_Output, error);
+    return CliSuccess;
+}
+
+} // namespace
+
+int runCli(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
+{
+    QStringList positional;
+    QString side;
+    bool sideGiven = false;
+    for (int i = 0; i < p_Arguments.size(); ++i) {
+        const QString &argument = p_Arguments.at(i);
+        if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
+            write(p_Out, helpText());
+            return CliSuccess;
+        }
+        if (argument == QLatin1String("--version")) {
+            write(p_Out,
+                  QStringLiteral("%1 %2\n").arg(program(), QCoreApplication::applicationVersion()));
+            return CliSuccess;
+        }
+        if (argument == QLatin1String("--side")) {
+            if (i + 1 == p_Arguments.size())
+                return usageError(p_Err, QStringLiteral("--side needs a value: inside or outside"));
+            side = p_Arguments.at(++i);
+            sideGiven = true;
+        } else if (argument.startsWith(QLatin1String("--side="))) {
+            side = argument.mid(7);
+            sideGiven = true;
+        } else if (argument == QLatin1String("--")) {
+            positional += p_Arguments.mid(i + 1);
+            break;
+        } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
+            return usageError(p_Err, QStringLiteral("unknown option '%1'").arg(argument));
+        } else {
+            positional.append(argument);
+        }
+    }
+
+    if (positional.isEmpty())
+        return usageError(p_Err, QStringLiteral("no command given"));
+    const QString command = positional.takeFirst();
+    const auto expect = [&](int p_Count, const QString &p_Form) {
+        if (positional.size() == p_Count)
+            return true;
+        usageError(p_Err, QStringLiteral("'%1' takes %2").arg(command, p_Form));
+        return false;
+    };
+    if (sideGiven && command != QLatin1String("export"))
+        return usageError(p_Err, QStringLiteral("--side belongs to the export command"));
+
+    if (command == QLatin1String("info"))
+        return expect(1, QStringLiteral("one project file")) ? info(positional.at(0), p_Out, p_Err)
+                                                             : CliUsageError;
+    if (command == QLatin1String("xml"))
+        return expect(1, QStringLiteral("one project file")) ? xml(positional.at(0), p_Out, p_Err)
+                                                             : CliUsageError;
+    if (command == QLatin1String("resave"))
+        return expect(2, QStringLiteral("an input and an output project file"))
+            ? resave(positional.at(0), positional.at(1), p_Err)
+            : CliUsageError;
+    if (command == QLatin1String("export")) {
+        if (!expect(2, QStringLiteral("a project file and an output file")))
+            return CliUsageError;
+        SideType face = Inside;
+        if (sideGiven) {
+            if (side == QLatin1String("outside"))
+                face = Outside;
+            else if (side != QLatin1String("inside"))
+                return usageError(
+                    p_Err, QStringLiteral("--side is inside or outside, not '%1'").arg(side));
+        }
+        const QString suffix = QFileInfo(positional.at(1)).suffix().toLower();
+        if (!ExportSuffixes.contains(suffix))
+            return usageError(
+                p_Err,
+                QStringLiteral("cannot export to '%1': the output's suffix "
+                               "must be one of %2")
+                    .arg(positional.at(1), ExportSuffixes.join(QStringLiteral(", "))));
+        return exportSide(positional.at(0), positional.at(1), face, p_Err);
+    }
+    return usageError(p_Err, QStringLiteral("unknown command '%1'").arg(command));
+}

@@ -1,0 +1,71 @@
+#include "papercatalogue.h"
+
+#include "brochurescene.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QXmlStreamAttributes>
+#include <QXmlStreamReader>
+
+namespace {
+
+QString tr(const char *p_Text)
+{
+    return QCoreApplication::translate("PaperCatalogue", p_Text);
+}
+
+// Single precision like every number the program reads from its XML files, so a size compares
+// equal to the same size read back from a project.
+double readNumber(const QXmlStreamAttributes &p_Attributes, const QString &p_Name)
+{
+    return static_cast<double>(p_Attributes.value(p_Name).toString().toFloat());
+}
+
+} // namespace
+
+QString paperCatalogueFile()
+{
+    const QString writable
+        = QCoreApplication::applicationDirPath() + QStringLiteral("/settings.xml");
+    return QFile::exists(writable) ? writable : QStringLiteral(":/settings.xml");
+}
+
+PaperCatalogue readPaperCatalogue(const QString &p_Path)
+{
+    PaperCatalogue catalogue;
+    QFile file(p_Path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        catalogue.m_Error = tr("%1: %2").arg(p_Path, file.errorString());
+        return catalogue;
+    }
+    const QByteArray bytes = file.readAll();
+    const QString text = QString::fromUtf8(
+        bytes.constData(), static_cast<int>(qstrnlen(bytes.constData(), bytes.size())));
+    if (text.isEmpty()) {
+        catalogue.m_Error = tr("%1: the catalogue is empty").arg(p_Path);
+        return catalogue;
+    }
+    catalogue.m_Read = true;
+
+    QXmlStreamReader reader(text);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement
+            || reader.name() != QLatin1String("PAPER"))
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        catalogue.m_Papers.append({ attributes.value(QLatin1String("NAME")).toString(),
+                                    QSizeF(readNumber(attributes, QStringLiteral("WIDTH")),
+                                           readNumber(attributes, QStringLiteral("HEIGHT"))) });
+    }
+    catalogue.m_Complete = !reader.hasError();
+    if (reader.hasError())
+        catalogue.m_Error
+            = tr("%1: line %2: %3").arg(p_Path).arg(reader.lineNumber()).arg(reader.errorString());
+    return catalogue;
+}
+
+void addCataloguePapers(BrochureScene &p_Scene, const PaperCatalogue &p_Catalogue)
+{
+    for (const CataloguePaper &paper : p_Catalogue.m_Papers)
+        p_Scene.addPaper(paper.m_Name, paper.m_Size);
+}

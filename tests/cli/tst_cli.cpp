@@ -1,0 +1,369 @@
+// plexafold-cli end to end: the built executable run on projects this test makes, judged by its
+// exit code, stdout and stderr.
+#include "brochurescene.h"
+#include "brochuretextitem.h"
+#include "pixmapitem.h"
+#include "projectfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int m_ExitCode = -1;
+    QByteArray m_Out;
+    QByteArray m_Err;
+};
+
+Run runCli(const QStringList &p_Arguments,
+           const QProcessEnvironment &p_Environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(p_Environment);
+    process.start(QStringLiteral(PLEXAFOLD_CLI), p_Arguments);
+    Run run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.m_ExitCode = process.exitCode();
+    run.m_Out = process.readAllStandardOutput();
+    run.m_Err = process.readAllStandardError();
+    return run;
+}
+
+QByteArray readBytes(const QString &p_Path)
+{
+    QFile file(p_Path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_Cli : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void info();
+    void infoWithoutPaper();
+    void xml();
+    void resave();
+    void exports_data();
+    void exports();
+    void failures_data();
+    void failures();
+    void helpAndVersion();
+    void runsWithoutADisplay();
+
+private:
+    QTemporaryDir m_Dir;
+    QString m_Project;
+    QString m_Xml;
+    QSizeF m_TextSize; // as displayed
+};
+
+// A4 with a landscape, cream inside holding a resized text and a picture, and a portrait outside
+// holding a hidden text.
+void tst_Cli::initTestCase()
+{
+    QVERIFY(m_Dir.isValid());
+    BrochureScene scene;
+    scene.addPaper(QStringLiteral("A4"), QSizeF(2480, 3508));
+    scene.selectPaperSize(0);
+    scene.setSceneColor(QColor(QStringLiteral("#fffdd0")));
+    BrochureTextItem *text = scene.addText(QStringLiteral("Grüße\naus Köln"));
+    QFont font(QStringLiteral("Carlito"));
+    font.setPixelSize(80);
+    font.setBold(true);
+    text->setFont(font);
+    text->setPos(120.5, 64);
+    text->setDefaultTextColor(QColor(QStringLiteral("#336699")));
+    text->setItemName(QStringLiteral("Greeting"));
+    text->scaleToWidth(text->boundingRect().width() * 2);
+    m_TextSize = text->boundingRect().size() * 2;
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(QColor(QStringLiteral("#cc0000")));
+    PixmapItem *image = scene.addImage(QPixmap::fromImage(picture));
+    image->setPos(1000, 500);
+    image->setOpacity(0.5);
+    image->setScaleLocked(false);
+    image->scaleToSize(129, 49);
+    scene.switchSide(Outside);
+    scene.setOrientation(Qt::Vertical);
+    scene.addText(QStringLiteral("Back"))->setItemVisible(false);
+    scene.switchSide(Inside);
+
+    m_Project = m_Dir.filePath(QStringLiteral("brochure.brc"));
+    m_Xml = scene.saveToXML();
+    QString error;
+    QVERIFY2(saveProject(scene, m_Project, &error), qPrintable(error));
+}
+
+void tst_Cli::info()
+{
+    const Run run = runCli({ QStringLiteral("info"), m_Project });
+    QCOMPARE(run.m_ExitCode, 0);
+    QCOMPARE(run.m_Err, QByteArray());
+    QJsonParseError parseError;
+    const QJsonObject summary = QJsonDocument::fromJson(run.m_Out, &parseError).object();
+    QVERIFY2(parseError.error == QJsonParseError::NoError, qPrintable(parseError.errorString()));
+
+    // The paper is the catalogue's A4, found rather than added.
+    QCOMPARE(summary.value(QLatin1String("paper")).toObject(),
+             QJsonObject({ { "name", "A4" }, { "width", 2480 }, { "height", 3508 } }));
+
+    const QJsonObject inside = summary.value(QLatin1String("inside")).toObject();
+    QCOMPARE(inside.value(QLatin1String("orientation")).toString(), QStringLiteral("landscape"));
+    QCOMPARE(inside.value(QLatin1String("color")).toString(), QStringLiteral("#fffdd0"));
+    const QJsonArray items = inside.value(QLatin1String("items")).toArray();
+    QCOMPARE(items.size(), 2);
+
+    const QJsonObject text = items.at(0).toObject();
+    QCOMPARE(text.value(QLatin1String("kind")).toString(), QStringLiteral("text"));
+    QCOMPARE(text.value(QLatin1String("text")).toString(), QStringLiteral("Grüße\naus Köln"));
+    QCOMPARE(text.value(QLatin1String("x")).toDouble(), 120.5);
+    QCOMPARE(text.value(QLatin1String("y")).toDouble(), 64.0);
+    QCOMPARE(text.value(QLatin1String("scale")).toDouble(), 2.0);
+    QCOMPARE(text.value(QLatin1String("opacity")).toDouble(), 1.0);
+    QCOMPARE(text.value(QLatin1String("visible")).toBool(), true);
+    QCOMPARE(text.value(QLatin1String("locked")).toBool(), true);
+    QCOMPARE(text.value(QLatin1String("name")).toString(), QStringLiteral("Greeting"));
+    QCOMPARE(text.value(QLatin1String("color")).toString(), QStringLiteral("#336699"));
+    QFont font;
+    QVERIFY(font.fromString(text.value(QLatin1String("font")).toString()));
+    QCOMPARE(font.family(), QStringLiteral("Carlito"));
+    QCOMPARE(font.pixelSize(), 80);
+    QVERIFY(font.bold());
+    // Width and height as the file stores them: the displayed size, twice the natural one.
+    QCOMPARE(text.value(QLatin1String("width")).toDouble(),
+             QString::number(m_TextSize.width(), 'g', 6).toDouble());
+    QCOMPARE(text.value(QLatin1String("height")).toDouble(),
+             QString::number(m_TextSize.height(), 'g', 6).toDouble());
+
+    const QJsonObject image = items.at(1).toObject();
+    QCOMPARE(image,
+             QJsonObject({ { "kind", "image" },
+                           { "x", 1000 },
+                           { "y", 500 },
+                           { "width", 129 },
+                           { "height", 49 },
+                           { "opacity", 0.5 },
+                           { "visible", true },
+                           { "locked", false },
+                           { "name", "" },
+                           { "file", "from_pixmap" },
+                           { "source_width", 64 },
+                           { "source_height", 48 } }));
+
+    const QJsonObject outside = summary.value(QLatin1String("outside")).toObject();
+    QCOMPARE(outside.value(QLatin1String("orientation")).toString(), QStringLiteral("portrait"));
+    QCOMPARE(outside.value(QLatin1String("color")).toString(), QStringLiteral("#ffffff"));
+    const QJsonArray back = outside.value(QLatin1String("items")).toArray();
+    QCOMPARE(back.size(), 1);
+    QCOMPARE(back.at(0).toObject().value(QLatin1String("text")).toString(), QStringLiteral("Back"));
+    QCOMPARE(back.at(0).toObject().value(QLatin1String("visible")).toBool(), false);
+}
+
+void tst_Cli::infoWithoutPaper()
+{
+    const QString path = m_Dir.filePath(QStringLiteral("nopaper.brc"));
+    QVERIFY(writeProjectFile(path, QStringLiteral("<BROCHURE><INSIDE/><OUTSIDE/></BROCHURE>"),
+                             nullptr));
+    const Run run = runCli({ QStringLiteral("info"), path });
+    QCOMPARE(run.m_ExitCode, 0);
+    const QJsonObject summary = QJsonDocument::fromJson(run.m_Out).object();
+    QVERIFY(summary.value(QLatin1String("paper")).isNull());
+    QCOMPARE(summary.value(QLatin1String("inside")).toObject().value(QLatin1String("items")),
+             QJsonValue(QJsonArray()));
+}
+
+void tst_Cli::xml()
+{
+    const Run run = runCli({ QStringLiteral("xml"), m_Project });
+    QCOMPARE(run.m_ExitCode, 0);
+    QCOMPARE(run.m_Err, QByteArray());
+    QCOMPARE(QString::fromUtf8(run.m_Out), m_Xml);
+}
+
+void tst_Cli::resave()
+{
+    const QString copy = m_Dir.filePath(QStringLiteral("copy.brc"));
+    const Run run = runCli({ QStringLiteral("resave"), m_Project, copy });
+    QCOMPARE(run.m_ExitCode, 0);
+    QCOMPARE(run.m_Out, QByteArray());
+    QCOMPARE(run.m_Err, QByteArray());
+    // The program's own file read and written again comes out byte for byte the same: nothing is
+    // lost, and no picture is encoded anew.
+    QCOMPARE(readBytes(copy), readBytes(m_Project));
+}
+
+void tst_Cli::exports_data()
+{
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("png, inside by default") << QStringList() << "out.png" << QSize(3508, 2480);
+    QTest::newRow("jpg of the outside")
+        << QStringList { "--side", "outside" } << "out.jpg" << QSize(2480, 3508);
+    QTest::newRow("tiff, side given with =")
+        << QStringList { "--side=inside" } << "out.tiff" << QSize(3508, 2480);
+    QTest::newRow("bmp, option first")
+        << QStringList { "--side", "outside" } << "out.bmp" << QSize(2480, 3508);
+    QTest::newRow("pdf") << QStringList() << "out.pdf" << QSize(842, 595);
+    QTest::newRow("pdf of the outside")
+        << QStringList { "--side", "outside" } << "out.pdf" << QSize(595, 842);
+    QTest::newRow("svg") << QStringList() << "out.svg" << QSize(3508, 2480);
+}
+
+void tst_Cli::exports()
+{
+    QFETCH(QStringList, extra);
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    const QString output = dir.filePath(file);
+    QStringList arguments { QStringLiteral("export"), m_Project, output };
+    if (QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("option first")))
+        arguments = extra + arguments;
+    else
+        arguments += extra;
+    const Run run = runCli(arguments);
+    QCOMPARE(run.m_ExitCode, 0);
+    QCOMPARE(run.m_Err, QByteArray());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { file });
+
+    const QByteArray bytes = readBytes(output);
+    if (file.endsWith(QLatin1String(".pdf"))) {
+        const QByteArray box = QByteArrayLiteral("/MediaBox [0 0 ")
+            + QByteArray::number(size.width()) + ".000000 " + QByteArray::number(size.height());
+        QVERIFY(bytes.contains(box));
+    } else if (file.endsWith(QLatin1String(".svg"))) {
+        QVERIFY(bytes.contains(QByteArrayLiteral("viewBox=\"0 0 ")
+                               + QByteArray::number(size.width()) + ' '
+                               + QByteArray::number(size.height()) + '"'));
+    } else {
+        const QImage image = QImage::fromData(bytes);
+        QCOMPARE(image.size(), size);
+        QCOMPARE(image.dotsPerMeterX(), 11811);
+        // The sheet colour of the face exported.
+        const QRgb corner = image.pixel(10, size.height() - 10);
+        const QColor expected(size.width() > size.height() ? QStringLiteral("#fffdd0")
+                                                           : QStringLiteral("#ffffff"));
+        QVERIFY(qAbs(qRed(corner) - expected.red()) <= 3);
+        QVERIFY(qAbs(qBlue(corner) - expected.blue()) <= 3); // JPEG may shift a colour a little
+    }
+}
+
+void tst_Cli::failures_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // PROJECT and DIR stand for the fixture's paths
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("missing project") << QStringList { "info", "DIR/missing.brc" } << 1
+                                     << "DIR/missing.brc: the file does not exist";
+    QTest::newRow("not a project")
+        << QStringList { "xml", "DIR/plain.brc" } << 1 << "DIR/plain.brc: it is not a project file";
+    QTest::newRow("a folder") << QStringList { "resave", "DIR", "DIR/x.brc" } << 1
+                              << "DIR: it is a folder";
+    QTest::newRow("export into a missing folder")
+        << QStringList { "export", "PROJECT", "DIR/no/such/out.png" } << 1
+        << "DIR/no/such/out.png: ";
+    QTest::newRow("resave onto a folder")
+        << QStringList { "resave", "PROJECT", "DIR" } << 1 << "DIR: ";
+    QTest::newRow("export of a broken project")
+        << QStringList { "export", "DIR/plain.brc", "DIR/out.png" } << 1 << "DIR/plain.brc: ";
+    QTest::newRow("no command") << QStringList() << 2 << "no command given";
+    QTest::newRow("unknown command")
+        << QStringList { "print", "PROJECT" } << 2 << "unknown command 'print'";
+    QTest::newRow("missing argument") << QStringList { "info" } << 2 << "'info' takes";
+    QTest::newRow("one argument too many")
+        << QStringList { "xml", "PROJECT", "PROJECT" } << 2 << "'xml' takes";
+    QTest::newRow("export without output")
+        << QStringList { "export", "PROJECT" } << 2 << "'export' takes";
+    QTest::newRow("unsupported export format")
+        << QStringList { "export", "PROJECT", "DIR/out.gif" } << 2 << "must be one of";
+    QTest::newRow("unknown side") << QStringList { "export", "PROJECT", "DIR/o.png", "--side",
+                                                   "up" }
+                                  << 2 << "--side is inside or outside";
+    QTest::newRow("side without value")
+        << QStringList { "export", "PROJECT", "DIR/o.png", "--side" } << 2 << "--side needs";
+    QTest::newRow("side with another command") << QStringList { "info", "PROJECT", "--side=inside" }
+                                               << 2 << "--side belongs to the export command";
+    QTest::newRow("unknown option")
+        << QStringList { "info", "PROJECT", "--verbose" } << 2 << "unknown option '--verbose'";
+}
+
+void tst_Cli::failures()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QFile plain(m_Dir.filePath(QStringLiteral("plain.brc")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.write("<?xml version=\"1.0\"?><BROCHURE/>");
+    plain.close();
+
+    const auto expand = [this](QString p_Text) {
+        return p_Text.replace(QLatin1String("PROJECT"), m_Project)
+            .replace(QLatin1String("DIR"), m_Dir.path());
+    };
+    for (QString &argument : arguments)
+        argument = expand(argument);
+    const QStringList before = QDir(m_Dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+    const Run run = runCli(arguments);
+    QCOMPARE(run.m_ExitCode, exitCode);
+    QCOMPARE(run.m_Out, QByteArray());
+    const QString err = QString::fromUtf8(run.m_Err);
+    QVERIFY2(err.startsWith(QLatin1String("plexafold-cli: ")), qPrintable(err));
+    QVERIFY2(err.contains(expand(message)), qPrintable(err));
+    // A file error is one line naming the file and the reason; a usage error adds a hint.
+    QCOMPARE(err.count(QLatin1Char('\n')), exitCode == 1 ? 1 : 2);
+    QVERIFY(err.endsWith(QLatin1Char('\n')));
+    QCOMPARE(QDir(m_Dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+}
+
+void tst_Cli::helpAndVersion()
+{
+    const Run help = runCli({ QStringLiteral("--help") });
+    QCOMPARE(help.m_ExitCode, 0);
+    QVERIFY(help.m_Out.startsWith("Usage: plexafold-cli"));
+    for (const char *command : { "info", "xml", "resave", "export", "--side" })
+        QVERIFY2(help.m_Out.contains(command), command);
+    QCOMPARE(help.m_Err, QByteArray());
+    QCOMPARE(runCli({ QStringLiteral("info"), QStringLiteral("-h") }).m_ExitCode, 0);
+
+    const Run version = runCli({ QStringLiteral("--version") });
+    QCOMPARE(version.m_ExitCode, 0);
+    QCOMPARE(version.m_Out, QByteArray("plexafold-cli " PLEXAFOLD_VERSION "\n"));
+}
+
+void tst_Cli::runsWithoutADisplay()
+{
+    // Scripts on a server have neither a display nor a platform of their choice.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("out.png"));
+    const Run run = runCli({ QStringLiteral("export"), m_Project, output }, environment);
+    QCOMPARE(run.m_ExitCode, 0);
+    QCOMPARE(run.m_Err, QByteArray());
+    QCOMPARE(QImage(output).size(), QSize(3508, 2480));
+}
+
+QTEST_MAIN(tst_Cli)
+#include "tst_cli.moc"

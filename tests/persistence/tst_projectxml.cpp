@@ -1,0 +1,885 @@
+// The project XML: the exact text the writer makes, what survives a save and a load, and how the
+// reader copes with texts the writer never makes.
+#include "brochurescene.h"
+#include "brochuretextitem.h"
+#include "paper.h"
+#include "pixmapitem.h"
+#include "projectfile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <cmath>
+#include <vector>
+
+#include <zlib.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <sys/types.h>
+#endif
+
+namespace {
+
+void addPapers(BrochureScene &p_Scene)
+{
+    p_Scene.addPaper(QStringLiteral("A5"), QSizeF(1748, 2480));
+    p_Scene.addPaper(QStringLiteral("A4"), QSizeF(2480, 3508));
+    p_Scene.addPaper(QStringLiteral("Letter"), QSizeF(2550, 3300));
+}
+
+QImage testImage(int p_Width, int p_Height)
+{
+    // A gradient rather than a flat fill, so that a picture scaled or swapped by mistake shows.
+    QImage image(p_Width, p_Height, QImage::Format_ARGB32);
+    for (int y = 0; y < p_Height; ++y)
+        for (int x = 0; x < p_Width; ++x)
+            image.setPixel(x, y, qRgba(x * 255 / p_Width, y * 255 / p_Height, 90, 255));
+    return image;
+}
+
+QByteArray pngOf(const QImage &p_Image, int p_Compression = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (p_Compression >= 0)
+        writer.setCompression(p_Compression);
+    writer.write(p_Image);
+    return bytes;
+}
+
+QString document(const QString &p_Body)
+{
+    return QStringLiteral("<?xml version=\"1.0\"?>\n<BROCHURE>") + p_Body
+        + QStringLiteral("</BROCHURE>\n");
+}
+
+QString imageElement(const QString &p_Attributes, const QByteArray &p_Png)
+{
+    return QStringLiteral("<IMAGE %1><![CDATA[%2]]></IMAGE>")
+        .arg(p_Attributes, QString::fromLatin1(p_Png.toBase64()));
+}
+
+BrochureTextItem *textAt(BrochureScene &p_Scene, SideType p_Side, int p_Index)
+{
+    return dynamic_cast<BrochureTextItem *>(p_Side == Inside ? p_Scene.insideItem(p_Index)
+                                                             : p_Scene.outsideItem(p_Index));
+}
+
+PixmapItem *imageAt(BrochureScene &p_Scene, SideType p_Side, int p_Index)
+{
+    return dynamic_cast<PixmapItem *>(p_Side == Inside ? p_Scene.insideItem(p_Index)
+                                                       : p_Scene.outsideItem(p_Index));
+}
+
+quint32 crc32(const QByteArray &p_Data)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char byte : p_Data) {
+        crc ^= static_cast<quint8>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A valid small PNG whose header claims another size, its checksum mended so that only the size
+// is wrong.
+QByteArray pngClaiming(quint32 p_Width, quint32 p_Height)
+{
+    QByteArray png = pngOf(testImage(4, 4));
+    // Signature (8), chunk length (4), "IHDR" (4), then width and height.
+    qToBigEndian(p_Width, png.data() + 16);
+    qToBigEndian(p_Height, png.data() + 20);
+    qToBigEndian(crc32(png.mid(12, 17)), png.data() + 29);
+    return png;
+}
+
+QByteArray pngChunk(const char *p_Type, const QByteArray &p_Data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian(static_cast<quint32>(p_Data.size()), chunk.data());
+    const QByteArray body = QByteArray(p_Type) + p_Data;
+    QByteArray crc(4, '\0');
+    qToBigEndian(crc32(body), crc.data());
+    return chunk + body + crc;
+}
+
+// A genuine black RGB picture, built row by row so that the test never holds its pixels: a few
+// hundred kilobytes that decode to width x height x 4 bytes.
+QByteArray blackPng(quint32 p_Width, quint32 p_Height)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian(p_Width, header.data());
+    qToBigEndian(p_Height, header.data() + 4);
+    header[8] = 8; // bits per sample
+    header[9] = 2; // RGB
+
+    z_stream stream {};
+    deflateInit(&stream, 1);
+    const std::vector<Bytef> row(1 + 3 * p_Width, 0); // filter byte, then the samples
+    std::vector<Bytef> out(1 << 20);
+    QByteArray compressed;
+    for (quint32 y = 0; y < p_Height; ++y) {
+        stream.next_in = const_cast<Bytef *>(row.data());
+        stream.avail_in = static_cast<uInt>(row.size());
+        const int flush = y + 1 == p_Height ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = out.data();
+            stream.avail_out = static_cast<uInt>(out.size());
+            deflate(&stream, flush);
+            compressed.append(reinterpret_cast<const char *>(out.data()),
+                              static_cast<int>(out.size() - stream.avail_out));
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+        + pngChunk("IDAT", compressed) + pngChunk("IEND", QByteArray());
+}
+
+QByteArray cdataOf(const QString &p_Xml)
+{
+    const int start = p_Xml.indexOf(QLatin1String("<![CDATA[")) + 9;
+    const int end = p_Xml.indexOf(QLatin1String("]]>"), start);
+    return QByteArray::fromBase64(p_Xml.mid(start, end - start).toLatin1());
+}
+
+} // namespace
+
+class tst_ProjectXml : public QObject
+{
+    Q_OBJECT
+private slots:
+    void writesTheDocumentShape();
+    void emptySidesAreEmptyElements();
+    void roundTripKeepsEveryProperty();
+    void roundTripKeepsMultiLineAndMarkupText_data();
+    void roundTripKeepsMultiLineAndMarkupText();
+    void numbersHaveSixDigitsAndSinglePrecision();
+    void resizedTextKeepsItsSize_data();
+    void resizedTextKeepsItsSize();
+    void textFromOlderFilesKeepsNaturalSize_data();
+    void textFromOlderFilesKeepsNaturalSize();
+    void savingKeepsThePictureBytes();
+    void savingDoesNotChangeTheScene();
+    void documentWithoutPaperStaysWithout();
+    void loadingEmitsAndEndsOnTheInside();
+    void paperSelection();
+    void tolerantReading_data();
+    void tolerantReading();
+    void itemsBeforeAnySideJoinTheCurrentSide();
+    void repeatedSideElementsMerge();
+    void readingStopsAtTheFirstXmlError();
+    void imageScaling_data();
+    void imageScaling();
+    void absurdPicturesReadAsNull_data();
+    void absurdPicturesReadAsNull();
+    void absurdNumbersDoNotBreakTheScene();
+    void deepNestingStopsTheReader();
+    void imageFromFile();
+    void imageFromFileOnlyReadsRegularFiles_data();
+    void imageFromFileOnlyReadsRegularFiles();
+};
+
+void tst_ProjectXml::writesTheDocumentShape()
+{
+    BrochureScene scene;
+    addPapers(scene);
+    scene.setOrientation(Qt::Vertical);
+    scene.switchSide(Outside);
+    scene.setOrientation(Qt::Vertical);
+    scene.switchSide(Inside);
+    scene.selectPaperSize(1);
+    BrochureTextItem *text = scene.addText(QStringLiteral("Hello"));
+    text->setPos(100, 200.5);
+    text->setItemName(QStringLiteral("Title"));
+    const QImage image = testImage(40, 30);
+    PixmapItem *picture = scene.addImage(QPixmap::fromImage(image));
+    picture->setPos(10, 20);
+
+    const QString width = QString::number(text->boundingRect().width(), 'g', 6);
+    const QString height = QString::number(text->boundingRect().height(), 'g', 6);
+    const QString expected
+        = QStringLiteral("<?xml version=\"1.0\"?>\n"
+                         "<BROCHURE>\n"
+                         "    <PAPER NAME=\"A4\" WIDTH=\"2480\" HEIGHT=\"3508\"/>\n"
+                         "    <INSIDE ORIENTATION=\"2\" COLOR=\"#ffffff\">\n"
+                         "        <TEXT VALUE=\"Hello\" X_POS=\"100\" Y_POS=\"200.5\" WIDTH=\"%1\" "
+                         "HEIGHT=\"%2\" OPACITY=\"1\" LOCKEDSCALE=\"1\" FONT=\"%3\" VISIBLE=\"1\" "
+                         "NAME=\"Title\" COLOR=\"#000000\"/>\n"
+                         "        <IMAGE FILE=\"from_pixmap\" X_POS=\"10\" Y_POS=\"20\" "
+                         "WIDTH=\"41\" HEIGHT=\"31\" OPACITY=\"1\" LOCKEDSCALE=\"1\" VISIBLE=\"1\" "
+                         "NAME=\"\"><![CDATA[%4]]></IMAGE>\n"
+                         "    </INSIDE>\n"
+                         "    <OUTSIDE ORIENTATION=\"2\" COLOR=\"#ffffff\"/>\n"
+                         "</BROCHURE>\n")
+              .arg(width, height, text->font().toString(),
+                   QString::fromLatin1(picture->sourcePng().toBase64()));
+    const QString xml = scene.saveToXML();
+    QCOMPARE(xml, expected);
+    QCOMPARE(xml.split(QLatin1Char('\n')).size(), 10); // nine lines and the final line feed
+
+    // What the CDATA holds is a PNG of the unscaled picture.
+    QImage decoded;
+    QVERIFY(decoded.loadFromData(cdataOf(xml), "PNG"));
+    QCOMPARE(decoded.convertToFormat(QImage::Format_ARGB32), image);
+}
+
+void tst_ProjectXml::emptySidesAreEmptyElements()
+{
+    BrochureScene scene;
+    addPapers(scene);
+    scene.selectPaperSize(0);
+    const QString xml = scene.saveToXML();
+    QVERIFY(xml.contains(QLatin1String("\n    <INSIDE ORIENTATION=\"1\" COLOR=\"#ffffff\"/>\n")));
+    QVERIFY(xml.contains(QLatin1String("\n    <OUTSIDE ORIENTATION=\"1\" COLOR=\"#ffffff\"/>\n")));
+
+    BrochureScene copy;
+    addPapers(copy);
+    copy.loadFromXML(xml);
+    QCOMPARE(copy.insideCount(), 0);
+    QCOMPARE(copy.outsideCount(), 0);
+    QCOMPARE(copy.currentPaper(), 0);
+}
+
+void tst_ProjectXml::roundTripKeepsEveryProperty()
+{
+    BrochureScene original;
+    addPapers(original);
+    original.selectPaperSize(2);
+    original.setSceneColor(QColor(QStringLiteral("#fafad2")));
+
+    BrochureTextItem *first = original.addText(QStringLiteral("Inside text"));
+    first->setPos(120.25, 340.5);
+    QFont font(QStringLiteral("Carlito"));
+    font.setPixelSize(60);
+    font.setBold(true);
+    font.setItalic(true);
+    font.setUnderline(true);
+    font.setStrikeOut(true);
+    first->setFont(font);
+    first->setDefaultTextColor(QColor(QStringLiteral("#12ab34")));
+    first->setOpacity(0.75);
+    first->setScaleLocked(false);
+    first->setItemName(QStringLiteral("Headline"));
+    first->scaleToWidth(first->boundingRect().width() * 1.5);
+
+    const QImage insidePicture = testImage(64, 48);
+    PixmapItem *second = original.addImage(QPixmap::fromImage(insidePicture));
+    second->setPos(-15, 30);
+    second->setOpacity(0.5);
+    second->setScaleLocked(false);
+    second->scaleToSize(101, 201);
+    second->setItemName(QStringLiteral("Photo"));
+
+    original.switchSide(Outside);
+    original.setOrientation(Qt::Vertical);
+    original.setSceneColor(QColor(QStringLiteral("#203040")));
+    const QImage outsidePicture = testImage(30, 60);
+    PixmapItem *third = original.addImage(QPixmap::fromImage(outsidePicture));
+    third->setPos(500, 600);
+    third->scaleToWidth(61);
+    third->setItemVisible(false);
+    BrochureTextItem *fourth = original.addText(QStringLiteral("Back"));
+    fourth->setPos(1, 2);
+    fourth->setItemVisible(false);
+    original.switchSide(Inside);
+
+    BrochureScene copy;
+    addPapers(copy);
+    copy.loadFromXML(original.saveToXML());
+
+    QCOMPARE(copy.getPaperCount(), 3);
+    QCOMPARE(copy.currentPaper(), 2);
+    QCOMPARE(copy.orientation(Inside), Qt::Horizontal);
+    QCOMPARE(copy.orientation(Outside), Qt::Vertical);
+    QCOMPARE(copy.sceneColor(Inside), QColor(QStringLiteral("#fafad2")));
+    QCOMPARE(copy.sceneColor(Outside), QColor(QStringLiteral("#203040")));
+    QVERIFY(copy.isInside());
+    QCOMPARE(copy.sceneRect(), QRectF(0, 0, 3300, 2550));
+    QCOMPARE(copy.insideCount(), 2);
+    QCOMPARE(copy.outsideCount(), 2);
+
+    BrochureTextItem *text = textAt(copy, Inside, 0);
+    QVERIFY(text);
+    QCOMPARE(text->toPlainText(), QStringLiteral("Inside text"));
+    QCOMPARE(text->pos(), QPointF(120.25, 340.5));
+    QCOMPARE(text->font(), font);
+    QCOMPARE(text->defaultTextColor(), QColor(QStringLiteral("#12ab34")));
+    QCOMPARE(text->opacity(), 0.75);
+    QCOMPARE(text->isScaleLocked(), false);
+    QCOMPARE(text->isItemVisible(), true);
+    QVERIFY(text->isVisible());
+    QCOMPARE(text->itemName(), QStringLiteral("Headline"));
+    QVERIFY(qAbs(text->scale() - 1.5) < 1e-5);
+
+    PixmapItem *image = imageAt(copy, Inside, 1);
+    QVERIFY(image);
+    QCOMPARE(image->originalPixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+             insidePicture);
+    QCOMPARE(image->pos(), QPointF(-15, 30));
+    QCOMPARE(image->opacity(), 0.5);
+    QCOMPARE(image->isScaleLocked(), false);
+    QCOMPARE(image->boundingRect().size(), QSizeF(101, 201));
+    QCOMPARE(image->itemName(), QStringLiteral("Photo"));
+    QCOMPARE(image->fileName(), QStringLiteral("from_pixmap"));
+
+    PixmapItem *hiddenImage = imageAt(copy, Outside, 0);
+    QVERIFY(hiddenImage);
+    QCOMPARE(hiddenImage->originalPixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+             outsidePicture);
+    QCOMPARE(hiddenImage->pos(), QPointF(500, 600));
+    QCOMPARE(hiddenImage->boundingRect().size(), QSizeF(61, 121));
+    QCOMPARE(hiddenImage->isScaleLocked(), true);
+    QCOMPARE(hiddenImage->isItemVisible(), false);
+    BrochureTextItem *hiddenText = textAt(copy, Outside, 1);
+    QVERIFY(hiddenText);
+    QCOMPARE(hiddenText->toPlainText(), QStringLiteral("Back"));
+    QCOMPARE(hiddenText->isItemVisible(), false);
+
+    // The outside is not shown, and its items stay hidden when it is.
+    QVERIFY(!hiddenImage->isVisible());
+    copy.switchSide(Outside);
+    QVERIFY(!hiddenImage->isVisible());
+    QVERIFY(!hiddenText->isVisible());
+    QVERIFY(!text->isVisible());
+
+    // A second generation writes exactly the same text.
+    copy.switchSide(Inside);
+    BrochureScene generation;
+    addPapers(generation);
+    generation.loadFromXML(copy.saveToXML());
+    QCOMPARE(generation.saveToXML(), copy.saveToXML());
+}
+
+void tst_ProjectXml::roundTripKeepsMultiLineAndMarkupText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("line breaks kept") << QStringLiteral("first\nsecond\n\nfourth");
+    QTest::newRow("markup characters") << QStringLiteral("<a href=\"x\">&amp;</a> 'q'");
+    QTest::newRow("tabs and accents") << QStringLiteral("\tCafé — Ünïcödé ✓");
+}
+
+void tst_ProjectXml::roundTripKeepsMultiLineAndMarkupText()
+{
+    QFETCH(QString, text);
+    BrochureScene original;
+    original.addText(text)->setItemName(text);
+    BrochureScene copy;
+    copy.loadFromXML(original.saveToXML());
+    QCOMPARE(copy.insideCount(), 1);
+    QCOMPARE(textAt(copy, Inside, 0)->toPlainText(), text);
+    QCOMPARE(textAt(copy, Inside, 0)->itemName(), text);
+}
+
+void tst_ProjectXml::numbersHaveSixDigitsAndSinglePrecision()
+{
+    BrochureScene original;
+    original.addPaper(QStringLiteral("Wide"), QSizeF(1234567, 0.5));
+    original.selectPaperSize(0);
+    BrochureTextItem *text = original.addText(QStringLiteral("x"));
+    text->setPos(1234.5678, 123.4567);
+    text->setOpacity(1);
+    const QString xml = original.saveToXML();
+    QVERIFY(xml.contains(QLatin1String("X_POS=\"1234.57\" Y_POS=\"123.457\"")));
+    QVERIFY(xml.contains(QLatin1String("OPACITY=\"1\"")));
+    QVERIFY(xml.contains(QLatin1String("WIDTH=\"1.23457e+06\" HEIGHT=\"0.5\"")));
+
+    BrochureScene copy;
+    copy.loadFromXML(xml);
+    QCOMPARE(textAt(copy, Inside, 0)->pos().x(), 1234.5699462890625);
+    QCOMPARE(textAt(copy, Inside, 0)->pos().y(), static_cast<double>(123.457f));
+    QCOMPARE(copy.getPaper(0)->m_Size, QSizeF(static_cast<double>(1234570.0f), 0.5));
+}
+
+void tst_ProjectXml::resizedTextKeepsItsSize_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("locked, enlarged") << true << 2.5;
+    QTest::newRow("unlocked, enlarged") << false << 2.5;
+    QTest::newRow("locked, shrunk") << true << 0.4;
+    QTest::newRow("unlocked, shrunk") << false << 0.4;
+}
+
+void tst_ProjectXml::resizedTextKeepsItsSize()
+{
+    QFETCH(bool, locked);
+    QFETCH(double, factor);
+    BrochureScene original;
+    BrochureTextItem *text = original.addText(QStringLiteral("Resized block"));
+    text->setScaleLocked(locked);
+    const QSizeF natural = text->boundingRect().size();
+    text->scaleToWidth(natural.width() * factor);
+    const QSizeF shown = text->sceneBoundingRect().size();
+
+    BrochureScene copy;
+    copy.loadFromXML(original.saveToXML());
+    BrochureTextItem *read = textAt(copy, Inside, 0);
+    // Six significant digits in the file: the size comes back to within a few millionths.
+    QVERIFY2(qAbs(read->scale() - factor) < 1e-5, qPrintable(QString::number(read->scale())));
+    QVERIFY(qAbs(read->sceneBoundingRect().width() - shown.width()) < 0.01);
+    QVERIFY(qAbs(read->sceneBoundingRect().height() - shown.height()) < 0.01);
+    QCOMPARE(read->isScaleLocked(), locked);
+}
+
+void tst_ProjectXml::textFromOlderFilesKeepsNaturalSize_data()
+{
+    QTest::addColumn<QString>("width"); // "natural" stands for the text's unscaled width
+    QTest::addColumn<bool>("locked");
+    for (const bool locked : { true, false }) {
+        const char *lock = locked ? "locked" : "unlocked";
+        QTest::addRow("%s, unscaled width of an older file", lock)
+            << QStringLiteral("natural") << locked;
+        QTest::addRow("%s, no width", lock) << QString() << locked;
+        QTest::addRow("%s, zero width", lock) << QStringLiteral("0") << locked;
+        QTest::addRow("%s, negative width", lock) << QStringLiteral("-40") << locked;
+    }
+}
+
+void tst_ProjectXml::textFromOlderFilesKeepsNaturalSize()
+{
+    // Files written before stored the unscaled width; that reads as scale 1. A WIDTH that is
+    // missing or not positive leaves the text at its natural size instead of scaling it to 0.
+    QFETCH(QString, width);
+    QFETCH(bool, locked);
+    BrochureScene probe;
+    BrochureTextItem *model = probe.addText(QStringLiteral("Old"));
+    if (width == QLatin1String("natural"))
+        width = QString::number(model->boundingRect().width(), 'g', 6);
+    const QString widthAttribute
+        = width.isNull() ? QString() : QStringLiteral("WIDTH=\"%1\"").arg(width);
+
+    BrochureScene scene;
+    scene.loadFromXML(document(QStringLiteral("<INSIDE><TEXT VALUE=\"Old\" %1 LOCKEDSCALE=\"%2\" "
+                                              "FONT=\"%3\" VISIBLE=\"1\"/></INSIDE>")
+                                   .arg(widthAttribute)
+                                   .arg(locked ? 1 : 0)
+                                   .arg(model->font().toString())));
+    QVERIFY(qAbs(textAt(scene, Inside, 0)->scale() - 1) < 1e-5);
+}
+
+void tst_ProjectXml::savingKeepsThePictureBytes()
+{
+    // Stored without compression: bytes the program would never make itself, so a re-encoding
+    // would show.
+    const QByteArray png = pngOf(testImage(50, 40), 0);
+    QVERIFY(png != pngOf(testImage(50, 40)));
+    BrochureScene scene;
+    scene.loadFromXML(
+        document(QStringLiteral("<INSIDE>")
+                 + imageElement(QStringLiteral("LOCKEDSCALE=\"1\" VISIBLE=\"1\""), png)
+                 + QStringLiteral("</INSIDE>")));
+    QCOMPARE(imageAt(scene, Inside, 0)->originalPixmap().size(), QSize(50, 40));
+    QCOMPARE(cdataOf(scene.saveToXML()), png);
+
+    // Bytes that are no PNG at all give a null picture, and are kept rather than thrown away.
+    const QByteArray junk("not a picture at all");
+    BrochureScene broken;
+    broken.loadFromXML(document(QStringLiteral("<INSIDE>")
+                                + imageElement(QStringLiteral("VISIBLE=\"1\""), junk)
+                                + QStringLiteral("</INSIDE>")));
+    QVERIFY(imageAt(broken, Inside, 0)->originalPixmap().isNull());
+    QCOMPARE(cdataOf(broken.saveToXML()), junk);
+}
+
+void tst_ProjectXml::savingDoesNotChangeTheScene()
+{
+    BrochureScene scene;
+    addPapers(scene);
+    scene.selectPaperSize(1);
+    scene.addText(QString());
+    scene.addImage(QPixmap::fromImage(testImage(8, 8)));
+    QVERIFY(scene.m_Modified);
+    const QString first = scene.saveToXML();
+    QVERIFY(scene.m_Modified);
+    scene.setModyfied(false);
+    QCOMPARE(scene.saveToXML(), first);
+    QVERIFY(!scene.m_Modified);
+}
+
+void tst_ProjectXml::documentWithoutPaperStaysWithout()
+{
+    BrochureScene scene;
+    addPapers(scene);
+    scene.addText(QStringLiteral("No paper"));
+    const QString xml = scene.saveToXML();
+    QVERIFY(!xml.contains(QLatin1String("<PAPER")));
+    QVERIFY(xml.contains(QLatin1String("<BROCHURE>\n    <INSIDE")));
+
+    BrochureScene copy;
+    addPapers(copy);
+    QSignalSpy added(&copy, &BrochureScene::paperAdded);
+    copy.loadFromXML(xml);
+    QCOMPARE(copy.currentPaper(), -1);
+    QCOMPARE(copy.getPaperCount(), 3);
+    QCOMPARE(added.count(), 0);
+    QCOMPARE(copy.insideCount(), 1);
+}
+
+void tst_ProjectXml::loadingEmitsAndEndsOnTheInside()
+{
+    BrochureScene original;
+    addPapers(original);
+    original.selectPaperSize(1);
+    original.switchSide(Outside);
+    original.addText(QStringLiteral("outside"));
+    const QString xml = original.saveToXML();
+
+    BrochureScene copy;
+    addPapers(copy);
+    copy.switchSide(Outside);
+    copy.addText(QStringLiteral("to be replaced"));
+    copy.m_FileName = QStringLiteral("old.brc");
+    QSignalSpy selected(&copy, &BrochureScene::paperSelected);
+    QSignalSpy loaded(&copy, &BrochureScene::sceneLoaded);
+    copy.loadFromXML(xml);
+    // Once from selectPaperSize, once more directly.
+    QCOMPARE(selected.count(), 2);
+    QCOMPARE(selected.at(0).at(0).toInt(), 1);
+    QCOMPARE(selected.at(1).at(0).toInt(), 1);
+    QCOMPARE(loaded.count(), 1);
+    QVERIFY(copy.isInside());
+    QVERIFY(!copy.m_Modified);
+    QVERIFY(copy.m_FileName.isEmpty());
+    QCOMPARE(copy.insideCount(), 0);
+    QCOMPARE(copy.outsideCount(), 1);
+    QVERIFY(!copy.outsideItem(0)->isVisible());
+}
+
+void tst_ProjectXml::paperSelection()
+{
+    BrochureScene scene;
+    addPapers(scene);
+    QSignalSpy added(&scene, &BrochureScene::paperAdded);
+
+    scene.loadFromXML(
+        document(QStringLiteral("<PAPER NAME=\"A4\" WIDTH=\"2480\" HEIGHT=\"3508\"/>")));
+    QCOMPARE(scene.getPaperCount(), 3);
+    QCOMPARE(scene.currentPaper(), 1);
+    QCOMPARE(added.count(), 0);
+
+    // Same name, other size: a paper of its own, appended and selected.
+    scene.loadFromXML(
+        document(QStringLiteral("<PAPER NAME=\"A4\" WIDTH=\"2400\" HEIGHT=\"3508\"/>")));
+    QCOMPARE(scene.getPaperCount(), 4);
+    QCOMPARE(scene.currentPaper(), 3);
+    QCOMPARE(scene.getPaper(3)->m_Name, QStringLiteral("A4"));
+    QCOMPARE(scene.getPaper(3)->m_Size, QSizeF(2400, 3508));
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(scene.sceneRect(), QRectF(0, 0, 3508, 2400));
+
+    // Loading the same file again finds the paper the first load added.
+    scene.loadFromXML(
+        document(QStringLiteral("<PAPER NAME=\"A4\" WIDTH=\"2400\" HEIGHT=\"3508\"/>")));
+    QCOMPARE(scene.getPaperCount(), 4);
+    QCOMPARE(scene.currentPaper(), 3);
+    QCOMPARE(added.count(), 1);
+}
+
+void tst_ProjectXml::tolerantReading_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("opacity");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<QString>("color");
+
+    QTest::newRow("no opacity reads transparent")
+        << QStringLiteral("<TEXT VALUE=\"a\" VISIBLE=\"1\" COLOR=\"#ff0000\"/>") << "a" << 0.0
+        << true << "#ff0000";
+    QTest::newRow("no visibility reads hidden")
+        << QStringLiteral("<TEXT VALUE=\"a\" OPACITY=\"1\"/>") << "a" << 1.0 << false << "invalid";
+    QTest::newRow("empty value gives the default text")
+        << QStringLiteral("<TEXT VALUE=\"\" OPACITY=\"0.5\" VISIBLE=\"7\" COLOR=\"red\"/>")
+        << "New Text Item" << 0.5 << true << "#ff0000";
+    QTest::newRow("missing value gives the default text")
+        << QStringLiteral("<TEXT OPACITY=\"1\" VISIBLE=\"yes\" COLOR=\"#abc\"/>") << "New Text Item"
+        << 1.0 << false << "#aabbcc";
+    QTest::newRow("unknown elements and attributes are passed over") << QStringLiteral(
+        "<NOTE A=\"1\"><TEXT VALUE=\"b\" OPACITY=\"1\" VISIBLE=\"1\" EXTRA=\"z\"/>"
+        "</NOTE><!-- comment --><?pi data?>") << "b" << 1.0 << true << "invalid";
+}
+
+void tst_ProjectXml::tolerantReading()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, text);
+    QFETCH(double, opacity);
+    QFETCH(bool, visible);
+    QFETCH(QString, color);
+
+    BrochureScene scene;
+    scene.loadFromXML(document(QStringLiteral("<INSIDE>") + element + QStringLiteral("</INSIDE>")));
+    QCOMPARE(scene.insideCount(), 1);
+    BrochureTextItem *item = textAt(scene, Inside, 0);
+    QCOMPARE(item->toPlainText(), text);
+    QCOMPARE(item->opacity(), opacity);
+    QCOMPARE(item->isItemVisible(), visible);
+    QCOMPARE(item->isVisible(), visible);
+    QCOMPARE(item->defaultTextColor().isValid() ? item->defaultTextColor().name()
+                                                : QStringLiteral("invalid"),
+             color);
+    QCOMPARE(item->font(), QFont());
+}
+
+void tst_ProjectXml::itemsBeforeAnySideJoinTheCurrentSide()
+{
+    BrochureScene scene;
+    scene.switchSide(Outside);
+    scene.loadFromXML(document(QStringLiteral("<TEXT VALUE=\"early\" VISIBLE=\"1\"/>"
+                                              "<INSIDE/><TEXT VALUE=\"late\" VISIBLE=\"1\"/>")));
+    QCOMPARE(scene.outsideCount(), 1);
+    QCOMPARE(textAt(scene, Outside, 0)->toPlainText(), QStringLiteral("early"));
+    QCOMPARE(scene.insideCount(), 1);
+    QCOMPARE(textAt(scene, Inside, 0)->toPlainText(), QStringLiteral("late"));
+}
+
+void tst_ProjectXml::repeatedSideElementsMerge()
+{
+    BrochureScene scene;
+    scene.loadFromXML(document(
+        QStringLiteral("<INSIDE ORIENTATION=\"2\" COLOR=\"#111111\"><TEXT VALUE=\"1\"/></INSIDE>"
+                       "<OUTSIDE ORIENTATION=\"2\"><TEXT VALUE=\"2\"/></OUTSIDE>"
+                       "<INSIDE ORIENTATION=\"1\" COLOR=\"#222222\"><TEXT VALUE=\"3\"/></INSIDE>"
+                       "<INSIDE ORIENTATION=\"7\" COLOR=\"#333333\"/>")));
+    QCOMPARE(scene.insideCount(), 2);
+    QCOMPARE(textAt(scene, Inside, 0)->toPlainText(), QStringLiteral("1"));
+    QCOMPARE(textAt(scene, Inside, 1)->toPlainText(), QStringLiteral("3"));
+    QCOMPARE(scene.outsideCount(), 1);
+    QCOMPARE(scene.sceneColor(Inside), QColor(QStringLiteral("#333333")));
+    // An orientation that is neither landscape (1) nor portrait (2) reads as landscape.
+    QCOMPARE(scene.orientation(Inside), Qt::Horizontal);
+    QCOMPARE(scene.orientation(Outside), Qt::Vertical);
+    QVERIFY(scene.saveToXML().contains(QLatin1String("<INSIDE ORIENTATION=\"1\"")));
+}
+
+void tst_ProjectXml::readingStopsAtTheFirstXmlError()
+{
+    BrochureScene scene;
+    addPapers(scene);
+    QSignalSpy loaded(&scene, &BrochureScene::sceneLoaded);
+    scene.loadFromXML(QStringLiteral("<BROCHURE><PAPER NAME=\"A5\" WIDTH=\"1748\" HEIGHT=\"2480\"/>"
+                                     "<INSIDE><TEXT VALUE=\"kept\"/><TEXT VALUE=\"broken\" <"
+                                     "<TEXT VALUE=\"never\"/></INSIDE></BROCHURE>"));
+    QCOMPARE(scene.currentPaper(), 0);
+    QCOMPARE(scene.insideCount(), 1);
+    QCOMPARE(textAt(scene, Inside, 0)->toPlainText(), QStringLiteral("kept"));
+    QCOMPARE(loaded.count(), 1);
+    QVERIFY(!scene.m_Modified);
+
+    scene.loadFromXML(QString());
+    QCOMPARE(scene.insideCount(), 0);
+    QCOMPARE(scene.currentPaper(), -1);
+    QCOMPARE(loaded.count(), 2);
+}
+
+void tst_ProjectXml::imageScaling_data()
+{
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<QSizeF>("size");
+    // The source picture is 80 x 40; a shown size includes Qt's extra unit of a selectable item.
+    QTest::newRow("locked follows the width alone")
+        << QStringLiteral("LOCKEDSCALE=\"1\" WIDTH=\"41\" HEIGHT=\"300\"") << QSizeF(41, 21);
+    QTest::newRow("unlocked takes both sides")
+        << QStringLiteral("LOCKEDSCALE=\"0\" WIDTH=\"41\" HEIGHT=\"300\"") << QSizeF(41, 300);
+    QTest::newRow("fractions are truncated")
+        << QStringLiteral("LOCKEDSCALE=\"0\" WIDTH=\"41.9\" HEIGHT=\"30.99\"") << QSizeF(41, 30);
+    QTest::newRow("missing size keeps the source size")
+        << QStringLiteral("LOCKEDSCALE=\"1\"") << QSizeF(81, 41);
+    QTest::newRow("zero height keeps the source size")
+        << QStringLiteral("LOCKEDSCALE=\"0\" WIDTH=\"20\" HEIGHT=\"0\"") << QSizeF(81, 41);
+}
+
+void tst_ProjectXml::imageScaling()
+{
+    QFETCH(QString, attributes);
+    QFETCH(QSizeF, size);
+    BrochureScene scene;
+    scene.loadFromXML(document(QStringLiteral("<INSIDE>")
+                               + imageElement(attributes, pngOf(testImage(80, 40)))
+                               + QStringLiteral("</INSIDE>")));
+    QCOMPARE(imageAt(scene, Inside, 0)->boundingRect().size(), size);
+}
+
+void tst_ProjectXml::absurdPicturesReadAsNull_data()
+{
+    QTest::addColumn<QByteArray>("png");
+    QTest::newRow("declares 100000 x 100000 pixels") << pngClaiming(100000, 100000);
+    QTest::newRow("declares 2^31 - 1 pixels wide") << pngClaiming(0x7fffffff, 1);
+    QTest::newRow("declares 20000 x 20000 pixels") << pngClaiming(20000, 20000);
+    // Real pixel data this time: 538 MB once decoded, just over the bound of 2^27 pixels.
+    QTest::newRow("a real picture of 11600 x 11600 pixels") << blackPng(11600, 11600);
+}
+
+void tst_ProjectXml::absurdPicturesReadAsNull()
+{
+    // Reading such a picture would allocate its declared size before finding out whether the data
+    // is there.
+    QFETCH(QByteArray, png);
+    BrochureScene scene;
+    scene.loadFromXML(document(QStringLiteral("<INSIDE>")
+                               + imageElement(QStringLiteral("VISIBLE=\"1\""), png)
+                               + QStringLiteral("<TEXT VALUE=\"after\"/></INSIDE>")));
+    QCOMPARE(scene.insideCount(), 2);
+    QVERIFY(imageAt(scene, Inside, 0)->originalPixmap().isNull());
+    QCOMPARE(textAt(scene, Inside, 1)->toPlainText(), QStringLiteral("after"));
+}
+
+void tst_ProjectXml::absurdNumbersDoNotBreakTheScene()
+{
+    // A shown size that would need gigabytes is not applied; values beyond single precision,
+    // infinities and NaN neither crash the reader nor a later save and render.
+    BrochureScene scene;
+    addPapers(scene);
+    scene.loadFromXML(
+        document(QStringLiteral("<PAPER NAME=\"A4\" WIDTH=\"2480\" HEIGHT=\"3508\"/><INSIDE>")
+                 + imageElement(QStringLiteral("LOCKEDSCALE=\"1\" WIDTH=\"1e9\" VISIBLE=\"1\""),
+                                pngOf(testImage(30, 30)))
+                 + imageElement(QStringLiteral("LOCKEDSCALE=\"0\" WIDTH=\"90000\" HEIGHT=\"90000\" "
+                                               "VISIBLE=\"1\""),
+                                pngOf(testImage(30, 30)))
+                 + imageElement(QStringLiteral("LOCKEDSCALE=\"0\" WIDTH=\"-1e40\" HEIGHT=\"nan\" "
+                                               "X_POS=\"inf\" VISIBLE=\"1\""),
+                                pngOf(testImage(30, 30)))
+                 + QStringLiteral("<TEXT VALUE=\"t\" WIDTH=\"inf\" X_POS=\"1e39\" OPACITY=\"nan\" "
+                                  "VISIBLE=\"1\"/><TEXT VALUE=\"u\" WIDTH=\"1e-30\" VISIBLE=\"1\"/>"
+                                  "</INSIDE>")));
+    QCOMPARE(scene.insideCount(), 5);
+    QCOMPARE(imageAt(scene, Inside, 0)->boundingRect().size(), QSizeF(31, 31));
+    QCOMPARE(imageAt(scene, Inside, 1)->boundingRect().size(), QSizeF(31, 31));
+    QCOMPARE(textAt(scene, Inside, 3)->scale(), 1.0);
+
+    BrochureScene copy;
+    addPapers(copy);
+    copy.loadFromXML(scene.saveToXML());
+    QCOMPARE(copy.insideCount(), 5);
+    QImage target(248, 350, QImage::Format_ARGB32_Premultiplied);
+    target.fill(0);
+    QPainter painter(&target);
+    copy.renderForExport(&painter);
+}
+
+void tst_ProjectXml::deepNestingStopsTheReader()
+{
+    // A text of nothing but start tags would cost memory many times its size in the reader's
+    // element records; the reader stops instead, keeping what came before.
+    QString xml = QStringLiteral("<BROCHURE><INSIDE><TEXT VALUE=\"before\"/>");
+    xml.reserve(xml.size() + 300000 * 3);
+    for (int i = 0; i < 300000; ++i)
+        xml += QLatin1String("<a>");
+    xml += QLatin1String("<TEXT VALUE=\"inside the nest\"/>");
+    BrochureScene scene;
+    QSignalSpy loaded(&scene, &BrochureScene::sceneLoaded);
+    scene.loadFromXML(xml);
+    QCOMPARE(scene.insideCount(), 1);
+    QCOMPARE(textAt(scene, Inside, 0)->toPlainText(), QStringLiteral("before"));
+    QCOMPARE(loaded.count(), 1);
+
+    // Nesting well below the bound is read as usual.
+    QString nested = QStringLiteral("<BROCHURE><INSIDE>");
+    for (int i = 0; i < 200; ++i)
+        nested += QLatin1String("<a>");
+    nested += QLatin1String("<TEXT VALUE=\"deep\"/>");
+    for (int i = 0; i < 200; ++i)
+        nested += QLatin1String("</a>");
+    nested += QLatin1String("</INSIDE></BROCHURE>");
+    scene.loadFromXML(nested);
+    QCOMPARE(scene.insideCount(), 1);
+    QCOMPARE(textAt(scene, Inside, 0)->toPlainText(), QStringLiteral("deep"));
+}
+
+void tst_ProjectXml::imageFromFile()
+{
+    QTemporaryDir projectDir;
+    QTemporaryDir otherDir;
+    QVERIFY(projectDir.isValid() && otherDir.isValid());
+    const QImage beside = testImage(20, 10);
+    QVERIFY(beside.save(projectDir.filePath(QStringLiteral("pic.png"))));
+    // The same name in the working folder is another picture: the one beside the project wins.
+    QVERIFY(testImage(5, 5).save(otherDir.filePath(QStringLiteral("pic.png"))));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(otherDir.path());
+
+    const QString xml = document(
+        QStringLiteral("<INSIDE><IMAGE FILE=\"pic.png\" VISIBLE=\"1\" LOCKEDSCALE=\"1\"/>"
+                       "<IMAGE FILE=\"%1\" VISIBLE=\"1\"/>"
+                       "<IMAGE FILE=\"from_pixmap\" VISIBLE=\"1\"/></INSIDE>")
+            .arg(otherDir.filePath(QStringLiteral("pic.png"))));
+    const QString project = projectDir.filePath(QStringLiteral("brochure.brc"));
+    QVERIFY(writeProjectFile(project, xml, nullptr));
+
+    BrochureScene scene;
+    QString error;
+    QVERIFY2(loadProject(scene, project, &error), qPrintable(error));
+    QDir::setCurrent(previous);
+    QCOMPARE(scene.insideCount(), 3);
+    QCOMPARE(imageAt(scene, Inside, 0)
+                 ->originalPixmap()
+                 .toImage()
+                 .convertToFormat(QImage::Format_ARGB32),
+             beside);
+    QCOMPARE(imageAt(scene, Inside, 1)->originalPixmap().size(), QSize(5, 5));
+    QVERIFY(imageAt(scene, Inside, 2)->originalPixmap().isNull());
+    QCOMPARE(scene.m_FileName, project);
+
+    // Saved again, the picture is embedded and the item no longer refers to the file.
+    const QString again = scene.saveToXML();
+    QVERIFY(!again.contains(QLatin1String("pic.png")));
+    QCOMPARE(again.count(QLatin1String("FILE=\"from_pixmap\"")), 3);
+    QImage embedded;
+    QVERIFY(embedded.loadFromData(cdataOf(again), "PNG"));
+    QCOMPARE(embedded.convertToFormat(QImage::Format_ARGB32), beside);
+
+    // The text alone knows no project folder, so a relative name finds nothing.
+    BrochureScene direct;
+    direct.loadFromXML(xml);
+    QVERIFY(imageAt(direct, Inside, 0)->originalPixmap().isNull());
+}
+
+void tst_ProjectXml::imageFromFileOnlyReadsRegularFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("a folder") << QStringLiteral("folder.png");
+    QTest::newRow("a missing file") << QStringLiteral("missing.png");
+#ifdef Q_OS_UNIX
+    QTest::newRow("a pipe") << QStringLiteral("pipe.png");
+    QTest::newRow("an endless device") << QStringLiteral("/dev/zero");
+#endif
+}
+
+void tst_ProjectXml::imageFromFileOnlyReadsRegularFiles()
+{
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
+#ifdef Q_OS_UNIX
+    // Opening a pipe without a writer would block for ever.
+    QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.png"))).constData(), 0600),
+             0);
+#endif
+    const QString project = dir.filePath(QStringLiteral("p.brc"));
+    QVERIFY(writeProjectFile(
+        project,
+        document(QStringLiteral("<INSIDE><IMAGE FILE=\"%1\" VISIBLE=\"1\"/></INSIDE>").arg(file)),
+        nullptr));
+    BrochureScene scene;
+    QVERIFY(loadProject(scene, project, nullptr));
+    QCOMPARE(scene.insideCount(), 1);
+    QVERIFY(imageAt(scene, Inside, 0)->originalPixmap().isNull());
+}
+
+QTEST_MAIN(tst_ProjectXml)
+#include "tst_projectxml.moc"
