@@ -112,6 +112,9 @@ void MainWindow::itemSeleced(QGraphicsItem *p_Item, bool fromList)
             ui->lock_image_scale->setChecked(image->isScaleLocked());
             connect(image, &PixmapItem::itemMoved, this, &MainWindow::imageMoved,
                     Qt::UniqueConnection);
+            // A resize through a handle or through one size box changes the other size too.
+            connect(image, &PixmapItem::itemResized, this, &MainWindow::imageResized,
+                    Qt::UniqueConnection);
         } else {
             ui->opacity_slider_text->setEnabled(false);
             ui->opacity_slider_image->setEnabled(false);
@@ -141,6 +144,7 @@ void MainWindow::itemDeseleced(QGraphicsItem *p_Item)
         disconnect(text, &BrochureTextItem::itemMoved, this, &MainWindow::textMoved);
     } else if (auto *image = dynamic_cast<PixmapItem *>(p_Item)) {
         disconnect(image, &PixmapItem::itemMoved, this, &MainWindow::imageMoved);
+        disconnect(image, &PixmapItem::itemResized, this, &MainWindow::imageResized);
         m_RemoveImageButton->setEnabled(false);
         ui->opacity_slider_image->setEnabled(false);
         ui->image_geometry_widget->setEnabled(false);

@@ -8,7 +8,6 @@
 #include "startup.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -97,10 +96,5 @@ int main(int argc, char *argv[])
     window.view()->centerOn(scene->sceneRect().center());
     QApplication::processEvents();
 
-    if (qEnvironmentVariableIsSet("SHOT_TEXT")) {
-        sunset->setSelected(false);
-        title->setSelected(true);
-        QApplication::processEvents();
-    }
     return window.grab().save(output) ? 0 : 1;
 }

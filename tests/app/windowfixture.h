@@ -183,11 +183,12 @@ inline void sendWheel(QWidget *p_Viewport, const QPoint &p_Pos, QPoint p_Angle,
         *p_Accepted = event.isAccepted();
 }
 
-// QTest::mouseMove does not always reach an offscreen widget; this is the event a move makes.
-inline void sendMove(QWidget *p_Viewport, const QPoint &p_Pos)
+// The event a mouse movement makes, with the buttons held; QTest::mouseMove cannot hold one.
+inline void sendMove(QWidget *p_Viewport, const QPoint &p_Pos,
+                     Qt::MouseButtons p_Held = Qt::NoButton)
 {
     QMouseEvent event(QEvent::MouseMove, p_Pos, p_Viewport->mapToGlobal(p_Pos), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
+                      p_Held, Qt::NoModifier);
     QApplication::sendEvent(p_Viewport, &event);
 }
 
