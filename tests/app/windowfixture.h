@@ -3,8 +3,10 @@
 // answered through the prompts, and helpers that drive it with mouse and keyboard as a user would.
 
 #include "brochurescene.h"
+#include "brochuretextitem.h"
 #include "brochureview.h"
 #include "mainwindow.h"
+#include "pixmapitem.h"
 #include "qribbontabs.h"
 
 #include <QApplication>
@@ -172,15 +174,13 @@ private:
     std::unique_ptr<MainWindow> m_Window;
 };
 
+// The event a wheel turn makes; QTest has no wheel of its own.
 inline void sendWheel(QWidget *p_Viewport, const QPoint &p_Pos, QPoint p_Angle,
-                      Qt::KeyboardModifiers p_Modifiers = Qt::NoModifier,
-                      bool *p_Accepted = nullptr)
+                      Qt::KeyboardModifiers p_Modifiers = Qt::NoModifier)
 {
     QWheelEvent event(p_Pos, p_Viewport->mapToGlobal(p_Pos), QPoint(), p_Angle, Qt::NoButton,
                       p_Modifiers, Qt::NoScrollPhase, false);
     QApplication::sendEvent(p_Viewport, &event);
-    if (p_Accepted)
-        *p_Accepted = event.isAccepted();
 }
 
 // The event a mouse movement makes, with the buttons held; QTest::mouseMove cannot hold one.
