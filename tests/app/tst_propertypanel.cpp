@@ -70,6 +70,8 @@ private slots:
     void fitButtonsScaleToTheSheet_data();
     void fitButtonsScaleToTheSheet();
     void fillCoversTheSheet_data();
+    void dockButtonsScaleTheShownImage_data();
+    void dockButtonsScaleTheShownImage();
     void fillCoversTheSheet();
     void draggingAShownImageUpdatesItsPosition();
     void draggingAHandleUpdatesTheSizeBoxes();
@@ -408,6 +410,37 @@ void tst_PropertyPanel::fillCoversTheSheet()
     QCOMPARE(box(fixture, "image_w_box")->value(), covered.width());
     QCOMPARE(box(fixture, "image_h_box")->value(), covered.height());
     QVERIFY(fixture.scene().m_Modified);
+}
+
+void tst_PropertyPanel::dockButtonsScaleTheShownImage_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("toWidth");
+    QTest::newRow("fit width") << "fit_width" << true;
+    QTest::newRow("fit height") << "fit_height" << false;
+    QTest::newRow("fill fits the height") << "fill" << false;
+}
+
+void tst_PropertyPanel::dockButtonsScaleTheShownImage()
+{
+    // The hidden Properties dock can be shown again from the window's context menu; its picture
+    // buttons still work on the image shown.
+    QFETCH(QString, button);
+    QFETCH(bool, toWidth);
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    fixture.find<QWidget>("dockWidget")->show();
+    fixture.clickItem(items.image);
+    auto *pushButton = fixture.window().findChild<QPushButton *>(button);
+    // The form keeps its fill button disabled; it only works when enabled by hand.
+    pushButton->setEnabled(true);
+    QTest::mouseClick(pushButton, Qt::LeftButton);
+    const QSizeF size = items.image->boundingRect().size();
+    if (toWidth)
+        QCOMPARE(size.width(), 3508.0);
+    else
+        QCOMPARE(size.height(), 2480.0);
 }
 
 void tst_PropertyPanel::draggingAShownImageUpdatesItsPosition()
