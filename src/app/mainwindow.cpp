@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -64,7 +65,8 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
     m_FileMenu = m_Ribbon->getFileMenuWidget();
 
     readPaperSizes();
-    // The stored recent-files list reaches m_FileMenu here, with the window-state settings.
+    m_FileMenu->setLastFilesString(
+        QSettings().value(QStringLiteral("Plexafold/mainwindow/lastFiles")).toString());
 
     m_PaperLabel = new QLabel(QString(), this);
     const QString address = QStringLiteral(PLEXAFOLD_WEB_ADDRESS).toHtmlEscaped();
@@ -270,41 +272,3 @@ void MainWindow::zoomChanged()
 {
     m_ZoomLabel->setText(tr("Zoom %1").arg(QString::number(m_Zoom->currentZoom(), 'f', 2)));
 }
-
-// The document commands, the exports and the window-state settings are connected already, so
-// that building them only fills in these bodies.
-
-void MainWindow::openFile(QString p_FileName)
-{
-    Q_UNUSED(p_FileName)
-}
-
-void MainWindow::openFile() { }
-
-void MainWindow::recentFileClicked(QString p_File)
-{
-    Q_UNUSED(p_File)
-}
-
-void MainWindow::saveToFile() { }
-
-void MainWindow::saveToNewFile() { }
-
-bool MainWindow::askForSave()
-{
-    return true;
-}
-
-void MainWindow::newClicked(QPagedPaintDevice::PageSize p_Size, Qt::Orientation p_Orientation)
-{
-    Q_UNUSED(p_Size)
-    Q_UNUSED(p_Orientation)
-}
-
-void MainWindow::saveToImage() { }
-
-void MainWindow::saveToPDF() { }
-
-void MainWindow::saveToSVG() { }
-
-void MainWindow::loadSettings() { }

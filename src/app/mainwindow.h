@@ -12,6 +12,7 @@
 class BrochureScene;
 class BrochureTextItem;
 class BrochureView;
+class QCloseEvent;
 class ColorListEditor;
 class Graphics_view_zoom;
 class ListItemWidget;
@@ -96,8 +97,22 @@ public slots:
     void slectColor(int p_Id);
     void selectSceneColor(int p_Id);
 
+protected:
+    // The window closes only when the unsaved-changes question allows it.
+    void closeEvent(QCloseEvent *p_Event) override;
+
 private:
     void makeConnections();
+    // Saves under the document's name, or under one asked for when it has none or p_NewName is
+    // set; true only when the file was really written.
+    bool saveDocument(bool p_NewName);
+    bool confirmNotEmpty();
+    bool confirmExport(const QString &p_Title, const QString &p_Text);
+    // Replaces the document by a readable project; anything else is refused with the reason and
+    // leaves the document, its name and the recent-files list as they were.
+    bool openProject(const QString &p_FileName, bool p_AddToRecent);
+    // The face, orientation and sheet colour controls show what the document holds.
+    void showDocumentState();
     void scaleImageFrom(QPushButton *p_Button);
     void addRow(int p_Number, QGraphicsItem *p_Item, bool p_Inside, bool p_IsImage);
     void selectRowsOf(QGraphicsItem *p_Item, bool p_Selected);

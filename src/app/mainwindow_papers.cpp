@@ -98,14 +98,6 @@ void MainWindow::sizeAdd(QString p_Title, int w, int h)
     m_Scene->selectPaperSize(m_Scene->getPaperCount() - 1);
 }
 
-void MainWindow::writeSettings()
-{
-    // The window-state half (geometry, dock state, recent files) is stored here, ahead of the
-    // catalogue, once the document commands are built.
-    if (m_PapersChanged)
-        writePaperCatalogue();
-}
-
 void MainWindow::writePaperCatalogue()
 {
     QString text;

@@ -7,11 +7,15 @@
 #include "brochureview.h"
 #include "mainwindow.h"
 #include "pixmapitem.h"
+#include "projectfile.h"
 #include "qribbontabs.h"
+#include "ribbonfilemenu.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGraphicsItem>
 #include <QImage>
+#include <QLayout>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSettings>
@@ -45,10 +49,41 @@ inline QString writePicture(const QTemporaryDir &p_Folder, const QString &p_Name
     return path;
 }
 
+// A project on A4 holding one text per entry of p_Texts on its inside face, written as the editor
+// writes one; the inside face has the given orientation and sheet colour.
+inline QString writeProject(const QString &p_Path, const QStringList &p_Texts,
+                            Qt::Orientation p_Orientation = Qt::Horizontal,
+                            QColor p_Color = QColor(Qt::white))
+{
+    BrochureScene scene;
+    scene.addPaper(QStringLiteral("A4"), QSizeF(2480, 3508));
+    scene.selectPaperSize(0);
+    scene.switchSide(Inside);
+    scene.setOrientation(p_Orientation);
+    scene.setSceneColor(p_Color);
+    for (const QString &text : p_Texts)
+        scene.addText(text);
+    QString error;
+    return saveProject(scene, p_Path, &error) ? p_Path : QString();
+}
+
+// The texts of the items of a scene, inside face first.
+inline QStringList textsOf(BrochureScene &p_Scene)
+{
+    QStringList texts;
+    for (const QList<QGraphicsItem *> &face : { p_Scene.m_InsideItems, p_Scene.m_OutsideItems })
+        for (QGraphicsItem *item : face)
+            if (auto *text = dynamic_cast<BrochureTextItem *>(item))
+                texts.append(text->toPlainText());
+    return texts;
+}
+
 struct Prompted
 {
     QString m_Title;
     QString m_Text;
+    QMessageBox::StandardButtons m_Buttons;
+    QMessageBox::StandardButton m_Default;
 };
 
 class Fixture
@@ -65,18 +100,21 @@ public:
             m_FileDialogs << p_Caption + QLatin1Char('|') + p_Filter;
             return m_NextFile;
         };
-        prompts.saveFileName
-            = [this](QWidget *, const QString &p_Caption, const QString &, const QString &) {
-                  m_FileDialogs << p_Caption;
-                  return QString();
-              };
-        prompts.warning = [this](QWidget *, const QString &p_Title, const QString &p_Text) {
-            m_Warnings.append({ p_Title, p_Text });
+        prompts.saveFileName = [this](QWidget *, const QString &p_Caption,
+                                      const QString &p_Directory, const QString &p_Filter) {
+            m_FileDialogs << p_Caption + QLatin1Char('|') + p_Directory + QLatin1Char('|')
+                    + p_Filter;
+            return m_NextSaveFile;
         };
+        prompts.warning = [this](QWidget *, const QString &p_Title, const QString &p_Text) {
+            m_Warnings.append({ p_Title, p_Text, QMessageBox::Ok, QMessageBox::NoButton });
+        };
+        // Answers come from m_Answers in order; with none left every question is answered No.
         prompts.question = [this](QWidget *, const QString &p_Title, const QString &p_Text,
-                                  QMessageBox::StandardButtons) {
-            m_Questions.append({ p_Title, p_Text });
-            return QMessageBox::No;
+                                  QMessageBox::StandardButtons p_Buttons,
+                                  QMessageBox::StandardButton p_Default) {
+            m_Questions.append({ p_Title, p_Text, p_Buttons, p_Default });
+            return m_Answers.isEmpty() ? QMessageBox::No : m_Answers.takeFirst();
         };
         m_Window->setPrompts(prompts);
     }
@@ -163,9 +201,45 @@ public:
             : nullptr;
     }
 
+    RibbonFileMenu *fileMenu() { return m_Window->findChild<RibbonFileMenu *>(); }
+
+    // Opens the backstage menu as the File button does and clicks one of its buttons. A button of
+    // the export or the new-document page is reached as a user reaches it: the mouse passes over
+    // "Save as..." or "New" first, which shows that page.
+    void clickFileMenu(const char *p_Button)
+    {
+        fileMenu()->show();
+        auto *button = fileMenu()->findChild<QAbstractButton *>(QLatin1String(p_Button));
+        const QString page = button->parentWidget()->objectName();
+        const char *opener = page == QLatin1String("new_file_page") ? "new_button"
+            : page == QLatin1String("save_as_page")                 ? "save_as_button"
+                                                                    : nullptr;
+        if (opener) {
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(fileMenu()->findChild<QAbstractButton *>(QLatin1String(opener)),
+                                    &enter);
+        }
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    }
+
+    // The recent-files page's buttons, top to bottom.
+    QList<QAbstractButton *> recentButtons()
+    {
+        QList<QAbstractButton *> buttons;
+        QLayout *layout
+            = fileMenu()->findChild<QWidget *>(QStringLiteral("last_files_page"))->layout();
+        for (int i = 0; i < layout->count(); ++i) {
+            if (auto *button = qobject_cast<QAbstractButton *>(layout->itemAt(i)->widget()))
+                buttons.append(button);
+        }
+        return buttons;
+    }
+
     QTemporaryDir m_Folder;
     QTemporaryDir m_Files;
     QString m_NextFile;
+    QString m_NextSaveFile;
+    QList<QMessageBox::StandardButton> m_Answers;
     QStringList m_FileDialogs;
     QList<Prompted> m_Warnings;
     QList<Prompted> m_Questions;
