@@ -25,7 +25,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -65,8 +64,7 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
     m_FileMenu = m_Ribbon->getFileMenuWidget();
 
     readPaperSizes();
-    m_FileMenu->setLastFilesString(
-        QSettings().value(QStringLiteral("Plexafold/mainwindow/lastFiles")).toString());
+    readRecentFiles();
 
     m_PaperLabel = new QLabel(QString(), this);
     const QString address = QStringLiteral(PLEXAFOLD_WEB_ADDRESS).toHtmlEscaped();

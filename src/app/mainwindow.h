@@ -103,6 +103,8 @@ protected:
 
 private:
     void makeConnections();
+    // The stored recent-files list, handed to the file menu.
+    void readRecentFiles();
     // Saves under the document's name, or under one asked for when it has none or p_NewName is
     // set; true only when the file was really written.
     bool saveDocument(bool p_NewName);

@@ -22,6 +22,11 @@ void MainWindow::loadSettings()
     restoreState(settings.value(s_StateKey).toByteArray(), 0);
 }
 
+void MainWindow::readRecentFiles()
+{
+    m_FileMenu->setLastFilesString(QSettings().value(s_LastFilesKey).toString());
+}
+
 void MainWindow::writeSettings()
 {
     {
