@@ -40,8 +40,8 @@ void open_sequentialDecodeFloor(benchmark::State &p_State)
         while ((from = text.indexOf(Start, from)) >= 0) {
             from += Start.size();
             const int to = text.indexOf(End, from);
-            const QByteArray png
-                = QByteArray::fromBase64(QByteArray::fromRawData(text.constData() + from, to - from));
+            const QByteArray png = QByteArray::fromBase64(
+                QByteArray::fromRawData(text.constData() + from, to - from));
             const QImage picture = QImage::fromData(png, "PNG");
             benchmark::DoNotOptimize(picture.constBits());
             pictures += !picture.isNull();

@@ -55,7 +55,8 @@ void save_plexafold(benchmark::State &p_State)
     BrochureScene *scene = openedBrochure(p_State);
     if (!scene)
         return;
-    const QString path = QDir(referencebrochure::dataFolder()).filePath(QStringLiteral("saved.brc"));
+    const QString path
+        = QDir(referencebrochure::dataFolder()).filePath(QStringLiteral("saved.brc"));
     QString error;
     for (auto _ : p_State) {
         if (!saveProject(*scene, path, &error)) {

@@ -14,35 +14,36 @@ namespace referencebrochure {
 
 namespace {
 
-constexpr double PaperWidth = 2480; // A4 at 300 dots per inch, upright
-constexpr double PaperHeight = 3508;
-constexpr int TextsPerFace = 6;
+    constexpr double PaperWidth = 2480; // A4 at 300 dots per inch, upright
+    constexpr double PaperHeight = 3508;
+    constexpr int TextsPerFace = 6;
 
-const char *const PhotoFolder = "/usr/share/backgrounds";
-const char *const PhotoNames[] = {
-    "Kleiber_by_Lukas_Baubkus.jpg", // 6028 x 3391, lomiri-wallpapers-20.04
-    "seeding_by_Clements_Engelhardt.jpg", // 5312 x 2988, lomiri-wallpapers-16.04
-    "Dragonfly_by_Bolly.jpg", // 4224 x 3168, lomiri-wallpapers-16.04
-};
+    const char *const PhotoFolder = "/usr/share/backgrounds";
+    const char *const PhotoNames[] = {
+        "Kleiber_by_Lukas_Baubkus.jpg", // 6028 x 3391, lomiri-wallpapers-20.04
+        "seeding_by_Clements_Engelhardt.jpg", // 5312 x 2988, lomiri-wallpapers-16.04
+        "Dragonfly_by_Bolly.jpg", // 4224 x 3168, lomiri-wallpapers-16.04
+    };
 
-void addTexts(BrochureScene &p_Scene, const QString &p_Face)
-{
-    // Landscape: three panels side by side; two texts per panel, a heading and a paragraph.
-    const double panel = PaperHeight / 3;
-    for (int i = 0; i < TextsPerFace; ++i) {
-        const bool heading = i % 2 == 0;
-        BrochureTextItem *text = p_Scene.addText(
-            heading ? QStringLiteral("%1 panel %2").arg(p_Face).arg(i / 2 + 1)
+    void addTexts(BrochureScene &p_Scene, const QString &p_Face)
+    {
+        // Landscape: three panels side by side; two texts per panel, a heading and a paragraph.
+        const double panel = PaperHeight / 3;
+        for (int i = 0; i < TextsPerFace; ++i) {
+            const bool heading = i % 2 == 0;
+            BrochureTextItem *text = p_Scene.addText(
+                heading
+                    ? QStringLiteral("%1 panel %2").arg(p_Face).arg(i / 2 + 1)
                     : QStringLiteral("Opening hours Monday to Friday from nine to six.\n"
                                      "Guided tours every Saturday at eleven; the meeting point\n"
                                      "is the fountain in front of the main entrance."));
-        QFont font(QStringLiteral("Carlito"));
-        font.setPixelSize(heading ? 96 : 48);
-        font.setBold(heading);
-        text->setFont(font);
-        text->setPos((i / 2) * panel + 80, heading ? 120 : 1900);
+            QFont font(QStringLiteral("Carlito"));
+            font.setPixelSize(heading ? 96 : 48);
+            font.setBold(heading);
+            text->setFont(font);
+            text->setPos((i / 2) * panel + 80, heading ? 120 : 1900);
+        }
     }
-}
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 // The brochure every benchmark measures: A4 landscape on both faces, six text blocks per face and
-// three camera-size photographs placed scaled into the inside face's panels. It is built through the
-// editor's own API, so a benchmark measures what a user's document costs.
+// three camera-size photographs placed scaled into the inside face's panels. It is built through
+// the editor's own API, so a benchmark measures what a user's document costs.
 #include <QString>
 #include <QStringList>
 
