@@ -1,6 +1,7 @@
 #include "projectfile.h"
 
 #include "brochurescene.h"
+#include "projectdeflate.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -91,9 +92,7 @@ bool inflateBounded(const char *p_Data, qint64 p_Size, quint32 p_Expected, QByte
 
 QByteArray projectBytes(const QString &p_Xml)
 {
-    // qCompress() writes the 4-byte big-endian length the file starts with, so the layout is never
-    // built by hand.
-    return qCompress(p_Xml.toUtf8(), 9);
+    return deflateProjectText(p_Xml.toUtf8());
 }
 
 bool projectText(const QByteArray &p_Bytes, QString *p_Xml, QString *p_Error)
@@ -229,7 +228,7 @@ bool writeProjectFile(const QString &p_Path, const QString &p_Xml, QString *p_Er
         setError(p_Error, file.errorString());
         return false;
     }
-    const QByteArray bytes = qCompress(utf8, 9);
+    const QByteArray bytes = deflateProjectText(utf8);
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         setError(p_Error, file.errorString());
         file.cancelWriting();

@@ -1,5 +1,6 @@
-// Project file bytes: exactly qCompress level 9 of the UTF-8 text on the way out, and on the way in
-// a refusal with a reason, before the document is touched, for anything that is not a project.
+// Project file bytes: what qUncompress() turns back into the UTF-8 text on the way out, and on the
+// way in a refusal with a reason, before the document is touched, for anything that is not a
+// project.
 #include "brochurescene.h"
 #include "brochuretextitem.h"
 #include "projectfile.h"
@@ -52,7 +53,7 @@ class tst_ProjectFile : public QObject
 {
     Q_OBJECT
 private slots:
-    void bytesAreQCompressOfTheUtf8Text();
+    void bytesAreQUncompressibleToTheUtf8Text();
     void savedFileRoundTrips();
     void refusedFilesLeaveTheDocument_data();
     void refusedFilesLeaveTheDocument();
@@ -61,10 +62,10 @@ private slots:
     void failedSavesLeaveTheDocument();
 };
 
-void tst_ProjectFile::bytesAreQCompressOfTheUtf8Text()
+void tst_ProjectFile::bytesAreQUncompressibleToTheUtf8Text()
 {
     const QByteArray bytes = projectBytes(SmallProject);
-    QCOMPARE(bytes, qCompress(SmallProject.toUtf8(), 9));
+    QCOMPARE(qUncompress(bytes), SmallProject.toUtf8());
     QCOMPARE(qFromBigEndian<quint32>(bytes.constData()),
              static_cast<quint32>(SmallProject.toUtf8().size()));
 
@@ -90,12 +91,12 @@ void tst_ProjectFile::savedFileRoundTrips()
     QVERIFY2(saveProject(scene, path, &error), qPrintable(error));
     QVERIFY(!scene.m_Modified);
     QCOMPARE(scene.m_FileName, path);
-    QCOMPARE(readBytes(path), qCompress(scene.saveToXML().toUtf8(), 9));
+    QCOMPARE(qUncompress(readBytes(path)), scene.saveToXML().toUtf8());
 
     // Saving again replaces the file as a whole.
     scene.addText(QStringLiteral("more"));
     QVERIFY(saveProject(scene, path, &error));
-    QCOMPARE(readBytes(path), qCompress(scene.saveToXML().toUtf8(), 9));
+    QCOMPARE(qUncompress(readBytes(path)), scene.saveToXML().toUtf8());
 
     BrochureScene copy;
     copy.addText(QStringLiteral("replaced"));
