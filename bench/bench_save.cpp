@@ -4,11 +4,13 @@
 #include "referencebrochure.h"
 
 #include "brochurescene.h"
+#include "projectdeflate.h"
 #include "projectfile.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QString>
 
 #include <benchmark/benchmark.h>
@@ -67,6 +69,55 @@ void save_plexafold(benchmark::State &p_State)
     p_State.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
 }
 
+// The parts of a save, to see where its time goes; not in the table.
+void savePart_xmlText(benchmark::State &p_State)
+{
+    BrochureScene *scene = openedBrochure(p_State);
+    if (!scene)
+        return;
+    for (auto _ : p_State)
+        benchmark::DoNotOptimize(scene->saveToXmlUtf8().constData());
+}
+
+void savePart_utf16ToUtf8(benchmark::State &p_State)
+{
+    BrochureScene *scene = openedBrochure(p_State);
+    if (!scene)
+        return;
+    const QString xml = scene->saveToXML();
+    for (auto _ : p_State)
+        benchmark::DoNotOptimize(xml.toUtf8().constData());
+}
+
+void savePart_deflate(benchmark::State &p_State)
+{
+    BrochureScene *scene = openedBrochure(p_State);
+    if (!scene)
+        return;
+    const QByteArray utf8 = scene->saveToXML().toUtf8();
+    for (auto _ : p_State)
+        benchmark::DoNotOptimize(deflateProjectText(utf8).constData());
+}
+
+void savePart_writeFile(benchmark::State &p_State)
+{
+    BrochureScene *scene = openedBrochure(p_State);
+    if (!scene)
+        return;
+    const QByteArray bytes = deflateProjectText(scene->saveToXmlUtf8());
+    const QString path = QDir(referencebrochure::dataFolder()).filePath(QStringLiteral("part.brc"));
+    for (auto _ : p_State) {
+        QSaveFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        file.commit();
+    }
+}
+
+BENCHMARK(savePart_writeFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(savePart_xmlText)->Unit(benchmark::kMillisecond);
+BENCHMARK(savePart_utf16ToUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(savePart_deflate)->Unit(benchmark::kMillisecond);
 BENCHMARK(save_zlib9TextFloor)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(save_plexafold)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

@@ -29,7 +29,8 @@ def load(paths):
             for run in json.load(f).get("benchmarks", []):
                 if run.get("run_type") != "iteration" or run.get("error_occurred"):
                     continue
-                runs.setdefault(run["run_name"], []).append(run)
+                # "name/min_time:1.000" and the like: the benchmark's own name is the first part.
+                runs.setdefault(run["run_name"].split("/")[0], []).append(run)
     for name in runs:
         runs[name].sort(key=lambda r: r.get("repetition_index", 0))
     return runs

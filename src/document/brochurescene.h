@@ -38,6 +38,13 @@ public:
     QList<BrochureTextItem *> textItems() const { return m_TextItems; }
     QList<PixmapItem *> imageItems() const { return m_ImageItems; }
     QList<QGraphicsItem *> selectedInOrder() const { return m_SelectedItems; }
+    // saveToXML().toUtf8() as stretches that alternate between markup (even indices) and the PNG
+    // bytes of a picture (odd indices), which the text holds in Base64: a camera picture's Base64
+    // as UTF-16 text would be tens of megabytes, copied and converted several times over, and the
+    // file writer encodes it piece by piece on every core instead.
+    QList<QByteArray> saveToXmlParts();
+    // The parts joined: exactly saveToXML().toUtf8().
+    QByteArray saveToXmlUtf8();
 
     QString m_FileName;
     bool m_Modified;
@@ -112,6 +119,9 @@ protected:
     void drawForeground(QPainter *p_Painter, const QRectF &p_Rect) override;
 
 private:
+    // The XML text; with p_Pictures given, each picture's CDATA is left empty and its item listed
+    // instead, in the order of the sections.
+    QString xmlText(QList<PixmapItem *> *p_Pictures);
     template <typename Item> void connectItem(Item *p_Item);
     void placeOnShownFace(QGraphicsItem *p_Item);
     void showItem(QGraphicsItem *p_Item);

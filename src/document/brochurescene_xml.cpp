@@ -130,6 +130,38 @@ void BrochureScene::setProjectFolder(const QString &p_Folder)
 
 QString BrochureScene::saveToXML()
 {
+    return xmlText(nullptr);
+}
+
+QList<QByteArray> BrochureScene::saveToXmlParts()
+{
+    QList<PixmapItem *> pictures;
+    const QByteArray skeleton = xmlText(&pictures).toUtf8();
+    // Attribute values have their angle brackets escaped, so the only CDATA openings in the
+    // skeleton are the pictures' own, in the order they were written.
+    static const QByteArray Open("<![CDATA[");
+    QList<QByteArray> parts;
+    int from = 0;
+    for (const PixmapItem *picture : pictures) {
+        const int section = skeleton.indexOf(Open, from) + Open.size();
+        parts << skeleton.mid(from, section - from) << picture->sourcePng();
+        from = section;
+    }
+    parts << skeleton.mid(from);
+    return parts;
+}
+
+QByteArray BrochureScene::saveToXmlUtf8()
+{
+    QByteArray utf8;
+    const QList<QByteArray> parts = saveToXmlParts();
+    for (int i = 0; i < parts.size(); ++i)
+        utf8 += i % 2 == 0 ? parts.at(i) : parts.at(i).toBase64();
+    return utf8;
+}
+
+QString BrochureScene::xmlText(QList<PixmapItem *> *p_Pictures)
+{
     QString xml;
     QXmlStreamWriter writer(&xml);
     writer.setAutoFormatting(true);
@@ -186,7 +218,10 @@ QString BrochureScene::saveToXML()
                 writer.writeAttribute(QStringLiteral("NAME"), image->itemName());
                 // The PNG the item keeps, never a new encoding: saving a document with camera
                 // pictures then costs little more than compressing its text.
-                writer.writeCDATA(QString::fromLatin1(image->sourcePng().toBase64()));
+                if (p_Pictures)
+                    p_Pictures->append(image);
+                writer.writeCDATA(p_Pictures ? QString()
+                                             : QString::fromLatin1(image->sourcePng().toBase64()));
                 writer.writeEndElement();
             }
         }

@@ -8,80 +8,100 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 // Pieces are compressed independently, each without the window of the one before; this size keeps
-// both cores busy to the end while the lost matches at the joins stay unmeasurable.
-constexpr int PieceBytes = 2 * 1024 * 1024;
+// both cores busy to the end while the matches lost at the joins stay unmeasurable. A multiple of
+// 3, so that a picture's pieces encode to Base64 that joins without padding in between.
+constexpr int PieceBytes = 3 * 512 * 1024;
 // Below this the threads cost more than they save.
-constexpr int ParallelBytes = 4 * 1024 * 1024;
+constexpr qint64 ParallelBytes = 4 * 1024 * 1024;
+
+enum class Kind {
+    Markup, // compressed as well as deflate can
+    Base64Text, // Base64 already: Huffman coding only
+    Base64Source, // bytes to be written as Base64 first, then Huffman coding only
+};
 
 struct Piece
 {
-    int m_Begin = 0;
-    int m_End = 0;
-    bool m_Picture = false;
+    const char *m_Data = nullptr;
+    int m_Size = 0;
+    Kind m_Kind = Kind::Markup;
     bool m_Last = false;
+    int m_TextSize = 0; // of the text this piece stands for
     QByteArray m_Deflated;
     uLong m_Adler = 1;
     bool m_Ok = false;
 };
 
-// Markup outside CDATA is compressed as well as deflate can; the CDATA sections (the pictures) only
-// Huffman-coded. A misjudged stretch would only cost size or time, never correctness.
-QVector<Piece> splitIntoPieces(const QByteArray &p_Text)
+int base64Size(qint64 p_Bytes)
+{
+    return static_cast<int>((p_Bytes + 2) / 3 * 4);
+}
+
+void addPieces(QVector<Piece> &p_Pieces, const char *p_Data, int p_Size, Kind p_Kind)
+{
+    for (int begin = 0; begin < p_Size; begin += PieceBytes) {
+        Piece piece;
+        piece.m_Data = p_Data + begin;
+        piece.m_Size = std::min(p_Size - begin, PieceBytes);
+        piece.m_Kind = p_Kind;
+        piece.m_TextSize = p_Kind == Kind::Base64Source ? base64Size(piece.m_Size) : piece.m_Size;
+        p_Pieces.append(piece);
+    }
+}
+
+// The CDATA sections are the pictures; a misjudged stretch would only cost size or time, never
+// correctness.
+void addTextPieces(QVector<Piece> &p_Pieces, const QByteArray &p_Text)
 {
     static const QByteArray Open("<![CDATA[");
     static const QByteArray Close("]]>");
-    QVector<Piece> pieces;
-    const auto add = [&pieces](int p_Begin, int p_End, bool p_Picture) {
-        for (int begin = p_Begin; begin < p_End; begin += PieceBytes) {
-            Piece piece;
-            piece.m_Begin = begin;
-            piece.m_End = std::min(p_End, begin + PieceBytes);
-            piece.m_Picture = p_Picture;
-            pieces.append(piece);
-        }
-    };
+    const char *text = p_Text.constData();
     int from = 0;
     while (from < p_Text.size()) {
         int open = p_Text.indexOf(Open, from);
-        int close = open < 0 ? -1 : p_Text.indexOf(Close, open + Open.size());
+        const int close = open < 0 ? -1 : p_Text.indexOf(Close, open + Open.size());
         if (close < 0) {
-            add(from, p_Text.size(), false);
+            addPieces(p_Pieces, text + from, p_Text.size() - from, Kind::Markup);
             break;
         }
         open += Open.size();
-        add(from, open, false);
-        add(open, close, true);
+        addPieces(p_Pieces, text + from, open - from, Kind::Markup);
+        addPieces(p_Pieces, text + open, close - open, Kind::Base64Text);
         from = close;
     }
-    if (!pieces.isEmpty())
-        pieces.last().m_Last = true;
-    return pieces;
 }
 
 // A raw deflate stream of the piece. Every piece but the last ends on a byte boundary with an empty
 // stored block and no final-block bit, so the pieces read as one stream when laid end to end.
-void deflatePiece(const char *p_Text, Piece &p_Piece)
+void deflatePiece(Piece &p_Piece)
 {
-    const char *data = p_Text + p_Piece.m_Begin;
-    const int size = p_Piece.m_End - p_Piece.m_Begin;
-    p_Piece.m_Adler = adler32(0L, Z_NULL, 0);
-    p_Piece.m_Adler
-        = adler32(p_Piece.m_Adler, reinterpret_cast<const Bytef *>(data), static_cast<uInt>(size));
+    QByteArray encoded;
+    const char *text = p_Piece.m_Data;
+    if (p_Piece.m_Kind == Kind::Base64Source) {
+        encoded.resize(p_Piece.m_TextSize);
+        encodeBase64(p_Piece.m_Data, p_Piece.m_Size, encoded.data());
+        text = encoded.constData();
+    }
+    const int size = p_Piece.m_TextSize;
+    p_Piece.m_Adler = adler32(adler32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(text),
+                              static_cast<uInt>(size));
 
     z_stream stream {};
-    const int level = p_Piece.m_Picture ? 1 : 9;
-    const int strategy = p_Piece.m_Picture ? Z_HUFFMAN_ONLY : Z_DEFAULT_STRATEGY;
+    const bool markup = p_Piece.m_Kind == Kind::Markup;
     // A larger memory level means longer blocks, and so fewer Huffman tables to store.
-    if (deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, 9, strategy) != Z_OK)
+    if (deflateInit2(&stream, markup ? 9 : 1, Z_DEFLATED, -MAX_WBITS, 9,
+                     markup ? Z_DEFAULT_STRATEGY : Z_HUFFMAN_ONLY)
+        != Z_OK)
         return;
     // Room for the worst case plus the closing empty stored block, so one call does it all.
     QByteArray out(static_cast<int>(deflateBound(&stream, static_cast<uLong>(size))) + 16,
                    Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data));
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(text));
     stream.avail_in = static_cast<uInt>(size);
     stream.next_out = reinterpret_cast<Bytef *>(out.data());
     stream.avail_out = static_cast<uInt>(out.size());
@@ -96,44 +116,98 @@ void deflatePiece(const char *p_Text, Piece &p_Piece)
     }
 }
 
-} // namespace
-
-QByteArray deflateProjectText(const QByteArray &p_Utf8)
+QByteArray deflatePieces(QVector<Piece> &p_Pieces)
 {
+    qint64 textSize = 0;
+    for (const Piece &piece : p_Pieces)
+        textSize += piece.m_TextSize;
     // What qCompress() makes of nothing, and what the reader expects of an empty project.
-    if (p_Utf8.isEmpty())
+    if (textSize == 0)
         return QByteArray(4, '\0');
+    if (textSize > std::numeric_limits<int>::max())
+        return QByteArray();
+    p_Pieces.last().m_Last = true;
 
-    QVector<Piece> pieces = splitIntoPieces(p_Utf8);
-    const char *text = p_Utf8.constData();
-    const auto work = [text](Piece &p_Piece) { deflatePiece(text, p_Piece); };
-    if (p_Utf8.size() >= ParallelBytes)
-        QtConcurrent::blockingMap(pieces, work);
+    if (textSize >= ParallelBytes)
+        QtConcurrent::blockingMap(p_Pieces, deflatePiece);
     else
-        std::for_each(pieces.begin(), pieces.end(), work);
+        std::for_each(p_Pieces.begin(), p_Pieces.end(), deflatePiece);
 
     qint64 total = 4 + 2 + 4;
-    for (const Piece &piece : pieces) {
-        if (!piece.m_Ok) // out of memory in zlib: the plain way still works
-            return qCompress(p_Utf8, 9);
+    for (const Piece &piece : p_Pieces) {
+        if (!piece.m_Ok) // zlib ran out of memory
+            return QByteArray();
         total += piece.m_Deflated.size();
     }
+    if (total > std::numeric_limits<int>::max())
+        return QByteArray();
 
     QByteArray bytes;
     bytes.reserve(static_cast<int>(total));
     char length[4];
-    qToBigEndian(static_cast<quint32>(p_Utf8.size()), length);
+    qToBigEndian(static_cast<quint32>(textSize), length);
     bytes.append(length, 4);
     // Deflate with a 32 KiB window, and the "maximum compression" level hint qCompress(9) gives.
     bytes.append(char(0x78));
     bytes.append(char(0xda));
     uLong adler = adler32(0L, Z_NULL, 0);
-    for (const Piece &piece : pieces) {
+    for (const Piece &piece : p_Pieces) {
         bytes.append(piece.m_Deflated);
-        adler = adler32_combine(adler, piece.m_Adler, piece.m_End - piece.m_Begin);
+        adler = adler32_combine(adler, piece.m_Adler, piece.m_TextSize);
     }
     char checksum[4];
     qToBigEndian(static_cast<quint32>(adler), checksum);
     bytes.append(checksum, 4);
     return bytes;
+}
+
+} // namespace
+
+void encodeBase64(const char *p_Data, int p_Size, char *p_Out)
+{
+    static const char Alphabet[]
+        = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const auto *in = reinterpret_cast<const unsigned char *>(p_Data);
+    int i = 0;
+    for (; i + 3 <= p_Size; i += 3) {
+        const quint32 group = quint32(in[i]) << 16 | quint32(in[i + 1]) << 8 | in[i + 2];
+        *p_Out++ = Alphabet[group >> 18];
+        *p_Out++ = Alphabet[(group >> 12) & 63];
+        *p_Out++ = Alphabet[(group >> 6) & 63];
+        *p_Out++ = Alphabet[group & 63];
+    }
+    if (i < p_Size) {
+        const bool two = i + 1 < p_Size;
+        const quint32 group = quint32(in[i]) << 16 | (two ? quint32(in[i + 1]) << 8 : 0);
+        *p_Out++ = Alphabet[group >> 18];
+        *p_Out++ = Alphabet[(group >> 12) & 63];
+        *p_Out++ = two ? Alphabet[(group >> 6) & 63] : '=';
+        *p_Out++ = '=';
+    }
+}
+
+QByteArray deflateProjectText(const QByteArray &p_Utf8)
+{
+    QVector<Piece> pieces;
+    addTextPieces(pieces, p_Utf8);
+    const QByteArray bytes = deflatePieces(pieces);
+    // Only a failure of zlib itself lands here; the plain way may still manage.
+    return bytes.isEmpty() ? qCompress(p_Utf8, 9) : bytes;
+}
+
+QByteArray deflateProjectParts(const QList<QByteArray> &p_Parts)
+{
+    QVector<Piece> pieces;
+    for (int i = 0; i < p_Parts.size(); ++i) {
+        const QByteArray &part = p_Parts.at(i);
+        addPieces(pieces, part.constData(), part.size(),
+                  i % 2 == 0 ? Kind::Markup : Kind::Base64Source);
+    }
+    const QByteArray bytes = deflatePieces(pieces);
+    if (!bytes.isEmpty())
+        return bytes;
+    QByteArray text;
+    for (int i = 0; i < p_Parts.size(); ++i)
+        text += i % 2 == 0 ? p_Parts.at(i) : p_Parts.at(i).toBase64();
+    return qCompress(text, 9);
 }

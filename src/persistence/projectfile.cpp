@@ -214,27 +214,53 @@ bool readProjectFile(const QString &p_Path, QString *p_Xml, QString *p_Error)
     return true;
 }
 
-bool writeProjectFile(const QString &p_Path, const QString &p_Xml, QString *p_Error)
+namespace {
+
+bool refuseOversizedText(qint64 p_Size, QString *p_Error)
 {
-    const QByteArray utf8 = p_Xml.toUtf8();
-    if (utf8.size() > MaxProjectTextBytes) {
-        setError(p_Error,
-                 tr("the project is larger than the %1 MiB a project file may hold")
-                     .arg(mebibytes(MaxProjectTextBytes)));
+    if (p_Size <= MaxProjectTextBytes)
         return false;
-    }
+    setError(p_Error,
+             tr("the project is larger than the %1 MiB a project file may hold")
+                 .arg(mebibytes(MaxProjectTextBytes)));
+    return true;
+}
+
+bool writeFileBytes(const QString &p_Path, const QByteArray &p_Bytes, QString *p_Error)
+{
     QSaveFile file(p_Path);
     if (!file.open(QIODevice::WriteOnly)) {
         setError(p_Error, file.errorString());
         return false;
     }
-    const QByteArray bytes = deflateProjectText(utf8);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (file.write(p_Bytes) != p_Bytes.size() || !file.commit()) {
         setError(p_Error, file.errorString());
         file.cancelWriting();
         return false;
     }
     return true;
+}
+
+// The text as BrochureScene::saveToXmlParts() gives it: markup, then a picture's bytes to be
+// written in Base64, and so on.
+bool writeParts(const QString &p_Path, const QList<QByteArray> &p_Parts, QString *p_Error)
+{
+    qint64 textSize = 0;
+    for (int i = 0; i < p_Parts.size(); ++i)
+        textSize += i % 2 == 0 ? p_Parts.at(i).size() : (p_Parts.at(i).size() + 2) / 3 * 4;
+    if (refuseOversizedText(textSize, p_Error))
+        return false;
+    return writeFileBytes(p_Path, deflateProjectParts(p_Parts), p_Error);
+}
+
+} // namespace
+
+bool writeProjectFile(const QString &p_Path, const QString &p_Xml, QString *p_Error)
+{
+    const QByteArray utf8 = p_Xml.toUtf8();
+    if (refuseOversizedText(utf8.size(), p_Error))
+        return false;
+    return writeFileBytes(p_Path, deflateProjectText(utf8), p_Error);
 }
 
 bool loadProject(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
@@ -251,7 +277,7 @@ bool loadProject(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error
 
 bool saveProject(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
 {
-    if (!writeProjectFile(p_Path, p_Scene.saveToXML(), p_Error))
+    if (!writeParts(p_Path, p_Scene.saveToXmlParts(), p_Error))
         return false;
     p_Scene.m_Modified = false;
     p_Scene.m_FileName = p_Path;

@@ -5,8 +5,15 @@
 #include "projectdeflate.h"
 #include "projectfile.h"
 
+#include "brochurescene.h"
+#include "pixmapitem.h"
+
 #include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -64,6 +71,11 @@ private slots:
     void readsBackIdentically_data();
     void readsBackIdentically();
     void emptyTextIsFourZeroBytes();
+    void base64IsQtsBase64_data();
+    void base64IsQtsBase64();
+    void partsReadBackAsTheirJoinedText_data();
+    void partsReadBackAsTheirJoinedText();
+    void savedProjectWithPicturesReadsBack();
     void picturesCostHardlyMoreThanLevelNine();
 };
 
@@ -109,6 +121,84 @@ void tst_ProjectDeflate::emptyTextIsFourZeroBytes()
 {
     QCOMPARE(deflateProjectText(QByteArray()), QByteArray(4, '\0'));
     QCOMPARE(qUncompress(deflateProjectText(QByteArray())), QByteArray());
+}
+
+void tst_ProjectDeflate::base64IsQtsBase64_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    for (int size = 0; size <= 7; ++size)
+        QTest::addRow("%d bytes", size) << pictureText(size, 10 + size);
+    QByteArray all;
+    for (int i = 0; i < 512; ++i)
+        all.append(static_cast<char>(i < 256 ? i : 511 - i));
+    QTest::newRow("every byte value, backwards too") << all;
+}
+
+void tst_ProjectDeflate::base64IsQtsBase64()
+{
+    QFETCH(QByteArray, bytes);
+    QByteArray encoded((bytes.size() + 2) / 3 * 4, '?');
+    encodeBase64(bytes.constData(), bytes.size(), encoded.data());
+    QCOMPARE(encoded, bytes.toBase64());
+}
+
+void tst_ProjectDeflate::partsReadBackAsTheirJoinedText_data()
+{
+    QTest::addColumn<QList<QByteArray>>("parts");
+    QTest::newRow("markup alone") << QList<QByteArray> { markup(10) };
+    QTest::newRow("pictures of every padding")
+        << QList<QByteArray> { "<A><![CDATA[", "x",   "]]><![CDATA[", "xy",
+                               "]]><![CDATA[", "xyz", "]]></A>\n" };
+    QTest::newRow("empty picture and empty markup")
+        << QList<QByteArray> { "", "", "<![CDATA[]]>", pictureText(10, 11), "" };
+    QTest::newRow("pictures larger than a piece, on the parallel path")
+        << QList<QByteArray> { markup(5), pictureText(5 * MiB + 1, 12), markup(2),
+                               pictureText(2 * MiB + 2, 13), markup(1) };
+    QTest::newRow("nothing") << QList<QByteArray> {};
+}
+
+void tst_ProjectDeflate::partsReadBackAsTheirJoinedText()
+{
+    QFETCH(QList<QByteArray>, parts);
+    QByteArray text;
+    for (int i = 0; i < parts.size(); ++i)
+        text += i % 2 == 0 ? parts.at(i) : parts.at(i).toBase64();
+    const QByteArray bytes = deflateProjectParts(parts);
+    QCOMPARE(qFromBigEndian<quint32>(bytes.constData()), static_cast<quint32>(text.size()));
+    QCOMPARE(qUncompress(bytes), text);
+    // Nothing is the length header alone, as qCompress() makes it, with no stream to inflate.
+    if (!text.isEmpty())
+        QCOMPARE(zlibInflate(bytes, text.size()), text);
+}
+
+void tst_ProjectDeflate::savedProjectWithPicturesReadsBack()
+{
+    // Noise encodes to PNG about as large as its pixels: two pictures make several pieces each,
+    // on the parallel path.
+    BrochureScene scene;
+    for (quint32 seed = 1; seed <= 2; ++seed) {
+        QImage noise(1000, 700, QImage::Format_RGB32);
+        QRandomGenerator random(seed);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, random.generate() | 0xff000000u);
+        scene.addImage(QPixmap::fromImage(noise))->scaleToWidth(300);
+        scene.addText(QStringLiteral("Grüße %1").arg(seed));
+    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("pictures.brc"));
+    QString error;
+    QVERIFY2(saveProject(scene, path, &error), qPrintable(error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = scene.saveToXML().toUtf8();
+    QVERIFY(text.size() > 4 * MiB);
+    QCOMPARE(qUncompress(file.readAll()), text);
+
+    BrochureScene copy;
+    QVERIFY2(loadProject(copy, path, &error), qPrintable(error));
+    QCOMPARE(copy.saveToXML().toUtf8(), text);
 }
 
 void tst_ProjectDeflate::picturesCostHardlyMoreThanLevelNine()

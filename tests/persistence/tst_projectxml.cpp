@@ -173,6 +173,8 @@ private slots:
     void textFromOlderFilesKeepsNaturalSize();
     void savingKeepsThePictureBytes();
     void savingDoesNotChangeTheScene();
+    void utf8TextEqualsTheTextInUtf8_data();
+    void utf8TextEqualsTheTextInUtf8();
     void documentWithoutPaperStaysWithout();
     void loadingEmitsAndEndsOnTheInside();
     void paperSelection();
@@ -492,6 +494,50 @@ void tst_ProjectXml::savingKeepsThePictureBytes()
                                 + QStringLiteral("</INSIDE>")));
     QVERIFY(imageAt(broken, Inside, 0)->originalPixmap().isNull());
     QCOMPARE(cdataOf(broken.saveToXML()), junk);
+}
+
+void tst_ProjectXml::utf8TextEqualsTheTextInUtf8_data()
+{
+    QTest::addColumn<QList<QByteArray>>("insidePictures"); // PNG bytes; "null" for a null picture
+    QTest::addColumn<QList<QByteArray>>("outsidePictures");
+    QTest::addColumn<QString>("text");
+    const QByteArray png = pngOf(testImage(30, 20));
+    QTest::newRow("texts only") << QList<QByteArray>() << QList<QByteArray>()
+                                << QStringLiteral("Grüße <![CDATA[ & ]]>");
+    QTest::newRow("pictures on both faces, every Base64 padding")
+        << QList<QByteArray> { png, png + "x" }
+        << QList<QByteArray> { png + "xy", QByteArray("null") } << QStringLiteral("Text");
+    QTest::newRow("a picture whose bytes are no PNG")
+        << QList<QByteArray> { QByteArray("]]>not a PNG]]>") } << QList<QByteArray>()
+        << QStringLiteral("]]>");
+    QTest::newRow("nothing at all") << QList<QByteArray>() << QList<QByteArray>() << QString();
+}
+
+void tst_ProjectXml::utf8TextEqualsTheTextInUtf8()
+{
+    QFETCH(QList<QByteArray>, insidePictures);
+    QFETCH(QList<QByteArray>, outsidePictures);
+    QFETCH(QString, text);
+    BrochureScene scene;
+    addPapers(scene);
+    scene.selectPaperSize(1);
+    const auto addPictures = [&scene](const QList<QByteArray> &p_Pictures) {
+        for (const QByteArray &bytes : p_Pictures) {
+            PixmapItem *item = scene.addImage(QPixmap::fromImage(testImage(30, 20)));
+            if (bytes == "null")
+                item->setOriginalPixmap(QPixmap());
+            else
+                item->setSourcePng(bytes);
+        }
+    };
+    if (!text.isNull()) {
+        BrochureTextItem *item = scene.addText(text);
+        item->setItemName(text);
+    }
+    addPictures(insidePictures);
+    scene.switchSide(Outside);
+    addPictures(outsidePictures);
+    QCOMPARE(scene.saveToXmlUtf8(), scene.saveToXML().toUtf8());
 }
 
 void tst_ProjectXml::savingDoesNotChangeTheScene()
