@@ -1,14 +1,15 @@
 #include "projectdeflate.h"
 
 #include <QByteArray>
-#include <QVector>
 #include <QtConcurrent>
 #include <QtEndian>
 
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -32,17 +33,49 @@ struct Piece
     Kind m_Kind = Kind::Markup;
     bool m_Last = false;
     int m_TextSize = 0; // of the text this piece stands for
-    QByteArray m_Deflated;
+    char *m_Out = nullptr; // its slot in the output, room for the worst case
+    int m_OutRoom = 0;
+    int m_OutSize = 0;
     uLong m_Adler = 1;
     bool m_Ok = false;
 };
+
+// Fresh memory costs a page fault per page, which on these machines costs more than the Huffman
+// coding of it: each thread keeps its compressor and its Base64 buffer from piece to piece and from
+// save to save.
+struct Compressor
+{
+    Compressor()
+    {
+        // A larger memory level means longer blocks, and so fewer Huffman tables to store.
+        m_Ready = deflateInit2(&m_Stream, 9, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) == Z_OK;
+    }
+    ~Compressor()
+    {
+        if (m_Ready)
+            deflateEnd(&m_Stream);
+    }
+    Compressor(const Compressor &) = delete;
+    Compressor &operator=(const Compressor &) = delete;
+
+    z_stream m_Stream {};
+    bool m_Ready = false;
+    QByteArray m_Encoded;
+};
+
+// The worst case deflate can make of p_Size bytes in the raw format with the closing empty stored
+// block: zlib's own bound for stored blocks, generously.
+int outputRoom(int p_Size)
+{
+    return p_Size + p_Size / 1000 + 64;
+}
 
 int base64Size(qint64 p_Bytes)
 {
     return static_cast<int>((p_Bytes + 2) / 3 * 4);
 }
 
-void addPieces(QVector<Piece> &p_Pieces, const char *p_Data, int p_Size, Kind p_Kind)
+void addPieces(std::vector<Piece> &p_Pieces, const char *p_Data, int p_Size, Kind p_Kind)
 {
     for (int begin = 0; begin < p_Size; begin += PieceBytes) {
         Piece piece;
@@ -50,13 +83,13 @@ void addPieces(QVector<Piece> &p_Pieces, const char *p_Data, int p_Size, Kind p_
         piece.m_Size = std::min(p_Size - begin, PieceBytes);
         piece.m_Kind = p_Kind;
         piece.m_TextSize = p_Kind == Kind::Base64Source ? base64Size(piece.m_Size) : piece.m_Size;
-        p_Pieces.append(piece);
+        p_Pieces.push_back(piece);
     }
 }
 
 // The CDATA sections are the pictures; a misjudged stretch would only cost size or time, never
 // correctness.
-void addTextPieces(QVector<Piece> &p_Pieces, const QByteArray &p_Text)
+void addTextPieces(std::vector<Piece> &p_Pieces, const QByteArray &p_Text)
 {
     static const QByteArray Open("<![CDATA[");
     static const QByteArray Close("]]>");
@@ -80,84 +113,80 @@ void addTextPieces(QVector<Piece> &p_Pieces, const QByteArray &p_Text)
 // stored block and no final-block bit, so the pieces read as one stream when laid end to end.
 void deflatePiece(Piece &p_Piece)
 {
-    QByteArray encoded;
+    thread_local Compressor compressor;
+    if (!compressor.m_Ready)
+        return;
     const char *text = p_Piece.m_Data;
     if (p_Piece.m_Kind == Kind::Base64Source) {
-        encoded.resize(p_Piece.m_TextSize);
-        encodeBase64(p_Piece.m_Data, p_Piece.m_Size, encoded.data());
-        text = encoded.constData();
+        if (compressor.m_Encoded.size() < p_Piece.m_TextSize)
+            compressor.m_Encoded.resize(p_Piece.m_TextSize);
+        encodeBase64(p_Piece.m_Data, p_Piece.m_Size, compressor.m_Encoded.data());
+        text = compressor.m_Encoded.constData();
     }
     const int size = p_Piece.m_TextSize;
     p_Piece.m_Adler = adler32(adler32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(text),
                               static_cast<uInt>(size));
 
-    z_stream stream {};
+    z_stream &stream = compressor.m_Stream;
     const bool markup = p_Piece.m_Kind == Kind::Markup;
-    // A larger memory level means longer blocks, and so fewer Huffman tables to store.
-    if (deflateInit2(&stream, markup ? 9 : 1, Z_DEFLATED, -MAX_WBITS, 9,
-                     markup ? Z_DEFAULT_STRATEGY : Z_HUFFMAN_ONLY)
-        != Z_OK)
+    // Right after a reset, new parameters take effect without flushing anything.
+    if (deflateReset(&stream) != Z_OK
+        || deflateParams(&stream, markup ? 9 : 1, markup ? Z_DEFAULT_STRATEGY : Z_HUFFMAN_ONLY)
+            != Z_OK)
         return;
-    // Room for the worst case plus the closing empty stored block, so one call does it all.
-    QByteArray out(static_cast<int>(deflateBound(&stream, static_cast<uLong>(size))) + 16,
-                   Qt::Uninitialized);
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(text));
     stream.avail_in = static_cast<uInt>(size);
-    stream.next_out = reinterpret_cast<Bytef *>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
+    stream.next_out = reinterpret_cast<Bytef *>(p_Piece.m_Out);
+    stream.avail_out = static_cast<uInt>(p_Piece.m_OutRoom);
     const int result = deflate(&stream, p_Piece.m_Last ? Z_FINISH : Z_SYNC_FLUSH);
-    const bool done
-        = p_Piece.m_Last ? result == Z_STREAM_END : result == Z_OK && stream.avail_in == 0;
-    out.resize(static_cast<int>(stream.total_out));
-    deflateEnd(&stream);
-    if (done) {
-        p_Piece.m_Deflated = out;
-        p_Piece.m_Ok = true;
-    }
+    p_Piece.m_Ok = p_Piece.m_Last ? result == Z_STREAM_END
+                                  : result == Z_OK && stream.avail_in == 0 && stream.avail_out > 0;
+    p_Piece.m_OutSize = static_cast<int>(stream.total_out);
 }
 
-QByteArray deflatePieces(QVector<Piece> &p_Pieces)
+QByteArray deflatePieces(std::vector<Piece> &p_Pieces)
 {
     qint64 textSize = 0;
-    for (const Piece &piece : p_Pieces)
+    qint64 room = 4 + 2 + 4;
+    for (const Piece &piece : p_Pieces) {
         textSize += piece.m_TextSize;
+        room += outputRoom(piece.m_TextSize);
+    }
     // What qCompress() makes of nothing, and what the reader expects of an empty project.
     if (textSize == 0)
         return QByteArray(4, '\0');
-    if (textSize > std::numeric_limits<int>::max())
+    if (room > std::numeric_limits<int>::max())
         return QByteArray();
-    p_Pieces.last().m_Last = true;
+    p_Pieces.back().m_Last = true;
 
+    // One buffer with a slot for each piece; the pieces are moved together afterwards.
+    QByteArray bytes(static_cast<int>(room), Qt::Uninitialized);
+    char *slot = bytes.data() + 6;
+    for (Piece &piece : p_Pieces) {
+        piece.m_Out = slot;
+        piece.m_OutRoom = outputRoom(piece.m_TextSize);
+        slot += piece.m_OutRoom;
+    }
     if (textSize >= ParallelBytes)
         QtConcurrent::blockingMap(p_Pieces, deflatePiece);
     else
         std::for_each(p_Pieces.begin(), p_Pieces.end(), deflatePiece);
 
-    qint64 total = 4 + 2 + 4;
+    qToBigEndian(static_cast<quint32>(textSize), bytes.data());
+    // Deflate with a 32 KiB window, and the "maximum compression" level hint qCompress(9) gives.
+    bytes[4] = char(0x78);
+    bytes[5] = char(0xda);
+    char *end = bytes.data() + 6;
+    uLong adler = adler32(0L, Z_NULL, 0);
     for (const Piece &piece : p_Pieces) {
         if (!piece.m_Ok) // zlib ran out of memory
             return QByteArray();
-        total += piece.m_Deflated.size();
-    }
-    if (total > std::numeric_limits<int>::max())
-        return QByteArray();
-
-    QByteArray bytes;
-    bytes.reserve(static_cast<int>(total));
-    char length[4];
-    qToBigEndian(static_cast<quint32>(textSize), length);
-    bytes.append(length, 4);
-    // Deflate with a 32 KiB window, and the "maximum compression" level hint qCompress(9) gives.
-    bytes.append(char(0x78));
-    bytes.append(char(0xda));
-    uLong adler = adler32(0L, Z_NULL, 0);
-    for (const Piece &piece : p_Pieces) {
-        bytes.append(piece.m_Deflated);
+        memmove(end, piece.m_Out, static_cast<size_t>(piece.m_OutSize));
+        end += piece.m_OutSize;
         adler = adler32_combine(adler, piece.m_Adler, piece.m_TextSize);
     }
-    char checksum[4];
-    qToBigEndian(static_cast<quint32>(adler), checksum);
-    bytes.append(checksum, 4);
+    qToBigEndian(static_cast<quint32>(adler), end);
+    bytes.resize(static_cast<int>(end + 4 - bytes.constData()));
     return bytes;
 }
 
@@ -188,7 +217,7 @@ void encodeBase64(const char *p_Data, int p_Size, char *p_Out)
 
 QByteArray deflateProjectText(const QByteArray &p_Utf8)
 {
-    QVector<Piece> pieces;
+    std::vector<Piece> pieces;
     addTextPieces(pieces, p_Utf8);
     const QByteArray bytes = deflatePieces(pieces);
     // Only a failure of zlib itself lands here; the plain way may still manage.
@@ -197,7 +226,7 @@ QByteArray deflateProjectText(const QByteArray &p_Utf8)
 
 QByteArray deflateProjectParts(const QList<QByteArray> &p_Parts)
 {
-    QVector<Piece> pieces;
+    std::vector<Piece> pieces;
     for (int i = 0; i < p_Parts.size(); ++i) {
         const QByteArray &part = p_Parts.at(i);
         addPieces(pieces, part.constData(), part.size(),
