@@ -70,6 +70,37 @@ void open_plexafold(benchmark::State &p_State)
     }
 }
 
+// The parts of an open, to see where its time goes; not in the table.
+void openPart_readProjectFile(benchmark::State &p_State)
+{
+    const QString path = referencebrochure::projectPath();
+    QString xml;
+    QString error;
+    for (auto _ : p_State)
+        benchmark::DoNotOptimize(readProjectFile(path, &xml, &error));
+}
+
+void openPart_checkProjectText(benchmark::State &p_State)
+{
+    QString xml;
+    readProjectFile(referencebrochure::projectPath(), &xml, nullptr);
+    for (auto _ : p_State)
+        benchmark::DoNotOptimize(checkProjectText(xml, nullptr));
+}
+
+void openPart_loadFromXml(benchmark::State &p_State)
+{
+    QString xml;
+    readProjectFile(referencebrochure::projectPath(), &xml, nullptr);
+    for (auto _ : p_State) {
+        BrochureScene scene;
+        scene.loadFromXML(xml);
+    }
+}
+
+BENCHMARK(openPart_readProjectFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(openPart_checkProjectText)->Unit(benchmark::kMillisecond);
+BENCHMARK(openPart_loadFromXml)->Unit(benchmark::kMillisecond);
 BENCHMARK(open_sequentialDecodeFloor)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(open_plexafold)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

@@ -9,6 +9,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
+
 class BrochureItem;
 class BrochureTextItem;
 class Paper;
@@ -38,6 +40,13 @@ public:
     QList<BrochureTextItem *> textItems() const { return m_TextItems; }
     QList<PixmapItem *> imageItems() const { return m_ImageItems; }
     QList<QGraphicsItem *> selectedInOrder() const { return m_SelectedItems; }
+    // loadFromXML in two steps, for a caller that replaces the document only by a text that reads
+    // whole: prepareXML reads the text through without touching the document (and starts decoding
+    // its pictures on every core), telling whether it met an XML error; applyPreparedXML then does
+    // what loadFromXML does with that text.
+    struct PreparedXml;
+    std::shared_ptr<PreparedXml> prepareXML(const QString &p_XML, bool *p_ReadWhole);
+    void applyPreparedXML(const PreparedXml &p_Prepared);
     // saveToXML().toUtf8() as stretches that alternate between markup (even indices) and the PNG
     // bytes of a picture (odd indices), which the text holds in Base64: a camera picture's Base64
     // as UTF-16 text would be tens of megabytes, copied and converted several times over, and the

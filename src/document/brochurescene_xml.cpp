@@ -13,16 +13,21 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QFuture>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
 #include <QXmlStreamAttributes>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -86,21 +91,32 @@ int truncated(double p_Value)
     return static_cast<int>(std::max(-limit, std::min(limit, p_Value)));
 }
 
-QPixmap readPicture(QImageReader &p_Reader)
+QImage readImage(QImageReader &p_Reader)
 {
     const QSize size = p_Reader.size();
     if (size.isEmpty() || !withinPictureBound(size.width(), size.height()))
-        return QPixmap();
-    return QPixmap::fromImage(p_Reader.read());
+        return QImage();
+    return p_Reader.read();
 }
 
-QPixmap pictureFromData(const QByteArray &p_Data)
+// An IMAGE element's content, decoded off the GUI thread: only QPixmap must be made on it.
+struct DecodedPicture
 {
-    QBuffer buffer;
-    buffer.setData(p_Data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "PNG");
-    return readPicture(reader);
+    QByteArray m_Data; // the PNG bytes, kept so that a save writes them back unchanged
+    QImage m_Image;
+};
+
+DecodedPicture decodePicture(const QString &p_Text)
+{
+    DecodedPicture picture;
+    picture.m_Data = QByteArray::fromBase64(p_Text.toLatin1());
+    if (!picture.m_Data.isEmpty()) {
+        QBuffer buffer(&picture.m_Data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "PNG");
+        picture.m_Image = readImage(reader);
+    }
+    return picture;
 }
 
 QPixmap pictureFromFile(const QString &p_FileName, const QString &p_ProjectFolder)
@@ -118,10 +134,24 @@ QPixmap pictureFromFile(const QString &p_FileName, const QString &p_ProjectFolde
     if (!QFileInfo(path).isFile())
         return QPixmap();
     QImageReader reader(path);
-    return readPicture(reader);
+    return QPixmap::fromImage(readImage(reader));
 }
 
 } // namespace
+
+// One start tag the reader acts on, read ahead of acting on any, so that every picture's decoding
+// can start before the first item is made; items and signals still come in document order.
+struct Element
+{
+    QString m_Name;
+    QXmlStreamAttributes m_Attributes;
+    QFuture<DecodedPicture> m_Picture; // IMAGE only
+};
+
+struct BrochureScene::PreparedXml
+{
+    std::vector<Element> m_Elements;
+};
 
 void BrochureScene::setProjectFolder(const QString &p_Folder)
 {
@@ -237,8 +267,14 @@ QString BrochureScene::xmlText(QList<PixmapItem *> *p_Pictures)
 
 void BrochureScene::loadFromXML(QString p_XML)
 {
-    clearScene();
+    applyPreparedXML(*prepareXML(p_XML, nullptr));
+}
 
+std::shared_ptr<BrochureScene::PreparedXml> BrochureScene::prepareXML(const QString &p_XML,
+                                                                      bool *p_ReadWhole)
+{
+    auto prepared = std::make_shared<PreparedXml>();
+    std::vector<Element> &elements = prepared->m_Elements;
     QXmlStreamReader reader(p_XML);
     int depth = 0;
     while (!reader.atEnd()) {
@@ -251,8 +287,27 @@ void BrochureScene::loadFromXML(QString p_XML)
             reader.raiseError(QStringLiteral("nested too deeply"));
             break;
         }
-        const QStringRef name = reader.name();
-        const QXmlStreamAttributes attributes = reader.attributes();
+        Element element;
+        // Copies: the reader reuses the storage its names point into.
+        element.m_Name = reader.name().toString();
+        element.m_Attributes = reader.attributes();
+        if (element.m_Name == QLatin1String("IMAGE")) {
+            element.m_Picture = QtConcurrent::run(decodePicture, reader.readElementText());
+            --depth; // readElementText() went past the end tag
+        }
+        elements.push_back(element);
+    }
+    if (p_ReadWhole)
+        *p_ReadWhole = !reader.hasError();
+    return prepared;
+}
+
+void BrochureScene::applyPreparedXML(const PreparedXml &p_Prepared)
+{
+    clearScene();
+    for (const Element &element : p_Prepared.m_Elements) {
+        const QString &name = element.m_Name;
+        const QXmlStreamAttributes &attributes = element.m_Attributes;
 
         if (name == QLatin1String("PAPER")) {
             const QString paperName = attributes.value(QLatin1String("NAME")).toString();
@@ -311,13 +366,12 @@ void BrochureScene::loadFromXML(QString p_XML)
             const double width = readNumber(attributes, QLatin1String("WIDTH"));
             const double height = readNumber(attributes, QLatin1String("HEIGHT"));
             const bool locked = readFlag(attributes, QLatin1String("LOCKEDSCALE"));
-            const QByteArray data = QByteArray::fromBase64(reader.readElementText().toLatin1());
-            --depth; // readElementText() went past the end tag
+            DecodedPicture picture = element.m_Picture.result();
             PixmapItem *item = nullptr;
-            if (!data.isEmpty()) {
-                item = addImage(pictureFromData(data));
+            if (!picture.m_Data.isEmpty()) {
+                item = addImage(QPixmap::fromImage(std::move(picture.m_Image)));
                 // Kept as read, so saving again writes exactly these bytes.
-                item->setSourcePng(data);
+                item->setSourcePng(picture.m_Data);
             } else {
                 item = addImage(pictureFromFile(file, m_ProjectFolder));
             }

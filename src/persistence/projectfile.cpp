@@ -16,6 +16,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -36,8 +37,8 @@ QString mebibytes(qint64 p_Bytes)
 }
 
 // qUncompress() allocates what the length header claims and, when the stream turns out longer,
-// keeps doubling its buffer up to 2 GiB. Inflating ourselves lets the buffer grow only with data
-// that actually arrives and stop at the header's length.
+// keeps doubling its buffer up to 2 GiB. Inflating ourselves stops at the header's length, which
+// the caller has bounded.
 bool inflateBounded(const char *p_Data, qint64 p_Size, quint32 p_Expected, QByteArray *p_Out,
                     QString *p_Error)
 {
@@ -55,14 +56,13 @@ bool inflateBounded(const char *p_Data, qint64 p_Size, quint32 p_Expected, QByte
     qint64 produced = 0;
     int result = Z_OK;
     QString failure;
+    // The whole length at once: memory that no data reaches is only reserved, never touched, so
+    // a header that lies costs nothing, while growing step by step copied the text over and over.
+    out.resize(static_cast<int>(limit));
     while (failure.isEmpty()) {
         if (produced == out.size()) {
-            if (out.size() >= limit) {
-                failure = tr("the data is longer than its length header says");
-                break;
-            }
-            const qint64 grown = std::max<qint64>(out.size() * 2, 64 * 1024);
-            out.resize(static_cast<int>(std::min(limit, grown)));
+            failure = tr("the data is longer than its length header says");
+            break;
         }
         stream.next_out = reinterpret_cast<Bytef *>(out.data() + produced);
         stream.avail_out = static_cast<uInt>(out.size() - produced);
@@ -175,7 +175,10 @@ bool checkProjectText(const QString &p_Xml, QString *p_Error)
     return true;
 }
 
-bool readProjectFile(const QString &p_Path, QString *p_Xml, QString *p_Error)
+namespace {
+
+// The text of a project file, not yet checked as XML.
+bool readProjectFileText(const QString &p_Path, QString *p_Xml, QString *p_Error)
 {
     const QFileInfo info(p_Path);
     if (!info.exists()) {
@@ -207,8 +210,15 @@ bool readProjectFile(const QString &p_Path, QString *p_Xml, QString *p_Error)
         setError(p_Error, file.errorString());
         return false;
     }
+    return projectText(bytes, p_Xml, p_Error);
+}
+
+} // namespace
+
+bool readProjectFile(const QString &p_Path, QString *p_Xml, QString *p_Error)
+{
     QString xml;
-    if (!projectText(bytes, &xml, p_Error) || !checkProjectText(xml, p_Error))
+    if (!readProjectFileText(p_Path, &xml, p_Error) || !checkProjectText(xml, p_Error))
         return false;
     *p_Xml = xml;
     return true;
@@ -266,10 +276,20 @@ bool writeProjectFile(const QString &p_Path, const QString &p_Xml, QString *p_Er
 bool loadProject(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
 {
     QString xml;
-    if (!readProjectFile(p_Path, &xml, p_Error))
+    if (!readProjectFileText(p_Path, &xml, p_Error))
+        return false;
+    if (xml.isEmpty())
+        return checkProjectText(xml, p_Error);
+    // One reading of the text serves both the check and the load: a text the reader went through
+    // without an XML error is one the check takes. The reader also stops inside an IMAGE that holds
+    // an element, which the check allows, so when it stopped the check decides and says why.
+    bool readWhole = false;
+    const std::shared_ptr<BrochureScene::PreparedXml> prepared
+        = p_Scene.prepareXML(xml, &readWhole);
+    if (!readWhole && !checkProjectText(xml, p_Error))
         return false;
     p_Scene.setProjectFolder(QFileInfo(p_Path).absolutePath());
-    p_Scene.loadFromXML(xml);
+    p_Scene.applyPreparedXML(*prepared);
     p_Scene.setProjectFolder(QString());
     p_Scene.m_FileName = p_Path;
     return true;

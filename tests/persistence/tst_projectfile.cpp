@@ -58,6 +58,7 @@ private slots:
     void refusedFilesLeaveTheDocument_data();
     void refusedFilesLeaveTheDocument();
     void shorterThanItsHeaderIsAccepted();
+    void imageHoldingAnElementOpensUpToIt();
     void failedSavesLeaveTheDocument_data();
     void failedSavesLeaveTheDocument();
 };
@@ -218,6 +219,29 @@ void tst_ProjectFile::shorterThanItsHeaderIsAccepted()
     QString error;
     QVERIFY2(readProjectFile(path, &xml, &error), qPrintable(error));
     QCOMPARE(xml, SmallProject);
+}
+
+void tst_ProjectFile::imageHoldingAnElementOpensUpToIt()
+{
+    // Well-formed, so the file opens; the reader stops at the element inside IMAGE, keeping what
+    // came before, as it always did.
+    const QString text = QStringLiteral(
+        "<?xml version=\"1.0\"?>\n<BROCHURE>\n<INSIDE ORIENTATION=\"1\" COLOR=\"#ffffff\">\n"
+        "<TEXT VALUE=\"first\" VISIBLE=\"1\"/>\n<IMAGE VISIBLE=\"1\"><B/></IMAGE>\n"
+        "<TEXT VALUE=\"after\" VISIBLE=\"1\"/>\n</INSIDE>\n</BROCHURE>\n");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("nested.brc"));
+    QVERIFY(writeBytes(path, compressed(text.toUtf8())));
+    BrochureScene scene;
+    QString error;
+    QVERIFY2(loadProject(scene, path, &error), qPrintable(error));
+    BrochureScene expected;
+    expected.loadFromXML(text);
+    QCOMPARE(scene.insideCount(), expected.insideCount());
+    QCOMPARE(scene.insideCount(), 2);
+    QCOMPARE(dynamic_cast<BrochureTextItem *>(scene.insideItem(0))->toPlainText(),
+             QStringLiteral("first"));
+    QCOMPARE(scene.m_FileName, path);
 }
 
 void tst_ProjectFile::failedSavesLeaveTheDocument_data()

@@ -177,6 +177,7 @@ private slots:
     void utf8TextEqualsTheTextInUtf8();
     void documentWithoutPaperStaysWithout();
     void loadingEmitsAndEndsOnTheInside();
+    void picturesDecodedTogetherKeepTheDocumentOrder();
     void paperSelection();
     void tolerantReading_data();
     void tolerantReading();
@@ -602,6 +603,63 @@ void tst_ProjectXml::loadingEmitsAndEndsOnTheInside()
     QCOMPARE(copy.insideCount(), 0);
     QCOMPARE(copy.outsideCount(), 1);
     QVERIFY(!copy.outsideItem(0)->isVisible());
+}
+
+void tst_ProjectXml::picturesDecodedTogetherKeepTheDocumentOrder()
+{
+    // Pictures of different sizes finish decoding in another order than they stand in; items,
+    // pictures and signals must still follow the document.
+    BrochureScene original;
+    addPapers(original);
+    original.selectPaperSize(2);
+    const QList<QSize> sizes { { 900, 700 }, { 3, 2 }, { 400, 300 }, { 1, 1 }, { 640, 20 } };
+    for (int i = 0; i < sizes.size(); ++i) {
+        original.switchSide(i % 2 == 0 ? Inside : Outside);
+        original.addText(QStringLiteral("before %1").arg(i));
+        PixmapItem *picture
+            = original.addImage(QPixmap::fromImage(testImage(sizes[i].width(), sizes[i].height())));
+        picture->setItemName(QStringLiteral("picture %1").arg(i));
+        picture->scaleToWidth(50 + i);
+    }
+    const QString xml = original.saveToXML();
+
+    BrochureScene copy;
+    addPapers(copy);
+    QStringList heard;
+    connect(&copy, &BrochureScene::paperSelected, &copy,
+            [&heard](int p_Id) { heard << QStringLiteral("paper %1").arg(p_Id); });
+    connect(&copy, &BrochureScene::sceneLoaded, &copy, [&heard, &copy] {
+        heard << QStringLiteral("loaded %1").arg(copy.imageItems().size());
+    });
+    copy.loadFromXML(xml);
+    QCOMPARE(heard,
+             QStringList({ QStringLiteral("paper 2"), QStringLiteral("paper 2"),
+                           QStringLiteral("loaded 5") }));
+    QCOMPARE(copy.imageItems().size(), sizes.size());
+    for (int i = 0; i < sizes.size(); ++i) {
+        const SideType side = i % 2 == 0 ? Inside : Outside;
+        // The reader makes the inside's items first, so the items are found by their names.
+        const auto named = [i](const BrochureScene &p_Scene) {
+            for (PixmapItem *item : p_Scene.imageItems()) {
+                if (item->itemName() == QStringLiteral("picture %1").arg(i))
+                    return item;
+            }
+            return static_cast<PixmapItem *>(nullptr);
+        };
+        PixmapItem *picture = named(copy);
+        QVERIFY(picture);
+        const QList<QGraphicsItem *> &face
+            = side == Inside ? copy.m_InsideItems : copy.m_OutsideItems;
+        const int position = face.indexOf(picture);
+        QVERIFY(position >= 1);
+        QCOMPARE(dynamic_cast<BrochureTextItem *>(face.at(position - 1))->toPlainText(),
+                 QStringLiteral("before %1").arg(i));
+        QCOMPARE(picture->originalPixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                 testImage(sizes[i].width(), sizes[i].height()));
+        QCOMPARE(picture->sourcePng(), named(original)->sourcePng());
+        QCOMPARE(picture->boundingRect().width(), 50.0 + i);
+    }
+    QCOMPARE(copy.saveToXML(), xml);
 }
 
 void tst_ProjectXml::paperSelection()
