@@ -16,7 +16,9 @@
 #include <QFuture>
 #include <QImage>
 #include <QImageReader>
+#include <QPair>
 #include <QPixmap>
+#include <QVector>
 #include <QXmlStreamAttributes>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -106,10 +108,106 @@ struct DecodedPicture
     QImage m_Image;
 };
 
-DecodedPicture decodePicture(const QString &p_Text)
+// The XML reader copies every character of a CDATA section, twice over with readElementText(): for
+// camera pictures that is most of an open. Sections that hold nothing but Base64 are taken out of
+// the text it reads and stand there as a marker, which the picture's decoding replaces by the
+// section again. Base64 holds none of the characters that end a comment, a processing instruction
+// or an element, so taking it out changes nothing else the reader sees, wherever the section
+// stands.
+struct PictureSections
+{
+    QString m_Text; // what the XML reader reads
+    QString m_Source; // the text as given
+    QVector<QPair<int, int>> m_Sections; // offset and length in m_Source
+};
+
+const QString &sectionMarker()
+{
+    static const QString Marker = QStringLiteral("@@plexafold-picture-");
+    return Marker;
+}
+
+bool isBase64Text(const QChar *p_Text, int p_Size)
+{
+    for (int i = 0; i < p_Size; ++i) {
+        const ushort c = p_Text[i].unicode();
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
+            || (c >= '0' && c <= '9') || c == '+' || c == '/' || c == '=' || c == ' ' || c == '\n'
+            || c == '\r' || c == '\t';
+        if (!letter)
+            return false;
+    }
+    return true;
+}
+
+PictureSections takePictureSections(const QString &p_XML)
+{
+    PictureSections taken;
+    taken.m_Source = p_XML;
+    // A text that holds the marker already is read as it is.
+    if (p_XML.contains(sectionMarker())) {
+        taken.m_Text = p_XML;
+        return taken;
+    }
+    static const QString Open = QStringLiteral("<![CDATA[");
+    static const QString Close = QStringLiteral("]]>");
+    int from = 0;
+    while (true) {
+        const int open = p_XML.indexOf(Open, from);
+        const int close = open < 0 ? -1 : p_XML.indexOf(Close, open + Open.size());
+        if (close < 0)
+            break;
+        const int content = open + Open.size();
+        taken.m_Text.append(p_XML.midRef(from, content - from));
+        if (close - content > 64 && isBase64Text(p_XML.constData() + content, close - content)) {
+            taken.m_Text.append(sectionMarker() + QString::number(taken.m_Sections.size())
+                                + QLatin1String("@@"));
+            taken.m_Sections.append(qMakePair(content, close - content));
+        } else {
+            taken.m_Text.append(p_XML.midRef(content, close - content));
+        }
+        from = close;
+    }
+    if (from == 0) {
+        taken.m_Text = p_XML;
+        return taken;
+    }
+    taken.m_Text.append(p_XML.midRef(from));
+    return taken;
+}
+
+// The element's text in Latin-1, with the sections taken out put back.
+QByteArray elementLatin1(const QString &p_Text, const PictureSections &p_Taken)
+{
+    if (p_Taken.m_Sections.isEmpty())
+        return p_Text.toLatin1();
+    const QString &marker = sectionMarker();
+    QByteArray latin1;
+    int from = 0;
+    while (true) {
+        const int at = p_Text.indexOf(marker, from);
+        const int end = at < 0 ? -1 : p_Text.indexOf(QLatin1String("@@"), at + marker.size());
+        if (end < 0)
+            break;
+        bool ok = false;
+        const int index = p_Text.midRef(at + marker.size(), end - at - marker.size()).toInt(&ok);
+        if (!ok || index < 0 || index >= p_Taken.m_Sections.size()) {
+            latin1 += p_Text.midRef(from, end + 2 - from).toLatin1();
+        } else {
+            const QPair<int, int> section = p_Taken.m_Sections.at(index);
+            latin1 += p_Text.midRef(from, at - from).toLatin1();
+            latin1 += p_Taken.m_Source.midRef(section.first, section.second).toLatin1();
+        }
+        from = end + 2;
+    }
+    latin1 += p_Text.midRef(from).toLatin1();
+    return latin1;
+}
+
+DecodedPicture decodePicture(const QString &p_Text, std::shared_ptr<const PictureSections> p_Taken)
 {
     DecodedPicture picture;
-    picture.m_Data = QByteArray::fromBase64(p_Text.toLatin1());
+    picture.m_Data = QByteArray::fromBase64(elementLatin1(p_Text, *p_Taken));
     if (!picture.m_Data.isEmpty()) {
         QBuffer buffer(&picture.m_Data);
         buffer.open(QIODevice::ReadOnly);
@@ -275,7 +373,8 @@ std::shared_ptr<BrochureScene::PreparedXml> BrochureScene::prepareXML(const QStr
 {
     auto prepared = std::make_shared<PreparedXml>();
     std::vector<Element> &elements = prepared->m_Elements;
-    QXmlStreamReader reader(p_XML);
+    const auto taken = std::make_shared<const PictureSections>(takePictureSections(p_XML));
+    QXmlStreamReader reader(taken->m_Text);
     int depth = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
@@ -292,7 +391,7 @@ std::shared_ptr<BrochureScene::PreparedXml> BrochureScene::prepareXML(const QStr
         element.m_Name = reader.name().toString();
         element.m_Attributes = reader.attributes();
         if (element.m_Name == QLatin1String("IMAGE")) {
-            element.m_Picture = QtConcurrent::run(decodePicture, reader.readElementText());
+            element.m_Picture = QtConcurrent::run(decodePicture, reader.readElementText(), taken);
             --depth; // readElementText() went past the end tag
         }
         elements.push_back(element);

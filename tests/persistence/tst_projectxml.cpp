@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <QtEndian>
 
 #include <cmath>
@@ -178,6 +179,8 @@ private slots:
     void documentWithoutPaperStaysWithout();
     void loadingEmitsAndEndsOnTheInside();
     void picturesDecodedTogetherKeepTheDocumentOrder();
+    void pictureTextInEveryShape_data();
+    void pictureTextInEveryShape();
     void paperSelection();
     void tolerantReading_data();
     void tolerantReading();
@@ -660,6 +663,59 @@ void tst_ProjectXml::picturesDecodedTogetherKeepTheDocumentOrder()
         QCOMPARE(picture->boundingRect().width(), 50.0 + i);
     }
     QCOMPARE(copy.saveToXML(), xml);
+}
+
+void tst_ProjectXml::pictureTextInEveryShape_data()
+{
+    QTest::addColumn<QString>("body"); // %1 stands for the picture's Base64
+    QTest::addColumn<int>("texts");
+    QTest::newRow("one section") << QStringLiteral("<IMAGE VISIBLE=\"1\"><![CDATA[%1]]></IMAGE>")
+                                 << 0;
+    QTest::newRow("blanks around the section")
+        << QStringLiteral("<IMAGE VISIBLE=\"1\">\n  <![CDATA[%1]]>\n</IMAGE>") << 0;
+    QTest::newRow("split over a section and plain text")
+        << QStringLiteral("<IMAGE VISIBLE=\"1\"><![CDATA[%1]]>AAAA</IMAGE>") << 0;
+    QTest::newRow("a section-like comment before the picture")
+        << QStringLiteral("<!-- <![CDATA[%1]]> --><TEXT VALUE=\"t\" VISIBLE=\"1\"/>"
+                          "<IMAGE VISIBLE=\"1\"><![CDATA[%1]]></IMAGE>")
+        << 1;
+    QTest::newRow("a section-like comment holding markup")
+        << QStringLiteral("<!-- <![CDATA[ --><TEXT VALUE=\"t\" VISIBLE=\"1\"/><!-- ]]> -->"
+                          "<IMAGE VISIBLE=\"1\"><![CDATA[%1]]></IMAGE>")
+        << 1;
+    QTest::newRow("text that holds the reader's marker")
+        << QStringLiteral("<TEXT VALUE=\"@@plexafold-picture-0@@\" VISIBLE=\"1\"/>"
+                          "<IMAGE VISIBLE=\"1\"><![CDATA[%1]]></IMAGE>")
+        << 1;
+    QTest::newRow("marker-like text inside the picture's element")
+        << QStringLiteral("<IMAGE VISIBLE=\"1\">@@plexafold-picture-7@@<![CDATA[%1]]></IMAGE>")
+        << 0;
+}
+
+void tst_ProjectXml::pictureTextInEveryShape()
+{
+    QFETCH(QString, body);
+    QFETCH(int, texts);
+    const QByteArray png = pngOf(testImage(120, 90));
+    const QString base64 = QString::fromLatin1(png.toBase64());
+    const QString xml
+        = document(QStringLiteral("<INSIDE>") + body.arg(base64) + QStringLiteral("</INSIDE>"));
+
+    // What the element's text decodes to, read the plain way.
+    QXmlStreamReader plain(xml);
+    QByteArray expected;
+    while (!plain.atEnd()) {
+        if (plain.readNext() == QXmlStreamReader::StartElement && plain.name() == "IMAGE")
+            expected = QByteArray::fromBase64(plain.readElementText().toLatin1());
+    }
+
+    BrochureScene scene;
+    scene.loadFromXML(xml);
+    QCOMPARE(scene.textItems().size(), texts);
+    QCOMPARE(scene.imageItems().size(), 1);
+    QCOMPARE(scene.imageItems().at(0)->sourcePng(), expected);
+    if (!body.contains(QLatin1String("AAAA")) && !body.contains(QLatin1String("-7@@")))
+        QCOMPARE(expected, png);
 }
 
 void tst_ProjectXml::paperSelection()
