@@ -18,6 +18,7 @@
 #include <QImageReader>
 #include <QPair>
 #include <QPixmap>
+#include <QStringView>
 #include <QVector>
 #include <QXmlStreamAttributes>
 #include <QXmlStreamReader>
@@ -25,6 +26,7 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -176,6 +178,19 @@ PictureSections takePictureSections(const QString &p_XML)
     return taken;
 }
 
+// The section the element's text is made of, when it is a marker and nothing else; else (-1, 0).
+QPair<int, int> wholeSection(const QString &p_Text, const PictureSections &p_Taken)
+{
+    const QString &marker = sectionMarker();
+    if (!p_Text.startsWith(marker) || !p_Text.endsWith(QLatin1String("@@")))
+        return qMakePair(-1, 0);
+    bool ok = false;
+    const int index = p_Text.midRef(marker.size(), p_Text.size() - marker.size() - 2).toInt(&ok);
+    if (!ok || index < 0 || index >= p_Taken.m_Sections.size())
+        return qMakePair(-1, 0);
+    return p_Taken.m_Sections.at(index);
+}
+
 // The element's text in Latin-1, with the sections taken out put back.
 QByteArray elementLatin1(const QString &p_Text, const PictureSections &p_Taken)
 {
@@ -204,10 +219,62 @@ QByteArray elementLatin1(const QString &p_Text, const PictureSections &p_Taken)
     return latin1;
 }
 
+// QByteArray::fromBase64() of the text's Latin-1, straight from the text and a few times faster,
+// for the usual text: the alphabet alone, padded at its end only. Anything else is left to Qt,
+// which skips what is not in the alphabet.
+QByteArray fromBase64(QStringView p_Text)
+{
+    static const auto Values = [] {
+        std::array<qint8, 128> values;
+        values.fill(-1);
+        const char *alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (int i = 0; i < 64; ++i)
+            values[static_cast<size_t>(alphabet[i])] = static_cast<qint8>(i);
+        return values;
+    }();
+    int size = static_cast<int>(p_Text.size());
+    int padding = 0;
+    while (size > 0 && padding < 2 && p_Text[size - 1] == QLatin1Char('=')) {
+        --size;
+        ++padding;
+    }
+    QByteArray bytes(size / 4 * 3 + (size % 4 ? size % 4 - 1 : 0), Qt::Uninitialized);
+    char *out = bytes.data();
+    const QChar *in = p_Text.data();
+    quint32 group = 0;
+    int count = 0;
+    for (int i = 0; i < size; ++i) {
+        const ushort c = in[i].unicode();
+        const int value = c < 128 ? Values[c] : -1;
+        if (value < 0)
+            return QByteArray::fromBase64(p_Text.toLatin1());
+        group = group << 6 | static_cast<quint32>(value);
+        if (++count == 4) {
+            *out++ = static_cast<char>(group >> 16);
+            *out++ = static_cast<char>(group >> 8);
+            *out++ = static_cast<char>(group);
+            count = 0;
+        }
+    }
+    if (count == 1) // a lone letter: leave the oddity to Qt
+        return QByteArray::fromBase64(p_Text.toLatin1());
+    if (count == 2) {
+        *out++ = static_cast<char>(group >> 4);
+    } else if (count == 3) {
+        *out++ = static_cast<char>(group >> 10);
+        *out++ = static_cast<char>(group >> 2);
+    }
+    return bytes;
+}
+
 DecodedPicture decodePicture(const QString &p_Text, std::shared_ptr<const PictureSections> p_Taken)
 {
     DecodedPicture picture;
-    picture.m_Data = QByteArray::fromBase64(elementLatin1(p_Text, *p_Taken));
+    // The usual element: one section and nothing around it.
+    const QPair<int, int> whole = wholeSection(p_Text, *p_Taken);
+    picture.m_Data = whole.first >= 0
+        ? fromBase64(QStringView(p_Taken->m_Source).mid(whole.first, whole.second))
+        : QByteArray::fromBase64(elementLatin1(p_Text, *p_Taken));
     if (!picture.m_Data.isEmpty()) {
         QBuffer buffer(&picture.m_Data);
         buffer.open(QIODevice::ReadOnly);

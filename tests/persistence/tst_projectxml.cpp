@@ -669,34 +669,42 @@ void tst_ProjectXml::pictureTextInEveryShape_data()
 {
     QTest::addColumn<QString>("body"); // %1 stands for the picture's Base64
     QTest::addColumn<int>("texts");
+    QTest::addColumn<QByteArray>("tail"); // bytes after the PNG, for every Base64 padding
+    QTest::newRow("one section, no padding")
+        << QStringLiteral("<IMAGE VISIBLE=\"1\"><![CDATA[%1]]></IMAGE>") << 0 << QByteArray("");
+    QTest::newRow("one section, one padding letter")
+        << QStringLiteral("<IMAGE VISIBLE=\"1\"><![CDATA[%1]]></IMAGE>") << 0 << QByteArray("x");
+    QTest::newRow("one section, two padding letters")
+        << QStringLiteral("<IMAGE VISIBLE=\"1\"><![CDATA[%1]]></IMAGE>") << 0 << QByteArray("xy");
     QTest::newRow("one section") << QStringLiteral("<IMAGE VISIBLE=\"1\"><![CDATA[%1]]></IMAGE>")
-                                 << 0;
+                                 << 0 << QByteArray();
     QTest::newRow("blanks around the section")
-        << QStringLiteral("<IMAGE VISIBLE=\"1\">\n  <![CDATA[%1]]>\n</IMAGE>") << 0;
+        << QStringLiteral("<IMAGE VISIBLE=\"1\">\n  <![CDATA[%1]]>\n</IMAGE>") << 0 << QByteArray();
     QTest::newRow("split over a section and plain text")
-        << QStringLiteral("<IMAGE VISIBLE=\"1\"><![CDATA[%1]]>AAAA</IMAGE>") << 0;
+        << QStringLiteral("<IMAGE VISIBLE=\"1\"><![CDATA[%1]]>AAAA</IMAGE>") << 0 << QByteArray();
     QTest::newRow("a section-like comment before the picture")
         << QStringLiteral("<!-- <![CDATA[%1]]> --><TEXT VALUE=\"t\" VISIBLE=\"1\"/>"
                           "<IMAGE VISIBLE=\"1\"><![CDATA[%1]]></IMAGE>")
-        << 1;
+        << 1 << QByteArray();
     QTest::newRow("a section-like comment holding markup")
         << QStringLiteral("<!-- <![CDATA[ --><TEXT VALUE=\"t\" VISIBLE=\"1\"/><!-- ]]> -->"
                           "<IMAGE VISIBLE=\"1\"><![CDATA[%1]]></IMAGE>")
-        << 1;
+        << 1 << QByteArray();
     QTest::newRow("text that holds the reader's marker")
         << QStringLiteral("<TEXT VALUE=\"@@plexafold-picture-0@@\" VISIBLE=\"1\"/>"
                           "<IMAGE VISIBLE=\"1\"><![CDATA[%1]]></IMAGE>")
-        << 1;
+        << 1 << QByteArray();
     QTest::newRow("marker-like text inside the picture's element")
-        << QStringLiteral("<IMAGE VISIBLE=\"1\">@@plexafold-picture-7@@<![CDATA[%1]]></IMAGE>")
-        << 0;
+        << QStringLiteral("<IMAGE VISIBLE=\"1\">@@plexafold-picture-7@@<![CDATA[%1]]></IMAGE>") << 0
+        << QByteArray();
 }
 
 void tst_ProjectXml::pictureTextInEveryShape()
 {
     QFETCH(QString, body);
     QFETCH(int, texts);
-    const QByteArray png = pngOf(testImage(120, 90));
+    QFETCH(QByteArray, tail);
+    const QByteArray png = pngOf(testImage(120, 90)) + tail;
     const QString base64 = QString::fromLatin1(png.toBase64());
     const QString xml
         = document(QStringLiteral("<INSIDE>") + body.arg(base64) + QStringLiteral("</INSIDE>"));
