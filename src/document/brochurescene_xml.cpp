@@ -116,12 +116,19 @@ struct DecodedPicture
 // section again. Base64 holds none of the characters that end a comment, a processing instruction
 // or an element, so taking it out changes nothing else the reader sees, wherever the section
 // stands.
-struct PictureSections
+} // namespace
+
+struct BrochureScene::PictureSections
 {
     QString m_Text; // what the XML reader reads
     QString m_Source; // the text as given
-    QVector<QPair<int, int>> m_Sections; // offset and length in m_Source
+    QByteArray m_SourceUtf8; // or so, when given in UTF-8
+    QVector<QPair<int, int>> m_Sections; // offset and length in the text as given
 };
+
+namespace {
+
+using PictureSections = BrochureScene::PictureSections;
 
 const QString &sectionMarker()
 {
@@ -129,10 +136,20 @@ const QString &sectionMarker()
     return Marker;
 }
 
-bool isBase64Text(const QChar *p_Text, int p_Size)
+ushort codeOf(QChar p_Char)
+{
+    return p_Char.unicode();
+}
+
+ushort codeOf(char p_Char)
+{
+    return static_cast<uchar>(p_Char);
+}
+
+template <typename Char> bool isBase64Text(const Char *p_Text, int p_Size)
 {
     for (int i = 0; i < p_Size; ++i) {
-        const ushort c = p_Text[i].unicode();
+        const ushort c = codeOf(p_Text[i]);
         const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
             || (c >= '0' && c <= '9') || c == '+' || c == '/' || c == '=' || c == ' ' || c == '\n'
             || c == '\r' || c == '\t';
@@ -178,6 +195,51 @@ PictureSections takePictureSections(const QString &p_XML)
     return taken;
 }
 
+// The same from UTF-8 bytes, so that the pictures never become UTF-16 text at all: only the
+// markup around them is converted. The sections are ASCII and cut the bytes at ASCII characters,
+// so the converted markup is exactly the whole text's conversion without them.
+PictureSections takePictureSectionsUtf8(const QByteArray &p_Utf8)
+{
+    PictureSections taken;
+    taken.m_SourceUtf8 = p_Utf8;
+    static const QByteArray Marker = sectionMarker().toLatin1();
+    if (p_Utf8.contains(Marker)) {
+        taken.m_Text = QString::fromUtf8(p_Utf8);
+        return taken;
+    }
+    static const QByteArray Open("<![CDATA[");
+    static const QByteArray Close("]]>");
+    QByteArray markup;
+    int from = 0;
+    while (true) {
+        const int open = p_Utf8.indexOf(Open, from);
+        const int close = open < 0 ? -1 : p_Utf8.indexOf(Close, open + Open.size());
+        if (close < 0)
+            break;
+        const int content = open + Open.size();
+        const bool picture
+            = close - content > 64 && isBase64Text(p_Utf8.constData() + content, close - content);
+        markup.append(p_Utf8.constData() + from, (picture ? content : close) - from);
+        if (picture) {
+            markup += Marker + QByteArray::number(taken.m_Sections.size()) + "@@";
+            taken.m_Sections.append(qMakePair(content, close - content));
+        }
+        from = close;
+    }
+    markup.append(p_Utf8.constData() + from, p_Utf8.size() - from);
+    taken.m_Text = QString::fromUtf8(markup);
+    return taken;
+}
+
+// A section's text in Latin-1; shares the given bytes when there are any.
+QByteArray sectionLatin1(const PictureSections &p_Taken, QPair<int, int> p_Section)
+{
+    if (!p_Taken.m_SourceUtf8.isNull())
+        return QByteArray::fromRawData(p_Taken.m_SourceUtf8.constData() + p_Section.first,
+                                       p_Section.second);
+    return p_Taken.m_Source.midRef(p_Section.first, p_Section.second).toLatin1();
+}
+
 // The section the element's text is made of, when it is a marker and nothing else; else (-1, 0).
 QPair<int, int> wholeSection(const QString &p_Text, const PictureSections &p_Taken)
 {
@@ -211,7 +273,7 @@ QByteArray elementLatin1(const QString &p_Text, const PictureSections &p_Taken)
         } else {
             const QPair<int, int> section = p_Taken.m_Sections.at(index);
             latin1 += p_Text.midRef(from, at - from).toLatin1();
-            latin1 += p_Taken.m_Source.midRef(section.first, section.second).toLatin1();
+            latin1 += sectionLatin1(p_Taken, section);
         }
         from = end + 2;
     }
@@ -219,10 +281,20 @@ QByteArray elementLatin1(const QString &p_Text, const PictureSections &p_Taken)
     return latin1;
 }
 
+QByteArray latin1Of(QStringView p_Text)
+{
+    return p_Text.toLatin1();
+}
+
+QByteArray latin1Of(const QByteArray &p_Text)
+{
+    return p_Text;
+}
+
 // QByteArray::fromBase64() of the text's Latin-1, straight from the text and a few times faster,
 // for the usual text: the alphabet alone, padded at its end only. Anything else is left to Qt,
 // which skips what is not in the alphabet.
-QByteArray fromBase64(QStringView p_Text)
+template <typename Text> QByteArray fromBase64(const Text &p_Text)
 {
     static const auto Values = [] {
         std::array<qint8, 128> values;
@@ -234,20 +306,20 @@ QByteArray fromBase64(QStringView p_Text)
     }();
     int size = static_cast<int>(p_Text.size());
     int padding = 0;
-    while (size > 0 && padding < 2 && p_Text[size - 1] == QLatin1Char('=')) {
+    while (size > 0 && padding < 2 && p_Text[size - 1] == '=') {
         --size;
         ++padding;
     }
     QByteArray bytes(size / 4 * 3 + (size % 4 ? size % 4 - 1 : 0), Qt::Uninitialized);
     char *out = bytes.data();
-    const QChar *in = p_Text.data();
+    const auto *in = p_Text.data();
     quint32 group = 0;
     int count = 0;
     for (int i = 0; i < size; ++i) {
-        const ushort c = in[i].unicode();
+        const ushort c = codeOf(in[i]);
         const int value = c < 128 ? Values[c] : -1;
         if (value < 0)
-            return QByteArray::fromBase64(p_Text.toLatin1());
+            return QByteArray::fromBase64(latin1Of(p_Text));
         group = group << 6 | static_cast<quint32>(value);
         if (++count == 4) {
             *out++ = static_cast<char>(group >> 16);
@@ -257,7 +329,7 @@ QByteArray fromBase64(QStringView p_Text)
         }
     }
     if (count == 1) // a lone letter: leave the oddity to Qt
-        return QByteArray::fromBase64(p_Text.toLatin1());
+        return QByteArray::fromBase64(latin1Of(p_Text));
     if (count == 2) {
         *out++ = static_cast<char>(group >> 4);
     } else if (count == 3) {
@@ -272,9 +344,12 @@ DecodedPicture decodePicture(const QString &p_Text, std::shared_ptr<const Pictur
     DecodedPicture picture;
     // The usual element: one section and nothing around it.
     const QPair<int, int> whole = wholeSection(p_Text, *p_Taken);
-    picture.m_Data = whole.first >= 0
-        ? fromBase64(QStringView(p_Taken->m_Source).mid(whole.first, whole.second))
-        : QByteArray::fromBase64(elementLatin1(p_Text, *p_Taken));
+    if (whole.first < 0)
+        picture.m_Data = QByteArray::fromBase64(elementLatin1(p_Text, *p_Taken));
+    else if (!p_Taken->m_SourceUtf8.isNull())
+        picture.m_Data = fromBase64(sectionLatin1(*p_Taken, whole));
+    else
+        picture.m_Data = fromBase64(QStringView(p_Taken->m_Source).mid(whole.first, whole.second));
     if (!picture.m_Data.isEmpty()) {
         QBuffer buffer(&picture.m_Data);
         buffer.open(QIODevice::ReadOnly);
@@ -438,9 +513,23 @@ void BrochureScene::loadFromXML(QString p_XML)
 std::shared_ptr<BrochureScene::PreparedXml> BrochureScene::prepareXML(const QString &p_XML,
                                                                       bool *p_ReadWhole)
 {
+    return prepare(std::make_shared<const PictureSections>(takePictureSections(p_XML)),
+                   p_ReadWhole);
+}
+
+std::shared_ptr<BrochureScene::PreparedXml> BrochureScene::prepareXmlUtf8(const QByteArray &p_Utf8,
+                                                                          bool *p_ReadWhole)
+{
+    return prepare(std::make_shared<const PictureSections>(takePictureSectionsUtf8(p_Utf8)),
+                   p_ReadWhole);
+}
+
+std::shared_ptr<BrochureScene::PreparedXml>
+BrochureScene::prepare(std::shared_ptr<const PictureSections> p_Taken, bool *p_ReadWhole)
+{
+    const std::shared_ptr<const PictureSections> &taken = p_Taken;
     auto prepared = std::make_shared<PreparedXml>();
     std::vector<Element> &elements = prepared->m_Elements;
-    const auto taken = std::make_shared<const PictureSections>(takePictureSections(p_XML));
     QXmlStreamReader reader(taken->m_Text);
     int depth = 0;
     while (!reader.atEnd()) {

@@ -95,7 +95,10 @@ QByteArray projectBytes(const QString &p_Xml)
     return deflateProjectText(p_Xml.toUtf8());
 }
 
-bool projectText(const QByteArray &p_Bytes, QString *p_Xml, QString *p_Error)
+namespace {
+
+// The UTF-8 text of file bytes, up to its first zero byte.
+bool projectUtf8(const QByteArray &p_Bytes, QByteArray *p_Utf8, QString *p_Error)
 {
     if (p_Bytes.size() < 4) {
         setError(p_Error, tr("the file is too short to be a project"));
@@ -134,8 +137,19 @@ bool projectText(const QByteArray &p_Bytes, QString *p_Xml, QString *p_Error)
                                p_Error)) {
         return false;
     }
-    *p_Xml = QString::fromUtf8(utf8.constData(),
-                               static_cast<int>(qstrnlen(utf8.constData(), utf8.size())));
+    utf8.truncate(static_cast<int>(qstrnlen(utf8.constData(), utf8.size())));
+    *p_Utf8 = utf8;
+    return true;
+}
+
+} // namespace
+
+bool projectText(const QByteArray &p_Bytes, QString *p_Xml, QString *p_Error)
+{
+    QByteArray utf8;
+    if (!projectUtf8(p_Bytes, &utf8, p_Error))
+        return false;
+    *p_Xml = QString::fromUtf8(utf8);
     return true;
 }
 
@@ -177,8 +191,8 @@ bool checkProjectText(const QString &p_Xml, QString *p_Error)
 
 namespace {
 
-// The text of a project file, not yet checked as XML.
-bool readProjectFileText(const QString &p_Path, QString *p_Xml, QString *p_Error)
+// The UTF-8 text of a project file, not yet checked as XML.
+bool readProjectFileUtf8(const QString &p_Path, QByteArray *p_Utf8, QString *p_Error)
 {
     const QFileInfo info(p_Path);
     if (!info.exists()) {
@@ -210,15 +224,18 @@ bool readProjectFileText(const QString &p_Path, QString *p_Xml, QString *p_Error
         setError(p_Error, file.errorString());
         return false;
     }
-    return projectText(bytes, p_Xml, p_Error);
+    return projectUtf8(bytes, p_Utf8, p_Error);
 }
 
 } // namespace
 
 bool readProjectFile(const QString &p_Path, QString *p_Xml, QString *p_Error)
 {
-    QString xml;
-    if (!readProjectFileText(p_Path, &xml, p_Error) || !checkProjectText(xml, p_Error))
+    QByteArray utf8;
+    if (!readProjectFileUtf8(p_Path, &utf8, p_Error))
+        return false;
+    const QString xml = QString::fromUtf8(utf8);
+    if (!checkProjectText(xml, p_Error))
         return false;
     *p_Xml = xml;
     return true;
@@ -275,18 +292,18 @@ bool writeProjectFile(const QString &p_Path, const QString &p_Xml, QString *p_Er
 
 bool loadProject(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
 {
-    QString xml;
-    if (!readProjectFileText(p_Path, &xml, p_Error))
+    QByteArray utf8;
+    if (!readProjectFileUtf8(p_Path, &utf8, p_Error))
         return false;
-    if (xml.isEmpty())
-        return checkProjectText(xml, p_Error);
+    if (utf8.isEmpty())
+        return checkProjectText(QString(), p_Error);
     // One reading of the text serves both the check and the load: a text the reader went through
     // without an XML error is one the check takes. The reader also stops inside an IMAGE that holds
     // an element, which the check allows, so when it stopped the check decides and says why.
     bool readWhole = false;
     const std::shared_ptr<BrochureScene::PreparedXml> prepared
-        = p_Scene.prepareXML(xml, &readWhole);
-    if (!readWhole && !checkProjectText(xml, p_Error))
+        = p_Scene.prepareXmlUtf8(utf8, &readWhole);
+    if (!readWhole && !checkProjectText(QString::fromUtf8(utf8), p_Error))
         return false;
     p_Scene.setProjectFolder(QFileInfo(p_Path).absolutePath());
     p_Scene.applyPreparedXML(*prepared);

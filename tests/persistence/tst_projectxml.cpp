@@ -722,6 +722,16 @@ void tst_ProjectXml::pictureTextInEveryShape()
     QCOMPARE(scene.textItems().size(), texts);
     QCOMPARE(scene.imageItems().size(), 1);
     QCOMPARE(scene.imageItems().at(0)->sourcePng(), expected);
+
+    // The same read from UTF-8 bytes, as a project file is opened.
+    BrochureScene fromBytes;
+    bool readWhole = false;
+    fromBytes.applyPreparedXML(*fromBytes.prepareXmlUtf8(xml.toUtf8(), &readWhole));
+    QVERIFY(readWhole);
+    QCOMPARE(fromBytes.textItems().size(), texts);
+    QCOMPARE(fromBytes.imageItems().size(), 1);
+    QCOMPARE(fromBytes.imageItems().at(0)->sourcePng(), expected);
+    QCOMPARE(fromBytes.saveToXML(), scene.saveToXML());
     if (!body.contains(QLatin1String("AAAA")) && !body.contains(QLatin1String("-7@@")))
         QCOMPARE(expected, png);
 }
