@@ -12,7 +12,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${PLEXAFOLD_BENCH_BUILD_DIR:-$top/build-bench}"
 results="$build/bench-results"
 repetitions=5
-filter=.
+filter=-Part_ # the parts of a figure, which tell where its time goes, run on request
 while getopts "r:f:" option; do
     case "$option" in
     r) repetitions="$OPTARG" ;;
