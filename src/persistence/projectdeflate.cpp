@@ -7,8 +7,10 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -109,6 +111,184 @@ void addTextPieces(std::vector<Piece> &p_Pieces, const QByteArray &p_Text)
     }
 }
 
+// Base64 of compressed data uses its 64 letters about evenly, so one fixed Huffman code serves
+// every picture: 63 letters of 6 bits, the 64th and the end-of-block code of 7 (a complete code, as
+// inflate requires). Writing it directly is several times faster than zlib's Huffman-only mode,
+// which counts the letters and builds a code per block to arrive at the same 6 bits.
+class Base64Coder
+{
+public:
+    Base64Coder()
+    {
+        std::array<int, 259> lengths {}; // 257 literal/length codes, then 2 distance codes
+        for (int i = 0; i < 64; ++i)
+            lengths[static_cast<uchar>(Base64Letters[i])] = 6;
+        lengths['/'] = 7;
+        lengths[256] = 7;
+        // zlib's own rule: two distance codes of one bit, though none is used.
+        lengths[257] = 1;
+        lengths[258] = 1;
+        const std::array<quint32, 259> codes = canonicalCodes(lengths.data(), 257);
+        for (int symbol = 0; symbol < 257; ++symbol) {
+            m_Codes[symbol] = reversed(codes[symbol], lengths[symbol]);
+            m_Lengths[symbol] = lengths[symbol];
+        }
+
+        // The code lengths, run-length coded with the code-length alphabet: pairs of a symbol
+        // (16 repeats the previous length, 17 and 18 repeat zero) and its extra bits' value.
+        const int runs[][2]
+            = { { 18, 43 - 11 },  { 6, 0 }, { 17, 0 }, { 7, 0 },  { 6, 0 },  { 16, 3 }, { 16, 0 },
+                { 17, 4 },        { 6, 0 }, { 16, 3 }, { 16, 3 }, { 16, 3 }, { 16, 3 }, { 6, 0 },
+                { 17, 3 },        { 6, 0 }, { 16, 3 }, { 16, 3 }, { 16, 3 }, { 16, 3 }, { 6, 0 },
+                { 18, 133 - 11 }, { 7, 0 }, { 1, 0 },  { 1, 0 } };
+        // Code lengths of the code-length alphabet: 6 and 16 of 2 bits, 1, 7, 17 and 18 of 3.
+        std::array<int, 19> lengthLengths {};
+        lengthLengths[6] = lengthLengths[16] = 2;
+        lengthLengths[1] = lengthLengths[7] = lengthLengths[17] = lengthLengths[18] = 3;
+        const std::array<quint32, 259> lengthCodes = canonicalCodes(lengthLengths.data(), 19);
+        static const int Order[19]
+            = { 16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15 };
+        const int sent = 18; // up to symbol 1, the last used in that order
+
+        m_Header.push_back({ 2, 2 }); // dynamic Huffman block; the final-block bit comes first
+        m_Header.push_back({ 257 - 257, 5 });
+        m_Header.push_back({ 2 - 1, 5 });
+        m_Header.push_back({ sent - 4, 4 });
+        for (int i = 0; i < sent; ++i)
+            m_Header.push_back({ static_cast<quint32>(lengthLengths[Order[i]]), 3 });
+        for (const auto &run : runs) {
+            const int symbol = run[0];
+            m_Header.push_back(
+                { reversed(lengthCodes[symbol], lengthLengths[symbol]), lengthLengths[symbol] });
+            const int extra = symbol == 16 ? 2 : symbol == 17 ? 3 : symbol == 18 ? 7 : 0;
+            if (extra)
+                m_Header.push_back({ static_cast<quint32>(run[1]), extra });
+        }
+    }
+
+    // True when every character is a letter of the alphabet, so that the code covers the text.
+    static bool covers(const char *p_Text, int p_Size)
+    {
+        for (int i = 0; i < p_Size; ++i) {
+            const auto c = static_cast<uchar>(p_Text[i]);
+            if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')
+                  || c == '+' || c == '/'))
+                return false;
+        }
+        return true;
+    }
+
+    // One block of the text; a piece that is not the last closes with an empty stored block, on a
+    // byte boundary. Returns the bytes written; p_Out must hold p_Size + 64 bytes.
+    int write(const char *p_Text, int p_Size, bool p_Last, char *p_Out) const
+    {
+        Bits bits(p_Out);
+        bits.put(p_Last ? 1 : 0, 1);
+        for (const auto &field : m_Header)
+            bits.put(field.first, field.second);
+        const auto *text = reinterpret_cast<const uchar *>(p_Text);
+        for (int i = 0; i < p_Size; ++i)
+            bits.put(m_Codes[text[i]], m_Lengths[text[i]]);
+        bits.put(m_Codes[256], m_Lengths[256]);
+        if (!p_Last) {
+            bits.put(0, 3); // a stored block, not the last
+            bits.alignToByte();
+            bits.putByte(0x00);
+            bits.putByte(0x00);
+            bits.putByte(0xff);
+            bits.putByte(0xff);
+        }
+        return bits.finish();
+    }
+
+private:
+    static constexpr const char *Base64Letters
+        = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+    // Deflate's bit order: fields from their lowest bit, Huffman codes from their highest.
+    class Bits
+    {
+    public:
+        explicit Bits(char *p_Out)
+            : m_Start(p_Out)
+            , m_Out(p_Out)
+        {
+        }
+        void put(quint32 p_Bits, int p_Count)
+        {
+            m_Buffer |= quint64(p_Bits) << m_Count;
+            m_Count += p_Count;
+            if (m_Count >= 32) {
+                qToLittleEndian(static_cast<quint32>(m_Buffer), m_Out);
+                m_Out += 4;
+                m_Buffer >>= 32;
+                m_Count -= 32;
+            }
+        }
+        void alignToByte()
+        {
+            if (m_Count % 8)
+                put(0, 8 - m_Count % 8);
+        }
+        void putByte(quint32 p_Byte) { put(p_Byte, 8); }
+        int finish()
+        {
+            alignToByte();
+            while (m_Count > 0) {
+                *m_Out++ = static_cast<char>(m_Buffer);
+                m_Buffer >>= 8;
+                m_Count -= 8;
+            }
+            return static_cast<int>(m_Out - m_Start);
+        }
+
+    private:
+        char *m_Start;
+        char *m_Out;
+        quint64 m_Buffer = 0;
+        int m_Count = 0;
+    };
+
+    static quint32 reversed(quint32 p_Code, int p_Length)
+    {
+        quint32 result = 0;
+        for (int i = 0; i < p_Length; ++i)
+            result |= ((p_Code >> i) & 1u) << (p_Length - 1 - i);
+        return result;
+    }
+
+    // Deflate's canonical Huffman codes of the given lengths.
+    static std::array<quint32, 259> canonicalCodes(const int *p_Lengths, int p_Count)
+    {
+        std::array<int, 16> counts {};
+        for (int i = 0; i < p_Count; ++i)
+            ++counts[static_cast<size_t>(p_Lengths[i])];
+        counts[0] = 0;
+        std::array<quint32, 16> next {};
+        quint32 code = 0;
+        for (int bits = 1; bits < 16; ++bits) {
+            code = (code + static_cast<quint32>(counts[static_cast<size_t>(bits) - 1])) << 1;
+            next[static_cast<size_t>(bits)] = code;
+        }
+        std::array<quint32, 259> codes {};
+        for (int i = 0; i < p_Count; ++i) {
+            if (p_Lengths[i])
+                codes[static_cast<size_t>(i)] = next[static_cast<size_t>(p_Lengths[i])]++;
+        }
+        return codes;
+    }
+
+    std::array<quint32, 257> m_Codes {};
+    std::array<int, 257> m_Lengths {};
+    std::vector<std::pair<quint32, int>> m_Header;
+};
+
+const Base64Coder &base64Coder()
+{
+    static const Base64Coder Coder;
+    return Coder;
+}
+
 // A raw deflate stream of the piece. Every piece but the last ends on a byte boundary with an empty
 // stored block and no final-block bit, so the pieces read as one stream when laid end to end.
 void deflatePiece(Piece &p_Piece)
@@ -127,8 +307,13 @@ void deflatePiece(Piece &p_Piece)
     p_Piece.m_Adler = adler32(adler32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(text),
                               static_cast<uInt>(size));
 
-    z_stream &stream = compressor.m_Stream;
     const bool markup = p_Piece.m_Kind == Kind::Markup;
+    if (!markup && p_Piece.m_OutRoom >= size + 64 && Base64Coder::covers(text, size)) {
+        p_Piece.m_OutSize = base64Coder().write(text, size, p_Piece.m_Last, p_Piece.m_Out);
+        p_Piece.m_Ok = true;
+        return;
+    }
+    z_stream &stream = compressor.m_Stream;
     // Right after a reset, new parameters take effect without flushing anything.
     if (deflateReset(&stream) != Z_OK
         || deflateParams(&stream, markup ? 9 : 1, markup ? Z_DEFAULT_STRATEGY : Z_HUFFMAN_ONLY)
