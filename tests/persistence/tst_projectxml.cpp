@@ -623,6 +623,10 @@ void tst_ProjectXml::picturesDecodedTogetherKeepTheDocumentOrder()
             = original.addImage(QPixmap::fromImage(testImage(sizes[i].width(), sizes[i].height())));
         picture->setItemName(QStringLiteral("picture %1").arg(i));
         picture->scaleToWidth(50 + i);
+        if (i == 2) { // one of them free, shown at a size of its own
+            picture->setScaleLocked(false);
+            picture->scaleToSize(70, 33);
+        }
     }
     const QString xml = original.saveToXML();
 
@@ -660,7 +664,13 @@ void tst_ProjectXml::picturesDecodedTogetherKeepTheDocumentOrder()
         QCOMPARE(picture->originalPixmap().toImage().convertToFormat(QImage::Format_ARGB32),
                  testImage(sizes[i].width(), sizes[i].height()));
         QCOMPARE(picture->sourcePng(), named(original)->sourcePng());
-        QCOMPARE(picture->boundingRect().width(), 50.0 + i);
+        QCOMPARE(picture->boundingRect().width(), i == 2 ? 70.0 : 50.0 + i);
+        // Scaled while decoding, yet exactly what scaling the original here gives.
+        const QPixmap scaled = i == 2
+            ? picture->originalPixmap().scaled(69, 32, Qt::IgnoreAspectRatio,
+                                               Qt::SmoothTransformation)
+            : picture->originalPixmap().scaledToWidth(49 + i, Qt::SmoothTransformation);
+        QCOMPARE(picture->pixmap().toImage(), scaled.toImage());
     }
     QCOMPARE(copy.saveToXML(), xml);
 }
