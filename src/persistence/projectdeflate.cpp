@@ -164,6 +164,14 @@ public:
             if (extra)
                 m_Header.push_back({ static_cast<quint32>(run[1]), extra });
         }
+        // Two letters per lookup when coding straight from the picture's bytes.
+        for (int pair = 0; pair < 4096; ++pair) {
+            const auto first = static_cast<uchar>(Base64Letters[pair >> 6]);
+            const auto second = static_cast<uchar>(Base64Letters[pair & 63]);
+            m_PairCodes[static_cast<size_t>(pair)]
+                = m_Codes[first] | m_Codes[second] << m_Lengths[first];
+            m_PairLengths[static_cast<size_t>(pair)] = m_Lengths[first] + m_Lengths[second];
+        }
     }
 
     // True when every character is a letter of the alphabet, so that the code covers the text.
@@ -183,12 +191,57 @@ public:
     int write(const char *p_Text, int p_Size, bool p_Last, char *p_Out) const
     {
         Bits bits(p_Out);
-        bits.put(p_Last ? 1 : 0, 1);
-        for (const auto &field : m_Header)
-            bits.put(field.first, field.second);
+        writeHeader(bits, p_Last);
         const auto *text = reinterpret_cast<const uchar *>(p_Text);
         for (int i = 0; i < p_Size; ++i)
             bits.put(m_Codes[text[i]], m_Lengths[text[i]]);
+        return writeEnd(bits, p_Last);
+    }
+
+    // The same for the Base64 of p_Groups groups of three bytes, coded straight from the bytes in
+    // one pass that also sums the text's Adler-32 (zlib's checksum, its sums reduced before they
+    // can overflow). p_Out must hold 4 * p_Groups + 64 bytes.
+    int writeFromBytes(const char *p_Bytes, int p_Groups, bool p_Last, char *p_Out,
+                       uLong *p_Adler) const
+    {
+        Bits bits(p_Out);
+        writeHeader(bits, p_Last);
+        const auto *in = reinterpret_cast<const uchar *>(p_Bytes);
+        constexpr quint32 Base = 65521;
+        quint32 a = 1;
+        quint32 b = 0;
+        int unreduced = 0;
+        for (int group = 0; group < p_Groups; ++group, in += 3) {
+            const quint32 value = quint32(in[0]) << 16 | quint32(in[1]) << 8 | in[2];
+            for (int shift = 18; shift >= 0; shift -= 6) {
+                a += static_cast<uchar>(Base64Letters[(value >> shift) & 63]);
+                b += a;
+            }
+            // 5200 letters between reductions stay below zlib's bound of 5552.
+            if (++unreduced == 1300) {
+                a %= Base;
+                b %= Base;
+                unreduced = 0;
+            }
+            bits.put(m_PairCodes[value >> 12], m_PairLengths[value >> 12]);
+            bits.put(m_PairCodes[value & 4095], m_PairLengths[value & 4095]);
+        }
+        *p_Adler = (b % Base) << 16 | (a % Base);
+        return writeEnd(bits, p_Last);
+    }
+
+private:
+    class Bits;
+
+    void writeHeader(Bits &p_Bits, bool p_Last) const
+    {
+        p_Bits.put(p_Last ? 1 : 0, 1);
+        for (const auto &field : m_Header)
+            p_Bits.put(field.first, field.second);
+    }
+
+    int writeEnd(Bits &bits, bool p_Last) const
+    {
         bits.put(m_Codes[256], m_Lengths[256]);
         if (!p_Last) {
             bits.put(0, 3); // a stored block, not the last
@@ -201,7 +254,6 @@ public:
         return bits.finish();
     }
 
-private:
     static constexpr const char *Base64Letters
         = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -280,6 +332,8 @@ private:
 
     std::array<quint32, 257> m_Codes {};
     std::array<int, 257> m_Lengths {};
+    std::array<quint32, 4096> m_PairCodes {};
+    std::array<int, 4096> m_PairLengths {};
     std::vector<std::pair<quint32, int>> m_Header;
 };
 
@@ -296,6 +350,13 @@ void deflatePiece(Piece &p_Piece)
     thread_local Compressor compressor;
     if (!compressor.m_Ready)
         return;
+    if (p_Piece.m_Kind == Kind::Base64Source && p_Piece.m_Size % 3 == 0
+        && p_Piece.m_OutRoom >= p_Piece.m_TextSize + 64) {
+        p_Piece.m_OutSize = base64Coder().writeFromBytes(
+            p_Piece.m_Data, p_Piece.m_Size / 3, p_Piece.m_Last, p_Piece.m_Out, &p_Piece.m_Adler);
+        p_Piece.m_Ok = true;
+        return;
+    }
     const char *text = p_Piece.m_Data;
     if (p_Piece.m_Kind == Kind::Base64Source) {
         if (compressor.m_Encoded.size() < p_Piece.m_TextSize)
