@@ -9,6 +9,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
+
 class BrochureItem;
 class BrochureTextItem;
 class Paper;
@@ -38,6 +40,23 @@ public:
     QList<BrochureTextItem *> textItems() const { return m_TextItems; }
     QList<PixmapItem *> imageItems() const { return m_ImageItems; }
     QList<QGraphicsItem *> selectedInOrder() const { return m_SelectedItems; }
+    // loadFromXML in two steps, for a caller that replaces the document only by a text that reads
+    // whole: prepareXML reads the text through without touching the document (and starts decoding
+    // its pictures on every core), telling whether it met an XML error; applyPreparedXML then does
+    // what loadFromXML does with that text.
+    struct PreparedXml;
+    struct PictureSections; // the reader's own
+    std::shared_ptr<PreparedXml> prepareXML(const QString &p_XML, bool *p_ReadWhole);
+    // The same from the text's UTF-8 bytes: its pictures then never become UTF-16 text at all.
+    std::shared_ptr<PreparedXml> prepareXmlUtf8(const QByteArray &p_Utf8, bool *p_ReadWhole);
+    void applyPreparedXML(const PreparedXml &p_Prepared);
+    // saveToXML().toUtf8() as stretches that alternate between markup (even indices) and the PNG
+    // bytes of a picture (odd indices), which the text holds in Base64: a camera picture's Base64
+    // as UTF-16 text would be tens of megabytes, copied and converted several times over, and the
+    // file writer encodes it piece by piece on every core instead.
+    QList<QByteArray> saveToXmlParts();
+    // The parts joined: exactly saveToXML().toUtf8().
+    QByteArray saveToXmlUtf8();
 
     QString m_FileName;
     bool m_Modified;
@@ -112,6 +131,11 @@ protected:
     void drawForeground(QPainter *p_Painter, const QRectF &p_Rect) override;
 
 private:
+    // The XML text; with p_Pictures given, each picture's CDATA is left empty and its item listed
+    // instead, in the order of the sections.
+    QString xmlText(QList<PixmapItem *> *p_Pictures);
+    std::shared_ptr<PreparedXml> prepare(std::shared_ptr<const PictureSections> p_Taken,
+                                         bool *p_ReadWhole);
     template <typename Item> void connectItem(Item *p_Item);
     void placeOnShownFace(QGraphicsItem *p_Item);
     void showItem(QGraphicsItem *p_Item);

@@ -13,16 +13,25 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QFuture>
 #include <QImage>
 #include <QImageReader>
+#include <QPair>
 #include <QPixmap>
+#include <QStringView>
+#include <QVector>
 #include <QXmlStreamAttributes>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <QtConcurrent>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -86,21 +95,268 @@ int truncated(double p_Value)
     return static_cast<int>(std::max(-limit, std::min(limit, p_Value)));
 }
 
-QPixmap readPicture(QImageReader &p_Reader)
+QImage readImage(QImageReader &p_Reader)
 {
     const QSize size = p_Reader.size();
     if (size.isEmpty() || !withinPictureBound(size.width(), size.height()))
-        return QPixmap();
-    return QPixmap::fromImage(p_Reader.read());
+        return QImage();
+    return p_Reader.read();
 }
 
-QPixmap pictureFromData(const QByteArray &p_Data)
+// An IMAGE element's content, decoded off the GUI thread: only QPixmap must be made on it.
+struct DecodedPicture
 {
-    QBuffer buffer;
-    buffer.setData(p_Data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "PNG");
-    return readPicture(reader);
+    QByteArray m_Data; // the PNG bytes, kept so that a save writes them back unchanged
+    QImage m_Image;
+};
+
+// The XML reader copies every character of a CDATA section, twice over with readElementText(): for
+// camera pictures that is most of an open. Sections that hold nothing but Base64 are taken out of
+// the text it reads and stand there as a marker, which the picture's decoding replaces by the
+// section again. Base64 holds none of the characters that end a comment, a processing instruction
+// or an element, so taking it out changes nothing else the reader sees, wherever the section
+// stands.
+} // namespace
+
+struct BrochureScene::PictureSections
+{
+    QString m_Text; // what the XML reader reads
+    QString m_Source; // the text as given
+    QByteArray m_SourceUtf8; // or so, when given in UTF-8
+    QVector<QPair<int, int>> m_Sections; // offset and length in the text as given
+};
+
+namespace {
+
+using PictureSections = BrochureScene::PictureSections;
+
+const QString &sectionMarker()
+{
+    static const QString Marker = QStringLiteral("@@plexafold-picture-");
+    return Marker;
+}
+
+ushort codeOf(QChar p_Char)
+{
+    return p_Char.unicode();
+}
+
+ushort codeOf(char p_Char)
+{
+    return static_cast<uchar>(p_Char);
+}
+
+template <typename Char> bool isBase64Text(const Char *p_Text, int p_Size)
+{
+    for (int i = 0; i < p_Size; ++i) {
+        const ushort c = codeOf(p_Text[i]);
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
+            || (c >= '0' && c <= '9') || c == '+' || c == '/' || c == '=' || c == ' ' || c == '\n'
+            || c == '\r' || c == '\t';
+        if (!letter)
+            return false;
+    }
+    return true;
+}
+
+PictureSections takePictureSections(const QString &p_XML)
+{
+    PictureSections taken;
+    taken.m_Source = p_XML;
+    // A text that holds the marker already is read as it is.
+    if (p_XML.contains(sectionMarker())) {
+        taken.m_Text = p_XML;
+        return taken;
+    }
+    static const QString Open = QStringLiteral("<![CDATA[");
+    static const QString Close = QStringLiteral("]]>");
+    int from = 0;
+    while (true) {
+        const int open = p_XML.indexOf(Open, from);
+        const int close = open < 0 ? -1 : p_XML.indexOf(Close, open + Open.size());
+        if (close < 0)
+            break;
+        const int content = open + Open.size();
+        taken.m_Text.append(p_XML.midRef(from, content - from));
+        if (close - content > 64 && isBase64Text(p_XML.constData() + content, close - content)) {
+            taken.m_Text.append(sectionMarker() + QString::number(taken.m_Sections.size())
+                                + QLatin1String("@@"));
+            taken.m_Sections.append(qMakePair(content, close - content));
+        } else {
+            taken.m_Text.append(p_XML.midRef(content, close - content));
+        }
+        from = close;
+    }
+    if (from == 0) {
+        taken.m_Text = p_XML;
+        return taken;
+    }
+    taken.m_Text.append(p_XML.midRef(from));
+    return taken;
+}
+
+// The same from UTF-8 bytes, so that the pictures never become UTF-16 text at all: only the
+// markup around them is converted. The sections are ASCII and cut the bytes at ASCII characters,
+// so the converted markup is exactly the whole text's conversion without them.
+PictureSections takePictureSectionsUtf8(const QByteArray &p_Utf8)
+{
+    PictureSections taken;
+    taken.m_SourceUtf8 = p_Utf8;
+    static const QByteArray Marker = sectionMarker().toLatin1();
+    if (p_Utf8.contains(Marker)) {
+        taken.m_Text = QString::fromUtf8(p_Utf8);
+        return taken;
+    }
+    static const QByteArray Open("<![CDATA[");
+    static const QByteArray Close("]]>");
+    QByteArray markup;
+    int from = 0;
+    while (true) {
+        const int open = p_Utf8.indexOf(Open, from);
+        const int close = open < 0 ? -1 : p_Utf8.indexOf(Close, open + Open.size());
+        if (close < 0)
+            break;
+        const int content = open + Open.size();
+        const bool picture
+            = close - content > 64 && isBase64Text(p_Utf8.constData() + content, close - content);
+        markup.append(p_Utf8.constData() + from, (picture ? content : close) - from);
+        if (picture) {
+            markup += Marker + QByteArray::number(taken.m_Sections.size()) + "@@";
+            taken.m_Sections.append(qMakePair(content, close - content));
+        }
+        from = close;
+    }
+    markup.append(p_Utf8.constData() + from, p_Utf8.size() - from);
+    taken.m_Text = QString::fromUtf8(markup);
+    return taken;
+}
+
+// A section's text in Latin-1; shares the given bytes when there are any.
+QByteArray sectionLatin1(const PictureSections &p_Taken, QPair<int, int> p_Section)
+{
+    if (!p_Taken.m_SourceUtf8.isNull())
+        return QByteArray::fromRawData(p_Taken.m_SourceUtf8.constData() + p_Section.first,
+                                       p_Section.second);
+    return p_Taken.m_Source.midRef(p_Section.first, p_Section.second).toLatin1();
+}
+
+// The section the element's text is made of, when it is a marker and nothing else; else (-1, 0).
+QPair<int, int> wholeSection(const QString &p_Text, const PictureSections &p_Taken)
+{
+    const QString &marker = sectionMarker();
+    if (!p_Text.startsWith(marker) || !p_Text.endsWith(QLatin1String("@@")))
+        return qMakePair(-1, 0);
+    bool ok = false;
+    const int index = p_Text.midRef(marker.size(), p_Text.size() - marker.size() - 2).toInt(&ok);
+    if (!ok || index < 0 || index >= p_Taken.m_Sections.size())
+        return qMakePair(-1, 0);
+    return p_Taken.m_Sections.at(index);
+}
+
+// The element's text in Latin-1, with the sections taken out put back.
+QByteArray elementLatin1(const QString &p_Text, const PictureSections &p_Taken)
+{
+    if (p_Taken.m_Sections.isEmpty())
+        return p_Text.toLatin1();
+    const QString &marker = sectionMarker();
+    QByteArray latin1;
+    int from = 0;
+    while (true) {
+        const int at = p_Text.indexOf(marker, from);
+        const int end = at < 0 ? -1 : p_Text.indexOf(QLatin1String("@@"), at + marker.size());
+        if (end < 0)
+            break;
+        bool ok = false;
+        const int index = p_Text.midRef(at + marker.size(), end - at - marker.size()).toInt(&ok);
+        if (!ok || index < 0 || index >= p_Taken.m_Sections.size()) {
+            latin1 += p_Text.midRef(from, end + 2 - from).toLatin1();
+        } else {
+            const QPair<int, int> section = p_Taken.m_Sections.at(index);
+            latin1 += p_Text.midRef(from, at - from).toLatin1();
+            latin1 += sectionLatin1(p_Taken, section);
+        }
+        from = end + 2;
+    }
+    latin1 += p_Text.midRef(from).toLatin1();
+    return latin1;
+}
+
+QByteArray latin1Of(QStringView p_Text)
+{
+    return p_Text.toLatin1();
+}
+
+QByteArray latin1Of(const QByteArray &p_Text)
+{
+    return p_Text;
+}
+
+// QByteArray::fromBase64() of the text's Latin-1, straight from the text and a few times faster,
+// for the usual text: the alphabet alone, padded at its end only. Anything else is left to Qt,
+// which skips what is not in the alphabet.
+template <typename Text> QByteArray fromBase64(const Text &p_Text)
+{
+    static const auto Values = [] {
+        std::array<qint8, 128> values;
+        values.fill(-1);
+        const char *alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (int i = 0; i < 64; ++i)
+            values[static_cast<size_t>(alphabet[i])] = static_cast<qint8>(i);
+        return values;
+    }();
+    int size = static_cast<int>(p_Text.size());
+    int padding = 0;
+    while (size > 0 && padding < 2 && p_Text[size - 1] == '=') {
+        --size;
+        ++padding;
+    }
+    QByteArray bytes(size / 4 * 3 + (size % 4 ? size % 4 - 1 : 0), Qt::Uninitialized);
+    char *out = bytes.data();
+    const auto *in = p_Text.data();
+    quint32 group = 0;
+    int count = 0;
+    for (int i = 0; i < size; ++i) {
+        const ushort c = codeOf(in[i]);
+        const int value = c < 128 ? Values[c] : -1;
+        if (value < 0)
+            return QByteArray::fromBase64(latin1Of(p_Text));
+        group = group << 6 | static_cast<quint32>(value);
+        if (++count == 4) {
+            *out++ = static_cast<char>(group >> 16);
+            *out++ = static_cast<char>(group >> 8);
+            *out++ = static_cast<char>(group);
+            count = 0;
+        }
+    }
+    if (count == 1) // a lone letter: leave the oddity to Qt
+        return QByteArray::fromBase64(latin1Of(p_Text));
+    if (count == 2) {
+        *out++ = static_cast<char>(group >> 4);
+    } else if (count == 3) {
+        *out++ = static_cast<char>(group >> 10);
+        *out++ = static_cast<char>(group >> 2);
+    }
+    return bytes;
+}
+
+DecodedPicture decodePicture(const QString &p_Text, std::shared_ptr<const PictureSections> p_Taken)
+{
+    DecodedPicture picture;
+    // The usual element: one section and nothing around it.
+    const QPair<int, int> whole = wholeSection(p_Text, *p_Taken);
+    if (whole.first < 0)
+        picture.m_Data = QByteArray::fromBase64(elementLatin1(p_Text, *p_Taken));
+    else if (!p_Taken->m_SourceUtf8.isNull())
+        picture.m_Data = fromBase64(sectionLatin1(*p_Taken, whole));
+    else
+        picture.m_Data = fromBase64(QStringView(p_Taken->m_Source).mid(whole.first, whole.second));
+    if (!picture.m_Data.isEmpty()) {
+        QBuffer buffer(&picture.m_Data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "PNG");
+        picture.m_Image = readImage(reader);
+    }
+    return picture;
 }
 
 QPixmap pictureFromFile(const QString &p_FileName, const QString &p_ProjectFolder)
@@ -118,10 +374,24 @@ QPixmap pictureFromFile(const QString &p_FileName, const QString &p_ProjectFolde
     if (!QFileInfo(path).isFile())
         return QPixmap();
     QImageReader reader(path);
-    return readPicture(reader);
+    return QPixmap::fromImage(readImage(reader));
 }
 
 } // namespace
+
+// One start tag the reader acts on, read ahead of acting on any, so that every picture's decoding
+// can start before the first item is made; items and signals still come in document order.
+struct Element
+{
+    QString m_Name;
+    QXmlStreamAttributes m_Attributes;
+    QFuture<DecodedPicture> m_Picture; // IMAGE only
+};
+
+struct BrochureScene::PreparedXml
+{
+    std::vector<Element> m_Elements;
+};
 
 void BrochureScene::setProjectFolder(const QString &p_Folder)
 {
@@ -129,6 +399,38 @@ void BrochureScene::setProjectFolder(const QString &p_Folder)
 }
 
 QString BrochureScene::saveToXML()
+{
+    return xmlText(nullptr);
+}
+
+QList<QByteArray> BrochureScene::saveToXmlParts()
+{
+    QList<PixmapItem *> pictures;
+    const QByteArray skeleton = xmlText(&pictures).toUtf8();
+    // Attribute values have their angle brackets escaped, so the only CDATA openings in the
+    // skeleton are the pictures' own, in the order they were written.
+    static const QByteArray Open("<![CDATA[");
+    QList<QByteArray> parts;
+    int from = 0;
+    for (const PixmapItem *picture : pictures) {
+        const int section = skeleton.indexOf(Open, from) + Open.size();
+        parts << skeleton.mid(from, section - from) << picture->sourcePng();
+        from = section;
+    }
+    parts << skeleton.mid(from);
+    return parts;
+}
+
+QByteArray BrochureScene::saveToXmlUtf8()
+{
+    QByteArray utf8;
+    const QList<QByteArray> parts = saveToXmlParts();
+    for (int i = 0; i < parts.size(); ++i)
+        utf8 += i % 2 == 0 ? parts.at(i) : parts.at(i).toBase64();
+    return utf8;
+}
+
+QString BrochureScene::xmlText(QList<PixmapItem *> *p_Pictures)
 {
     QString xml;
     QXmlStreamWriter writer(&xml);
@@ -186,7 +488,10 @@ QString BrochureScene::saveToXML()
                 writer.writeAttribute(QStringLiteral("NAME"), image->itemName());
                 // The PNG the item keeps, never a new encoding: saving a document with camera
                 // pictures then costs little more than compressing its text.
-                writer.writeCDATA(QString::fromLatin1(image->sourcePng().toBase64()));
+                if (p_Pictures)
+                    p_Pictures->append(image);
+                writer.writeCDATA(p_Pictures ? QString()
+                                             : QString::fromLatin1(image->sourcePng().toBase64()));
                 writer.writeEndElement();
             }
         }
@@ -202,9 +507,30 @@ QString BrochureScene::saveToXML()
 
 void BrochureScene::loadFromXML(QString p_XML)
 {
-    clearScene();
+    applyPreparedXML(*prepareXML(p_XML, nullptr));
+}
 
-    QXmlStreamReader reader(p_XML);
+std::shared_ptr<BrochureScene::PreparedXml> BrochureScene::prepareXML(const QString &p_XML,
+                                                                      bool *p_ReadWhole)
+{
+    return prepare(std::make_shared<const PictureSections>(takePictureSections(p_XML)),
+                   p_ReadWhole);
+}
+
+std::shared_ptr<BrochureScene::PreparedXml> BrochureScene::prepareXmlUtf8(const QByteArray &p_Utf8,
+                                                                          bool *p_ReadWhole)
+{
+    return prepare(std::make_shared<const PictureSections>(takePictureSectionsUtf8(p_Utf8)),
+                   p_ReadWhole);
+}
+
+std::shared_ptr<BrochureScene::PreparedXml>
+BrochureScene::prepare(std::shared_ptr<const PictureSections> p_Taken, bool *p_ReadWhole)
+{
+    const std::shared_ptr<const PictureSections> &taken = p_Taken;
+    auto prepared = std::make_shared<PreparedXml>();
+    std::vector<Element> &elements = prepared->m_Elements;
+    QXmlStreamReader reader(taken->m_Text);
     int depth = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
@@ -216,8 +542,27 @@ void BrochureScene::loadFromXML(QString p_XML)
             reader.raiseError(QStringLiteral("nested too deeply"));
             break;
         }
-        const QStringRef name = reader.name();
-        const QXmlStreamAttributes attributes = reader.attributes();
+        Element element;
+        // Copies: the reader reuses the storage its names point into.
+        element.m_Name = reader.name().toString();
+        element.m_Attributes = reader.attributes();
+        if (element.m_Name == QLatin1String("IMAGE")) {
+            element.m_Picture = QtConcurrent::run(decodePicture, reader.readElementText(), taken);
+            --depth; // readElementText() went past the end tag
+        }
+        elements.push_back(element);
+    }
+    if (p_ReadWhole)
+        *p_ReadWhole = !reader.hasError();
+    return prepared;
+}
+
+void BrochureScene::applyPreparedXML(const PreparedXml &p_Prepared)
+{
+    clearScene();
+    for (const Element &element : p_Prepared.m_Elements) {
+        const QString &name = element.m_Name;
+        const QXmlStreamAttributes &attributes = element.m_Attributes;
 
         if (name == QLatin1String("PAPER")) {
             const QString paperName = attributes.value(QLatin1String("NAME")).toString();
@@ -276,13 +621,12 @@ void BrochureScene::loadFromXML(QString p_XML)
             const double width = readNumber(attributes, QLatin1String("WIDTH"));
             const double height = readNumber(attributes, QLatin1String("HEIGHT"));
             const bool locked = readFlag(attributes, QLatin1String("LOCKEDSCALE"));
-            const QByteArray data = QByteArray::fromBase64(reader.readElementText().toLatin1());
-            --depth; // readElementText() went past the end tag
+            DecodedPicture picture = element.m_Picture.result();
             PixmapItem *item = nullptr;
-            if (!data.isEmpty()) {
-                item = addImage(pictureFromData(data));
+            if (!picture.m_Data.isEmpty()) {
+                item = addImage(QPixmap::fromImage(std::move(picture.m_Image)));
                 // Kept as read, so saving again writes exactly these bytes.
-                item->setSourcePng(data);
+                item->setSourcePng(picture.m_Data);
             } else {
                 item = addImage(pictureFromFile(file, m_ProjectFolder));
             }

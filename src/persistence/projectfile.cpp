@@ -1,6 +1,7 @@
 #include "projectfile.h"
 
 #include "brochurescene.h"
+#include "projectdeflate.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -35,8 +37,8 @@ QString mebibytes(qint64 p_Bytes)
 }
 
 // qUncompress() allocates what the length header claims and, when the stream turns out longer,
-// keeps doubling its buffer up to 2 GiB. Inflating ourselves lets the buffer grow only with data
-// that actually arrives and stop at the header's length.
+// keeps doubling its buffer up to 2 GiB. Inflating ourselves stops at the header's length, which
+// the caller has bounded.
 bool inflateBounded(const char *p_Data, qint64 p_Size, quint32 p_Expected, QByteArray *p_Out,
                     QString *p_Error)
 {
@@ -54,14 +56,13 @@ bool inflateBounded(const char *p_Data, qint64 p_Size, quint32 p_Expected, QByte
     qint64 produced = 0;
     int result = Z_OK;
     QString failure;
+    // The whole length at once: memory that no data reaches is only reserved, never touched, so
+    // a header that lies costs nothing, while growing step by step copied the text over and over.
+    out.resize(static_cast<int>(limit));
     while (failure.isEmpty()) {
         if (produced == out.size()) {
-            if (out.size() >= limit) {
-                failure = tr("the data is longer than its length header says");
-                break;
-            }
-            const qint64 grown = std::max<qint64>(out.size() * 2, 64 * 1024);
-            out.resize(static_cast<int>(std::min(limit, grown)));
+            failure = tr("the data is longer than its length header says");
+            break;
         }
         stream.next_out = reinterpret_cast<Bytef *>(out.data() + produced);
         stream.avail_out = static_cast<uInt>(out.size() - produced);
@@ -91,12 +92,13 @@ bool inflateBounded(const char *p_Data, qint64 p_Size, quint32 p_Expected, QByte
 
 QByteArray projectBytes(const QString &p_Xml)
 {
-    // qCompress() writes the 4-byte big-endian length the file starts with, so the layout is never
-    // built by hand.
-    return qCompress(p_Xml.toUtf8(), 9);
+    return deflateProjectText(p_Xml.toUtf8());
 }
 
-bool projectText(const QByteArray &p_Bytes, QString *p_Xml, QString *p_Error)
+namespace {
+
+// The UTF-8 text of file bytes, up to its first zero byte.
+bool projectUtf8(const QByteArray &p_Bytes, QByteArray *p_Utf8, QString *p_Error)
 {
     if (p_Bytes.size() < 4) {
         setError(p_Error, tr("the file is too short to be a project"));
@@ -135,8 +137,19 @@ bool projectText(const QByteArray &p_Bytes, QString *p_Xml, QString *p_Error)
                                p_Error)) {
         return false;
     }
-    *p_Xml = QString::fromUtf8(utf8.constData(),
-                               static_cast<int>(qstrnlen(utf8.constData(), utf8.size())));
+    utf8.truncate(static_cast<int>(qstrnlen(utf8.constData(), utf8.size())));
+    *p_Utf8 = utf8;
+    return true;
+}
+
+} // namespace
+
+bool projectText(const QByteArray &p_Bytes, QString *p_Xml, QString *p_Error)
+{
+    QByteArray utf8;
+    if (!projectUtf8(p_Bytes, &utf8, p_Error))
+        return false;
+    *p_Xml = QString::fromUtf8(utf8);
     return true;
 }
 
@@ -176,7 +189,10 @@ bool checkProjectText(const QString &p_Xml, QString *p_Error)
     return true;
 }
 
-bool readProjectFile(const QString &p_Path, QString *p_Xml, QString *p_Error)
+namespace {
+
+// The UTF-8 text of a project file, not yet checked as XML.
+bool readProjectFileUtf8(const QString &p_Path, QByteArray *p_Utf8, QString *p_Error)
 {
     const QFileInfo info(p_Path);
     if (!info.exists()) {
@@ -208,29 +224,43 @@ bool readProjectFile(const QString &p_Path, QString *p_Xml, QString *p_Error)
         setError(p_Error, file.errorString());
         return false;
     }
-    QString xml;
-    if (!projectText(bytes, &xml, p_Error) || !checkProjectText(xml, p_Error))
+    return projectUtf8(bytes, p_Utf8, p_Error);
+}
+
+} // namespace
+
+bool readProjectFile(const QString &p_Path, QString *p_Xml, QString *p_Error)
+{
+    QByteArray utf8;
+    if (!readProjectFileUtf8(p_Path, &utf8, p_Error))
+        return false;
+    const QString xml = QString::fromUtf8(utf8);
+    if (!checkProjectText(xml, p_Error))
         return false;
     *p_Xml = xml;
     return true;
 }
 
-bool writeProjectFile(const QString &p_Path, const QString &p_Xml, QString *p_Error)
+namespace {
+
+bool refuseOversizedText(qint64 p_Size, QString *p_Error)
 {
-    const QByteArray utf8 = p_Xml.toUtf8();
-    if (utf8.size() > MaxProjectTextBytes) {
-        setError(p_Error,
-                 tr("the project is larger than the %1 MiB a project file may hold")
-                     .arg(mebibytes(MaxProjectTextBytes)));
+    if (p_Size <= MaxProjectTextBytes)
         return false;
-    }
+    setError(p_Error,
+             tr("the project is larger than the %1 MiB a project file may hold")
+                 .arg(mebibytes(MaxProjectTextBytes)));
+    return true;
+}
+
+bool writeFileBytes(const QString &p_Path, const QByteArray &p_Bytes, QString *p_Error)
+{
     QSaveFile file(p_Path);
     if (!file.open(QIODevice::WriteOnly)) {
         setError(p_Error, file.errorString());
         return false;
     }
-    const QByteArray bytes = qCompress(utf8, 9);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (file.write(p_Bytes) != p_Bytes.size() || !file.commit()) {
         setError(p_Error, file.errorString());
         file.cancelWriting();
         return false;
@@ -238,13 +268,45 @@ bool writeProjectFile(const QString &p_Path, const QString &p_Xml, QString *p_Er
     return true;
 }
 
+// The text as BrochureScene::saveToXmlParts() gives it: markup, then a picture's bytes to be
+// written in Base64, and so on.
+bool writeParts(const QString &p_Path, const QList<QByteArray> &p_Parts, QString *p_Error)
+{
+    qint64 textSize = 0;
+    for (int i = 0; i < p_Parts.size(); ++i)
+        textSize += i % 2 == 0 ? p_Parts.at(i).size() : (p_Parts.at(i).size() + 2) / 3 * 4;
+    if (refuseOversizedText(textSize, p_Error))
+        return false;
+    return writeFileBytes(p_Path, deflateProjectParts(p_Parts), p_Error);
+}
+
+} // namespace
+
+bool writeProjectFile(const QString &p_Path, const QString &p_Xml, QString *p_Error)
+{
+    const QByteArray utf8 = p_Xml.toUtf8();
+    if (refuseOversizedText(utf8.size(), p_Error))
+        return false;
+    return writeFileBytes(p_Path, deflateProjectText(utf8), p_Error);
+}
+
 bool loadProject(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
 {
-    QString xml;
-    if (!readProjectFile(p_Path, &xml, p_Error))
+    QByteArray utf8;
+    if (!readProjectFileUtf8(p_Path, &utf8, p_Error))
+        return false;
+    if (utf8.isEmpty())
+        return checkProjectText(QString(), p_Error);
+    // One reading of the text serves both the check and the load: a text the reader went through
+    // without an XML error is one the check takes. The reader also stops inside an IMAGE that holds
+    // an element, which the check allows, so when it stopped the check decides and says why.
+    bool readWhole = false;
+    const std::shared_ptr<BrochureScene::PreparedXml> prepared
+        = p_Scene.prepareXmlUtf8(utf8, &readWhole);
+    if (!readWhole && !checkProjectText(QString::fromUtf8(utf8), p_Error))
         return false;
     p_Scene.setProjectFolder(QFileInfo(p_Path).absolutePath());
-    p_Scene.loadFromXML(xml);
+    p_Scene.applyPreparedXML(*prepared);
     p_Scene.setProjectFolder(QString());
     p_Scene.m_FileName = p_Path;
     return true;
@@ -252,7 +314,7 @@ bool loadProject(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error
 
 bool saveProject(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
 {
-    if (!writeProjectFile(p_Path, p_Scene.saveToXML(), p_Error))
+    if (!writeParts(p_Path, p_Scene.saveToXmlParts(), p_Error))
         return false;
     p_Scene.m_Modified = false;
     p_Scene.m_FileName = p_Path;

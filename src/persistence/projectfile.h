@@ -1,7 +1,8 @@
 #pragma once
-// A project file is qCompress(level 9) of the UTF-8 XML text: a 4-byte big-endian length of the
-// text, then a zlib stream. These functions are the only way in and out of that layout, shared by
-// the editor and the command-line tool; none of them shows a dialog, each says why it failed.
+// A project file is the UTF-8 XML text as qCompress() lays it out: a 4-byte big-endian length of
+// the text, then a zlib stream (any deflate stream; the writer's is made fast, projectdeflate.h).
+// These functions are the only way in and out of that layout, shared by the editor and the
+// command-line tool; none of them shows a dialog, each says why it failed.
 #include <QtGlobal>
 
 class BrochureScene;

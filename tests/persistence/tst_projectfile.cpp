@@ -1,5 +1,6 @@
-// Project file bytes: exactly qCompress level 9 of the UTF-8 text on the way out, and on the way in
-// a refusal with a reason, before the document is touched, for anything that is not a project.
+// Project file bytes: what qUncompress() turns back into the UTF-8 text on the way out, and on the
+// way in a refusal with a reason, before the document is touched, for anything that is not a
+// project.
 #include "brochurescene.h"
 #include "brochuretextitem.h"
 #include "projectfile.h"
@@ -52,19 +53,20 @@ class tst_ProjectFile : public QObject
 {
     Q_OBJECT
 private slots:
-    void bytesAreQCompressOfTheUtf8Text();
+    void bytesAreQUncompressibleToTheUtf8Text();
     void savedFileRoundTrips();
     void refusedFilesLeaveTheDocument_data();
     void refusedFilesLeaveTheDocument();
     void shorterThanItsHeaderIsAccepted();
+    void imageHoldingAnElementOpensUpToIt();
     void failedSavesLeaveTheDocument_data();
     void failedSavesLeaveTheDocument();
 };
 
-void tst_ProjectFile::bytesAreQCompressOfTheUtf8Text()
+void tst_ProjectFile::bytesAreQUncompressibleToTheUtf8Text()
 {
     const QByteArray bytes = projectBytes(SmallProject);
-    QCOMPARE(bytes, qCompress(SmallProject.toUtf8(), 9));
+    QCOMPARE(qUncompress(bytes), SmallProject.toUtf8());
     QCOMPARE(qFromBigEndian<quint32>(bytes.constData()),
              static_cast<quint32>(SmallProject.toUtf8().size()));
 
@@ -90,12 +92,12 @@ void tst_ProjectFile::savedFileRoundTrips()
     QVERIFY2(saveProject(scene, path, &error), qPrintable(error));
     QVERIFY(!scene.m_Modified);
     QCOMPARE(scene.m_FileName, path);
-    QCOMPARE(readBytes(path), qCompress(scene.saveToXML().toUtf8(), 9));
+    QCOMPARE(qUncompress(readBytes(path)), scene.saveToXML().toUtf8());
 
     // Saving again replaces the file as a whole.
     scene.addText(QStringLiteral("more"));
     QVERIFY(saveProject(scene, path, &error));
-    QCOMPARE(readBytes(path), qCompress(scene.saveToXML().toUtf8(), 9));
+    QCOMPARE(qUncompress(readBytes(path)), scene.saveToXML().toUtf8());
 
     BrochureScene copy;
     copy.addText(QStringLiteral("replaced"));
@@ -217,6 +219,29 @@ void tst_ProjectFile::shorterThanItsHeaderIsAccepted()
     QString error;
     QVERIFY2(readProjectFile(path, &xml, &error), qPrintable(error));
     QCOMPARE(xml, SmallProject);
+}
+
+void tst_ProjectFile::imageHoldingAnElementOpensUpToIt()
+{
+    // Well-formed, so the file opens; the reader stops at the element inside IMAGE, keeping what
+    // came before, as it always did.
+    const QString text = QStringLiteral(
+        "<?xml version=\"1.0\"?>\n<BROCHURE>\n<INSIDE ORIENTATION=\"1\" COLOR=\"#ffffff\">\n"
+        "<TEXT VALUE=\"first\" VISIBLE=\"1\"/>\n<IMAGE VISIBLE=\"1\"><B/></IMAGE>\n"
+        "<TEXT VALUE=\"after\" VISIBLE=\"1\"/>\n</INSIDE>\n</BROCHURE>\n");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("nested.brc"));
+    QVERIFY(writeBytes(path, compressed(text.toUtf8())));
+    BrochureScene scene;
+    QString error;
+    QVERIFY2(loadProject(scene, path, &error), qPrintable(error));
+    BrochureScene expected;
+    expected.loadFromXML(text);
+    QCOMPARE(scene.insideCount(), expected.insideCount());
+    QCOMPARE(scene.insideCount(), 2);
+    QCOMPARE(dynamic_cast<BrochureTextItem *>(scene.insideItem(0))->toPlainText(),
+             QStringLiteral("first"));
+    QCOMPARE(scene.m_FileName, path);
 }
 
 void tst_ProjectFile::failedSavesLeaveTheDocument_data()

@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <QtEndian>
 
 #include <cmath>
@@ -173,8 +174,13 @@ private slots:
     void textFromOlderFilesKeepsNaturalSize();
     void savingKeepsThePictureBytes();
     void savingDoesNotChangeTheScene();
+    void utf8TextEqualsTheTextInUtf8_data();
+    void utf8TextEqualsTheTextInUtf8();
     void documentWithoutPaperStaysWithout();
     void loadingEmitsAndEndsOnTheInside();
+    void picturesDecodedTogetherKeepTheDocumentOrder();
+    void pictureTextInEveryShape_data();
+    void pictureTextInEveryShape();
     void paperSelection();
     void tolerantReading_data();
     void tolerantReading();
@@ -494,6 +500,50 @@ void tst_ProjectXml::savingKeepsThePictureBytes()
     QCOMPARE(cdataOf(broken.saveToXML()), junk);
 }
 
+void tst_ProjectXml::utf8TextEqualsTheTextInUtf8_data()
+{
+    QTest::addColumn<QList<QByteArray>>("insidePictures"); // PNG bytes; "null" for a null picture
+    QTest::addColumn<QList<QByteArray>>("outsidePictures");
+    QTest::addColumn<QString>("text");
+    const QByteArray png = pngOf(testImage(30, 20));
+    QTest::newRow("texts only") << QList<QByteArray>() << QList<QByteArray>()
+                                << QStringLiteral("Grüße <![CDATA[ & ]]>");
+    QTest::newRow("pictures on both faces, every Base64 padding")
+        << QList<QByteArray> { png, png + "x" }
+        << QList<QByteArray> { png + "xy", QByteArray("null") } << QStringLiteral("Text");
+    QTest::newRow("a picture whose bytes are no PNG")
+        << QList<QByteArray> { QByteArray("]]>not a PNG]]>") } << QList<QByteArray>()
+        << QStringLiteral("]]>");
+    QTest::newRow("nothing at all") << QList<QByteArray>() << QList<QByteArray>() << QString();
+}
+
+void tst_ProjectXml::utf8TextEqualsTheTextInUtf8()
+{
+    QFETCH(QList<QByteArray>, insidePictures);
+    QFETCH(QList<QByteArray>, outsidePictures);
+    QFETCH(QString, text);
+    BrochureScene scene;
+    addPapers(scene);
+    scene.selectPaperSize(1);
+    const auto addPictures = [&scene](const QList<QByteArray> &p_Pictures) {
+        for (const QByteArray &bytes : p_Pictures) {
+            PixmapItem *item = scene.addImage(QPixmap::fromImage(testImage(30, 20)));
+            if (bytes == "null")
+                item->setOriginalPixmap(QPixmap());
+            else
+                item->setSourcePng(bytes);
+        }
+    };
+    if (!text.isNull()) {
+        BrochureTextItem *item = scene.addText(text);
+        item->setItemName(text);
+    }
+    addPictures(insidePictures);
+    scene.switchSide(Outside);
+    addPictures(outsidePictures);
+    QCOMPARE(scene.saveToXmlUtf8(), scene.saveToXML().toUtf8());
+}
+
 void tst_ProjectXml::savingDoesNotChangeTheScene()
 {
     BrochureScene scene;
@@ -556,6 +606,144 @@ void tst_ProjectXml::loadingEmitsAndEndsOnTheInside()
     QCOMPARE(copy.insideCount(), 0);
     QCOMPARE(copy.outsideCount(), 1);
     QVERIFY(!copy.outsideItem(0)->isVisible());
+}
+
+void tst_ProjectXml::picturesDecodedTogetherKeepTheDocumentOrder()
+{
+    // Pictures of different sizes finish decoding in another order than they stand in; items,
+    // pictures and signals must still follow the document.
+    BrochureScene original;
+    addPapers(original);
+    original.selectPaperSize(2);
+    const QList<QSize> sizes { { 900, 700 }, { 3, 2 }, { 400, 300 }, { 1, 1 }, { 640, 20 } };
+    for (int i = 0; i < sizes.size(); ++i) {
+        original.switchSide(i % 2 == 0 ? Inside : Outside);
+        original.addText(QStringLiteral("before %1").arg(i));
+        PixmapItem *picture
+            = original.addImage(QPixmap::fromImage(testImage(sizes[i].width(), sizes[i].height())));
+        picture->setItemName(QStringLiteral("picture %1").arg(i));
+        picture->scaleToWidth(50 + i);
+        if (i == 2) { // one of them free, shown at a size of its own
+            picture->setScaleLocked(false);
+            picture->scaleToSize(70, 33);
+        }
+    }
+    const QString xml = original.saveToXML();
+
+    BrochureScene copy;
+    addPapers(copy);
+    QStringList heard;
+    connect(&copy, &BrochureScene::paperSelected, &copy,
+            [&heard](int p_Id) { heard << QStringLiteral("paper %1").arg(p_Id); });
+    connect(&copy, &BrochureScene::sceneLoaded, &copy, [&heard, &copy] {
+        heard << QStringLiteral("loaded %1").arg(copy.imageItems().size());
+    });
+    copy.loadFromXML(xml);
+    QCOMPARE(heard,
+             QStringList({ QStringLiteral("paper 2"), QStringLiteral("paper 2"),
+                           QStringLiteral("loaded 5") }));
+    QCOMPARE(copy.imageItems().size(), sizes.size());
+    for (int i = 0; i < sizes.size(); ++i) {
+        const SideType side = i % 2 == 0 ? Inside : Outside;
+        // The reader makes the inside's items first, so the items are found by their names.
+        const auto named = [i](const BrochureScene &p_Scene) {
+            for (PixmapItem *item : p_Scene.imageItems()) {
+                if (item->itemName() == QStringLiteral("picture %1").arg(i))
+                    return item;
+            }
+            return static_cast<PixmapItem *>(nullptr);
+        };
+        PixmapItem *picture = named(copy);
+        QVERIFY(picture);
+        const QList<QGraphicsItem *> &face
+            = side == Inside ? copy.m_InsideItems : copy.m_OutsideItems;
+        const int position = face.indexOf(picture);
+        QVERIFY(position >= 1);
+        QCOMPARE(dynamic_cast<BrochureTextItem *>(face.at(position - 1))->toPlainText(),
+                 QStringLiteral("before %1").arg(i));
+        QCOMPARE(picture->originalPixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                 testImage(sizes[i].width(), sizes[i].height()));
+        QCOMPARE(picture->sourcePng(), named(original)->sourcePng());
+        QCOMPARE(picture->boundingRect().width(), i == 2 ? 70.0 : 50.0 + i);
+        // Scaled while decoding, yet exactly what scaling the original here gives.
+        const QPixmap scaled = i == 2
+            ? picture->originalPixmap().scaled(69, 32, Qt::IgnoreAspectRatio,
+                                               Qt::SmoothTransformation)
+            : picture->originalPixmap().scaledToWidth(49 + i, Qt::SmoothTransformation);
+        QCOMPARE(picture->pixmap().toImage(), scaled.toImage());
+    }
+    QCOMPARE(copy.saveToXML(), xml);
+}
+
+void tst_ProjectXml::pictureTextInEveryShape_data()
+{
+    QTest::addColumn<QString>("body"); // %1 stands for the picture's Base64
+    QTest::addColumn<int>("texts");
+    QTest::addColumn<QByteArray>("tail"); // bytes after the PNG, for every Base64 padding
+    QTest::newRow("one section, no padding")
+        << QStringLiteral("<IMAGE VISIBLE=\"1\"><![CDATA[%1]]></IMAGE>") << 0 << QByteArray("");
+    QTest::newRow("one section, one padding letter")
+        << QStringLiteral("<IMAGE VISIBLE=\"1\"><![CDATA[%1]]></IMAGE>") << 0 << QByteArray("x");
+    QTest::newRow("one section, two padding letters")
+        << QStringLiteral("<IMAGE VISIBLE=\"1\"><![CDATA[%1]]></IMAGE>") << 0 << QByteArray("xy");
+    QTest::newRow("one section") << QStringLiteral("<IMAGE VISIBLE=\"1\"><![CDATA[%1]]></IMAGE>")
+                                 << 0 << QByteArray();
+    QTest::newRow("blanks around the section")
+        << QStringLiteral("<IMAGE VISIBLE=\"1\">\n  <![CDATA[%1]]>\n</IMAGE>") << 0 << QByteArray();
+    QTest::newRow("split over a section and plain text")
+        << QStringLiteral("<IMAGE VISIBLE=\"1\"><![CDATA[%1]]>AAAA</IMAGE>") << 0 << QByteArray();
+    QTest::newRow("a section-like comment before the picture")
+        << QStringLiteral("<!-- <![CDATA[%1]]> --><TEXT VALUE=\"t\" VISIBLE=\"1\"/>"
+                          "<IMAGE VISIBLE=\"1\"><![CDATA[%1]]></IMAGE>")
+        << 1 << QByteArray();
+    QTest::newRow("a section-like comment holding markup")
+        << QStringLiteral("<!-- <![CDATA[ --><TEXT VALUE=\"t\" VISIBLE=\"1\"/><!-- ]]> -->"
+                          "<IMAGE VISIBLE=\"1\"><![CDATA[%1]]></IMAGE>")
+        << 1 << QByteArray();
+    QTest::newRow("text that holds the reader's marker")
+        << QStringLiteral("<TEXT VALUE=\"@@plexafold-picture-0@@\" VISIBLE=\"1\"/>"
+                          "<IMAGE VISIBLE=\"1\"><![CDATA[%1]]></IMAGE>")
+        << 1 << QByteArray();
+    QTest::newRow("marker-like text inside the picture's element")
+        << QStringLiteral("<IMAGE VISIBLE=\"1\">@@plexafold-picture-7@@<![CDATA[%1]]></IMAGE>") << 0
+        << QByteArray();
+}
+
+void tst_ProjectXml::pictureTextInEveryShape()
+{
+    QFETCH(QString, body);
+    QFETCH(int, texts);
+    QFETCH(QByteArray, tail);
+    const QByteArray png = pngOf(testImage(120, 90)) + tail;
+    const QString base64 = QString::fromLatin1(png.toBase64());
+    const QString xml
+        = document(QStringLiteral("<INSIDE>") + body.arg(base64) + QStringLiteral("</INSIDE>"));
+
+    // What the element's text decodes to, read the plain way.
+    QXmlStreamReader plain(xml);
+    QByteArray expected;
+    while (!plain.atEnd()) {
+        if (plain.readNext() == QXmlStreamReader::StartElement && plain.name() == "IMAGE")
+            expected = QByteArray::fromBase64(plain.readElementText().toLatin1());
+    }
+
+    BrochureScene scene;
+    scene.loadFromXML(xml);
+    QCOMPARE(scene.textItems().size(), texts);
+    QCOMPARE(scene.imageItems().size(), 1);
+    QCOMPARE(scene.imageItems().at(0)->sourcePng(), expected);
+
+    // The same read from UTF-8 bytes, as a project file is opened.
+    BrochureScene fromBytes;
+    bool readWhole = false;
+    fromBytes.applyPreparedXML(*fromBytes.prepareXmlUtf8(xml.toUtf8(), &readWhole));
+    QVERIFY(readWhole);
+    QCOMPARE(fromBytes.textItems().size(), texts);
+    QCOMPARE(fromBytes.imageItems().size(), 1);
+    QCOMPARE(fromBytes.imageItems().at(0)->sourcePng(), expected);
+    QCOMPARE(fromBytes.saveToXML(), scene.saveToXML());
+    if (!body.contains(QLatin1String("AAAA")) && !body.contains(QLatin1String("-7@@")))
+        QCOMPARE(expected, png);
 }
 
 void tst_ProjectXml::paperSelection()

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Runs every benchmark of the editor against its floor or peer and prints the table of ratios.
+#   bench/run_all.sh [-r REPETITIONS] [-f FILTER]
+# Installs what the benchmarks need from Debian's packages (the reference brochure's photographs,
+# Google Benchmark, and the peers timed from outside), builds Release in build-bench/ (or
+# $PLEXAFOLD_BENCH_BUILD_DIR) and keeps the raw results in its bench-results/ folder.
+# Every ratio is measured side by side in one run, repetitions interleaved at random, because the
+# machines are shared and absolute times mean little. Not part of the tests.
+set -euo pipefail
+
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="${PLEXAFOLD_BENCH_BUILD_DIR:-$top/build-bench}"
+results="$build/bench-results"
+repetitions=5
+filter=-Part_ # the parts of a figure, which tell where its time goes, run on request
+while getopts "r:f:" option; do
+    case "$option" in
+    r) repetitions="$OPTARG" ;;
+    f) filter="$OPTARG" ;;
+    *) sed -n 2,8p "$0" >&2; exit 2 ;;
+    esac
+done
+
+packages=(
+    build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-tools libqt5svg5-dev
+    qt5-image-formats-plugins fonts-crosextra-carlito zlib1g-dev libbenchmark-dev python3
+    lomiri-wallpapers-20.04 lomiri-wallpapers-16.04 # the reference brochure's photographs
+)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# In-process benchmarks, each pairing the editor's figure with its floor (see bench/README.md).
+programs=(bench_save bench_open)
+
+install_missing
+# Other developers compile on the same cores: build gently, and only what is measured.
+nice cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    >/dev/null
+nice cmake --build "$build" -j 2 --target "${programs[@]}"
+
+mkdir -p "$results"
+export PLEXAFOLD_BENCH_DATA="$build/bench-data"
+for program in "${programs[@]}"; do
+    echo "== $program"
+    "$build/bench/$program" --benchmark_filter="$filter" \
+        --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
+        --benchmark_report_aggregates_only=false --benchmark_display_aggregates_only=true \
+        --benchmark_out="$results/$program.json" --benchmark_out_format=json
+done
+echo "load average during the run: $(cut -d' ' -f1-3 /proc/loadavg)"
+python3 "$top/bench/ratios.py" "$results"/*.json
