@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QXmlStreamAttributes>
 #include <QXmlStreamReader>
 
@@ -33,12 +34,30 @@ QString paperCatalogueFile()
 PaperCatalogue readPaperCatalogue(const QString &p_Path)
 {
     PaperCatalogue catalogue;
+    // The catalogue is read at start-up: a pipe would keep the editor from starting, and a device
+    // or an enormous file would be read into memory whole.
+    const QFileInfo info(p_Path);
+    if (info.isDir()) {
+        catalogue.m_Error = tr("%1: it is a folder, not a catalogue").arg(p_Path);
+        return catalogue;
+    }
+    if (info.exists() && !info.isFile()) {
+        catalogue.m_Error = tr("%1: it is not a regular file").arg(p_Path);
+        return catalogue;
+    }
     QFile file(p_Path);
     if (!file.open(QIODevice::ReadOnly)) {
         catalogue.m_Error = tr("%1: %2").arg(p_Path, file.errorString());
         return catalogue;
     }
-    const QByteArray bytes = file.readAll();
+    if (file.size() > MaxPaperCatalogueBytes) {
+        catalogue.m_Error = tr("%1: the file is larger than any catalogue can be (%2 KiB at most)")
+                                .arg(p_Path)
+                                .arg(MaxPaperCatalogueBytes / 1024);
+        return catalogue;
+    }
+    // Read no more than the bound even when the file grows while it is read.
+    const QByteArray bytes = file.read(MaxPaperCatalogueBytes);
     const QString text = QString::fromUtf8(
         bytes.constData(), static_cast<int>(qstrnlen(bytes.constData(), bytes.size())));
     if (text.isEmpty()) {

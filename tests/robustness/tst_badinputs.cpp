@@ -189,6 +189,8 @@ private slots:
     void specialProjectFiles();
     void pictureNamedByFile_data();
     void pictureNamedByFile();
+    void specialCatalogueFiles_data();
+    void specialCatalogueFiles();
 
 private:
     // Opens the project and checks the outcome; a refusal must leave the open document untouched.
@@ -382,6 +384,52 @@ void tst_BadInputs::pictureNamedByFile()
     const QString project = folder.filePath(QStringLiteral("brochure.brc"));
     QVERIFY(writeBytes(project, projectBytes(projectNamingPicture(picture))));
     checkProjectOutcome(project, QStringLiteral("read"), result, QString());
+}
+
+void tst_BadInputs::specialCatalogueFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing"
+                             << "settings.xml";
+    QTest::newRow("a folder") << "folder"
+                              << "folder";
+    QTest::newRow("larger than any catalogue") << "sparse"
+                                               << "larger";
+#ifdef Q_OS_UNIX
+    QTest::newRow("a pipe without a writer") << "pipe"
+                                             << "not a regular file";
+    QTest::newRow("an endless device") << "device"
+                                       << "not a regular file";
+    QTest::newRow("a link to an endless device") << "link"
+                                                 << "not a regular file";
+#endif
+}
+
+void tst_BadInputs::specialCatalogueFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString path = folder.filePath(QStringLiteral("settings.xml"));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == QLatin1String("sparse")) {
+        // Sparse: it costs no disk, and a reader that takes it whole fills the memory.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(4) * 1024 * 1024 * 1024));
+    } else if (kind == QLatin1String("device")) {
+        path = QStringLiteral("/dev/zero");
+    } else if (kind == QLatin1String("link")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (kind == QLatin1String("pipe")) {
+#ifdef Q_OS_UNIX
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+    }
+    checkCatalogueOutcome(path, QStringLiteral("refused"), QString(), reason);
 }
 
 QTEST_MAIN(tst_BadInputs)
