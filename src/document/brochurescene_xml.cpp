@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+#include <QPointF>
 #include <QXmlStreamAttributes>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -48,6 +49,24 @@ QString flag(bool p_Value)
 double readNumber(const QXmlStreamAttributes &p_Attributes, QLatin1String p_Name)
 {
     return static_cast<double>(p_Attributes.value(p_Name).toString().toFloat());
+}
+
+// A paper side of infinity (written as "inf", or a number beyond single precision) or NaN is no
+// size at all: it reads as 0, like a side that is no number. A sheet of infinite size made the
+// view's scroll bars divide by zero as soon as the document was shown.
+double readPaperSide(const QXmlStreamAttributes &p_Attributes, QLatin1String p_Name)
+{
+    const double side = readNumber(p_Attributes, p_Name);
+    return std::isfinite(side) ? side : 0;
+}
+
+// The same for a position: an item at an infinite place, on a sheet whose size is 0 (so that the
+// scene takes its size from the items), made the view's scroll bars divide by zero too.
+QPointF readPosition(const QXmlStreamAttributes &p_Attributes)
+{
+    const double x = readNumber(p_Attributes, QLatin1String("X_POS"));
+    const double y = readNumber(p_Attributes, QLatin1String("Y_POS"));
+    return QPointF(std::isfinite(x) ? x : 0, std::isfinite(y) ? y : 0);
 }
 
 bool readFlag(const QXmlStreamAttributes &p_Attributes, QLatin1String p_Name)
@@ -221,8 +240,8 @@ void BrochureScene::loadFromXML(QString p_XML)
 
         if (name == QLatin1String("PAPER")) {
             const QString paperName = attributes.value(QLatin1String("NAME")).toString();
-            const double width = readNumber(attributes, QLatin1String("WIDTH"));
-            const double height = readNumber(attributes, QLatin1String("HEIGHT"));
+            const double width = readPaperSide(attributes, QLatin1String("WIDTH"));
+            const double height = readPaperSide(attributes, QLatin1String("HEIGHT"));
             bool matched = false;
             for (int i = 0; i < m_Papers.size(); ++i) {
                 const Paper *paper = m_Papers.at(i);
@@ -258,8 +277,7 @@ void BrochureScene::loadFromXML(QString p_XML)
             if (!fontText.isEmpty())
                 font.fromString(fontText);
             item->setFont(font);
-            item->setPos(readNumber(attributes, QLatin1String("X_POS")),
-                         readNumber(attributes, QLatin1String("Y_POS")));
+            item->setPos(readPosition(attributes));
             item->setScaleLocked(readFlag(attributes, QLatin1String("LOCKEDSCALE")));
             item->setOpacity(readNumber(attributes, QLatin1String("OPACITY")));
             item->setDefaultTextColor(readColor(attributes, QLatin1String("COLOR")));
@@ -288,8 +306,7 @@ void BrochureScene::loadFromXML(QString p_XML)
             }
             item->setItemVisible(readFlag(attributes, QLatin1String("VISIBLE")));
             item->setItemName(attributes.value(QLatin1String("NAME")).toString());
-            item->setPos(readNumber(attributes, QLatin1String("X_POS")),
-                         readNumber(attributes, QLatin1String("Y_POS")));
+            item->setPos(readPosition(attributes));
             item->setScaleLocked(locked);
             item->setOpacity(readNumber(attributes, QLatin1String("OPACITY")));
             const QSize source = item->originalPixmap().size();

@@ -8,6 +8,8 @@
 #include <QXmlStreamAttributes>
 #include <QXmlStreamReader>
 
+#include <cmath>
+
 namespace {
 
 QString tr(const char *p_Text)
@@ -16,10 +18,13 @@ QString tr(const char *p_Text)
 }
 
 // Single precision like every number the program reads from its XML files, so a size compares
-// equal to the same size read back from a project.
+// equal to the same size read back from a project. Infinity and NaN are no size and read as 0, as
+// a side that is no number does: the editor shows its start-up paper at once, and a sheet of
+// infinite size made the view's scroll bars divide by zero.
 double readNumber(const QXmlStreamAttributes &p_Attributes, const QString &p_Name)
 {
-    return static_cast<double>(p_Attributes.value(p_Name).toString().toFloat());
+    const double side = static_cast<double>(p_Attributes.value(p_Name).toString().toFloat());
+    return std::isfinite(side) ? side : 0;
 }
 
 } // namespace

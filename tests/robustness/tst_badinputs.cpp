@@ -9,9 +9,11 @@
 #include "pixmapitem.h"
 #include "projectfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,6 +106,22 @@ bool writeBytes(const QString &p_Path, const QByteArray &p_Bytes)
 {
     QFile file(p_Path);
     return file.open(QIODevice::WriteOnly) && file.write(p_Bytes) == p_Bytes.size();
+}
+
+// What the editor does with a document it has read: show it in a view, at the zoom it opens with
+// and zoomed in, scroll bars included.
+void showInView(BrochureScene &p_Scene)
+{
+    QGraphicsView view(&p_Scene);
+    view.resize(320, 240);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // The pending layout and paint events lay out and draw the scroll bars for the sheet's size.
+    QCoreApplication::processEvents();
+    QVERIFY(!view.grab().isNull());
+    view.scale(8, 8);
+    QCoreApplication::processEvents();
+    QVERIFY(!view.grab().isNull());
 }
 
 // The document a user has open when the bad file arrives; a refused file must leave it as it is.
@@ -227,6 +245,7 @@ void tst_BadInputs::checkProjectOutcome(const QString &p_Path, const QString &p_
         QCOMPARE(documentText(scene), p_Result);
         QVERIFY(!scene.m_Modified);
         QCOMPARE(scene.m_FileName, p_Path);
+        showInView(scene);
     }
 }
 
@@ -242,6 +261,13 @@ void tst_BadInputs::checkCatalogueOutcome(const QString &p_Path, const QString &
         QCOMPARE(catalogueText(catalogue), p_Result);
         // "partial": the papers before an XML error, and no "Custom..." after them.
         QCOMPARE(catalogue.m_Complete, p_Outcome == QLatin1String("read"));
+        // Each paper is offered, and the sheet takes the size of the one chosen.
+        BrochureScene scene;
+        addCataloguePapers(scene, catalogue);
+        for (int i = 0; i < scene.getPaperCount(); ++i) {
+            scene.selectPaperSize(i);
+            showInView(scene);
+        }
     }
     QVERIFY2(catalogue.m_Error.contains(p_Reason), qPrintable(catalogue.m_Error));
 }
