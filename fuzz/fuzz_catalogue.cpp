@@ -15,7 +15,7 @@
 namespace {
 
 // The editor offers every paper; choosing a few of them reaches the same code.
-constexpr int PapersChosen = 8;
+constexpr int PapersChosen = 4;
 
 QString catalogueFile()
 {
@@ -53,8 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *p_Data, size_t p_Size)
     BrochureScene scene;
     addCataloguePapers(scene, catalogue);
     fuzzCheck(scene.getPaperCount() == catalogue.m_Papers.size(), "every paper reaches the scene");
-    for (int i = 0; i < std::min(PapersChosen, scene.getPaperCount()); ++i)
+    for (int i = 0; i < std::min(PapersChosen, scene.getPaperCount()); ++i) {
         scene.selectPaperSize(i);
+        showDocument(scene);
+    }
     scene.addText(QStringLiteral("on the chosen paper"));
     checkSavedDocumentReopens(scene);
     return 0;

@@ -79,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *p_Data, size_t p_Size)
         const auto *item = dynamic_cast<PixmapItem *>(scene.insideItem(i));
         fuzzCheck(item && item->sourcePng() == data, "the picture's bytes are kept");
     }
+    showDocument(scene);
     checkSavedDocumentReopens(scene);
     return 0;
 }

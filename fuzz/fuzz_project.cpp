@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *p_Data, size_t p_Size)
     scene.addText(QStringLiteral("replaced by the project"));
     scene.loadFromXML(xml);
     fuzzCheck(!scene.m_Modified, "a loaded document is not modified");
+    showDocument(scene);
     checkSavedDocumentReopens(scene);
     return 0;
 }

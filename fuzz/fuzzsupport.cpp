@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QGraphicsView>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -52,6 +53,25 @@ void startFuzzApplication(int *p_Argc, char ***p_Argv)
     Q_UNUSED(p_Argc)
     static QApplication *application = new QApplication(argc, argv);
     Q_UNUSED(application)
+}
+
+void showDocument(BrochureScene &p_Scene)
+{
+    // One small view for the whole run: a view per input would cost more than the input.
+    static QGraphicsView *view = [] {
+        auto *made = new QGraphicsView;
+        made->resize(96, 72);
+        made->show();
+        return made;
+    }();
+    view->setScene(&p_Scene);
+    QCoreApplication::processEvents();
+    view->grab();
+    view->scale(8, 8);
+    QCoreApplication::processEvents();
+    view->grab();
+    view->resetTransform();
+    view->setScene(nullptr);
 }
 
 void addDefaultPapers(BrochureScene &p_Scene)

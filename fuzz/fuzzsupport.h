@@ -15,6 +15,10 @@ void startFuzzApplication(int *p_Argc, char ***p_Argv);
 // project, so PAPER elements both match and miss.
 void addDefaultPapers(BrochureScene &p_Scene);
 
+// Shows the scene in a view, as the editor does with every document it opens and every paper it
+// is given, at the zoom it starts with and zoomed in: the sheet's size reaches the scroll bars.
+void showDocument(BrochureScene &p_Scene);
+
 // Saves the scene and opens the result again: the writer must never write a file that the open
 // path refuses, or that opens as a different document. Aborts with the reason otherwise, which
 // the fuzzer reports as a finding.
