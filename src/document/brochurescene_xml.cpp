@@ -31,6 +31,12 @@ namespace {
 // pixels, room for any camera); larger ones, and pictures that do not say their size, become null
 // pictures before a pixel is allocated. A displayed size beyond it is not applied either.
 constexpr qint64 MaxPicturePixels = qint64(1) << 27;
+// All pictures of one document together, as read and as shown: 4 GiB as 32-bit pixels, room for
+// eight pictures at the bound above, or some forty camera pictures with their shown copies. Each
+// picture counts its declared size when it is decoded (the decoder allocates all of it first) and
+// the size it is shown at. Without this a project of a few hundred bytes, many copies of a 1 x 1
+// picture each shown at the bound, claimed 512 MiB per copy.
+constexpr qint64 MaxDocumentPicturePixels = qint64(1) << 30;
 // Beyond this nesting the reader stops as at an XML error: it keeps a record per open element,
 // and the format needs three levels.
 constexpr int MaxXmlDepth = 256;
@@ -96,6 +102,27 @@ bool withinPictureBound(double p_Width, double p_Height)
     return p_Width < 1 || p_Height < 1 || p_Width * p_Height <= MaxPicturePixels;
 }
 
+// What is left of MaxDocumentPicturePixels while one document is read.
+class PictureBudget
+{
+public:
+    // Counts a picture of this size and says whether it still fits; one that does not is not
+    // counted. A side below one pixel costs nothing, as it allocates nothing.
+    bool take(double p_Width, double p_Height)
+    {
+        if (p_Width < 1 || p_Height < 1)
+            return true;
+        const double pixels = p_Width * p_Height;
+        if (!(pixels <= static_cast<double>(m_Left)))
+            return false;
+        m_Left -= static_cast<qint64>(pixels);
+        return true;
+    }
+
+private:
+    qint64 m_Left = MaxDocumentPicturePixels;
+};
+
 // A float truncated toward zero, kept inside int's range so the conversion is defined.
 int truncated(double p_Value)
 {
@@ -105,24 +132,26 @@ int truncated(double p_Value)
     return static_cast<int>(std::max(-limit, std::min(limit, p_Value)));
 }
 
-QPixmap readPicture(QImageReader &p_Reader)
+QPixmap readPicture(QImageReader &p_Reader, PictureBudget &p_Budget)
 {
     const QSize size = p_Reader.size();
-    if (size.isEmpty() || !withinPictureBound(size.width(), size.height()))
+    if (size.isEmpty() || !withinPictureBound(size.width(), size.height())
+        || !p_Budget.take(size.width(), size.height()))
         return QPixmap();
     return QPixmap::fromImage(p_Reader.read());
 }
 
-QPixmap pictureFromData(const QByteArray &p_Data)
+QPixmap pictureFromData(const QByteArray &p_Data, PictureBudget &p_Budget)
 {
     QBuffer buffer;
     buffer.setData(p_Data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "PNG");
-    return readPicture(reader);
+    return readPicture(reader, p_Budget);
 }
 
-QPixmap pictureFromFile(const QString &p_FileName, const QString &p_ProjectFolder)
+QPixmap pictureFromFile(const QString &p_FileName, const QString &p_ProjectFolder,
+                        PictureBudget &p_Budget)
 {
     if (p_FileName.isEmpty())
         return QPixmap();
@@ -137,7 +166,7 @@ QPixmap pictureFromFile(const QString &p_FileName, const QString &p_ProjectFolde
     if (!QFileInfo(path).isFile())
         return QPixmap();
     QImageReader reader(path);
-    return readPicture(reader);
+    return readPicture(reader, p_Budget);
 }
 
 } // namespace
@@ -225,6 +254,7 @@ void BrochureScene::loadFromXML(QString p_XML)
 
     QXmlStreamReader reader(p_XML);
     int depth = 0;
+    PictureBudget pictures;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::EndElement)
@@ -298,11 +328,11 @@ void BrochureScene::loadFromXML(QString p_XML)
             --depth; // readElementText() went past the end tag
             PixmapItem *item = nullptr;
             if (!data.isEmpty()) {
-                item = addImage(pictureFromData(data));
+                item = addImage(pictureFromData(data, pictures));
                 // Kept as read, so saving again writes exactly these bytes.
                 item->setSourcePng(data);
             } else {
-                item = addImage(pictureFromFile(file, m_ProjectFolder));
+                item = addImage(pictureFromFile(file, m_ProjectFolder, pictures));
             }
             item->setItemVisible(readFlag(attributes, QLatin1String("VISIBLE")));
             item->setItemName(attributes.value(QLatin1String("NAME")).toString());
@@ -310,13 +340,20 @@ void BrochureScene::loadFromXML(QString p_XML)
             item->setScaleLocked(locked);
             item->setOpacity(readNumber(attributes, QLatin1String("OPACITY")));
             const QSize source = item->originalPixmap().size();
+            // Shown at its own size the picture shares the original's pixels and costs nothing
+            // more; every file the program writes says so for an unscaled picture.
             if (locked) {
                 const double shownHeight
                     = source.width() > 0 ? (width - 1) * source.height() / source.width() : 0;
-                if (withinPictureBound(width - 1, shownHeight))
+                const bool resized = truncated(width) - 1 != source.width();
+                if (withinPictureBound(width - 1, shownHeight)
+                    && (!resized || pictures.take(width - 1, shownHeight)))
                     item->scaleToWidth(truncated(width));
-            } else if (withinPictureBound(width - 1, height - 1)) {
-                item->scaleToSize(truncated(width), truncated(height));
+            } else {
+                const bool resized = QSize(truncated(width) - 1, truncated(height) - 1) != source;
+                if (withinPictureBound(width - 1, height - 1)
+                    && (!resized || pictures.take(width - 1, height - 1)))
+                    item->scaleToSize(truncated(width), truncated(height));
             }
         }
     }

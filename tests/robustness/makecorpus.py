@@ -60,6 +60,8 @@ write('picture.brc', whole)
 write('small.png', whole)
 write('huge-dimensions.png', png(100000, 100000, b'\0' * 64))
 write('just-over-the-bound.png', png(16385, 8192, b'\0' * 64))
+# Exactly at the bound of one picture, its data cut short: the decoder allocates it, then fails.
+write('at-the-bound-cut-short.png', png(16384, 8192, b'\0' * 64))
 write('zero-width.png', png(0, 2, pixels))
 write('cut-short.png', whole[:len(whole) - 20])
 bad_crc = bytearray(whole)

@@ -146,6 +146,19 @@ QString projectWithPicture(const QByteArray &p_Picture)
         .arg(QString::fromLatin1(p_Picture.toBase64()));
 }
 
+// A project whose inside holds the pictures, each IMAGE with its attributes.
+QString projectWithPictures(const QVector<QPair<QByteArray, QString>> &p_Pictures)
+{
+    QString images;
+    for (const auto &picture : p_Pictures)
+        images += QStringLiteral("<IMAGE FILE=\"from_pixmap\" OPACITY=\"1\" VISIBLE=\"1\" %1>"
+                                 "<![CDATA[%2]]></IMAGE>\n")
+                      .arg(picture.second, QString::fromLatin1(picture.first.toBase64()));
+    return QStringLiteral("<?xml version=\"1.0\"?>\n<BROCHURE>\n<INSIDE ORIENTATION=\"2\" "
+                          "COLOR=\"#ffffff\">\n%1</INSIDE>\n</BROCHURE>\n")
+        .arg(images);
+}
+
 // A project whose one picture is named by file, as files of older versions did.
 QString projectNamingPicture(const QString &p_File)
 {
@@ -209,6 +222,8 @@ private slots:
     void pictureNamedByFile();
     void specialCatalogueFiles_data();
     void specialCatalogueFiles();
+    void picturesTogetherAreBounded_data();
+    void picturesTogetherAreBounded();
 
 private:
     // Opens the project and checks the outcome; a refusal must leave the open document untouched.
@@ -456,6 +471,54 @@ void tst_BadInputs::specialCatalogueFiles()
 #endif
     }
     checkCatalogueOutcome(path, QStringLiteral("refused"), QString(), reason);
+}
+
+void tst_BadInputs::picturesTogetherAreBounded_data()
+{
+    // Each picture of 16384 x 8192 pixels (one picture's bound, 512 MiB as 32-bit pixels) declares
+    // its size and is cut short after its first rows, so it costs its declared size against what
+    // a document may hold without filling the memory of the test. Eight of them take all of it.
+    QTest::addColumn<int>("hugePictures");
+    QTest::addColumn<QString>("smallAttributes");
+    QTest::addColumn<QString>("smallResult");
+    QTest::addColumn<QString>("lastResult");
+    const QString shown = QStringLiteral("image 3x2 as %1 at 0,0 opacity 1 shown");
+    const QString locked = QStringLiteral("LOCKEDSCALE=\"1\"");
+    QTest::newRow("pictures within the bound are read")
+        << 7 << locked << shown.arg(QStringLiteral("3x2")) << shown.arg(QStringLiteral("3x2"));
+    QTest::newRow("a picture past the bound reads as null")
+        << 8 << locked << QStringLiteral("image null as 0x0 at 0,0 opacity 1 shown")
+        << QStringLiteral("image null as 0x0 at 0,0 opacity 1 shown");
+    QTest::newRow("a shown size past what is left is not applied")
+        << 7 << QStringLiteral("LOCKEDSCALE=\"0\" WIDTH=\"16385\" HEIGHT=\"8193\"")
+        << shown.arg(QStringLiteral("3x2")) << shown.arg(QStringLiteral("3x2"));
+    QTest::newRow("a shown size within what is left is applied")
+        << 7 << QStringLiteral("LOCKEDSCALE=\"0\" WIDTH=\"101\" HEIGHT=\"51\"")
+        << shown.arg(QStringLiteral("100x50")) << shown.arg(QStringLiteral("3x2"));
+}
+
+void tst_BadInputs::picturesTogetherAreBounded()
+{
+    QFETCH(int, hugePictures);
+    QFETCH(QString, smallAttributes);
+    QFETCH(QString, smallResult);
+    QFETCH(QString, lastResult);
+    const QByteArray huge = readBytes(CorpusFolder + QStringLiteral("/at-the-bound-cut-short.png"));
+    const QByteArray small = readBytes(CorpusFolder + QStringLiteral("/small.png"));
+    QVERIFY(!huge.isEmpty() && !small.isEmpty());
+
+    QVector<QPair<QByteArray, QString>> pictures(hugePictures,
+                                                 { huge, QStringLiteral("LOCKEDSCALE=\"1\"") });
+    pictures.append({ small, smallAttributes });
+    // Shown at its own size a picture costs nothing beyond reading it.
+    pictures.append({ small, QStringLiteral("LOCKEDSCALE=\"0\" WIDTH=\"4\" HEIGHT=\"3\"") });
+    BrochureScene scene;
+    scene.loadFromXML(projectWithPictures(pictures));
+    QCOMPARE(scene.insideCount(), hugePictures + 2);
+    QCOMPARE(itemText(scene.insideItem(hugePictures)), smallResult);
+    QCOMPARE(itemText(scene.insideItem(hugePictures + 1)), lastResult);
+    // A picture that is not shown keeps its bytes, so a save loses nothing.
+    QCOMPARE(dynamic_cast<PixmapItem *>(scene.insideItem(hugePictures))->sourcePng(), small);
 }
 
 QTEST_MAIN(tst_BadInputs)
