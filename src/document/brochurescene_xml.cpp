@@ -57,13 +57,14 @@ double readNumber(const QXmlStreamAttributes &p_Attributes, QLatin1String p_Name
     return static_cast<double>(p_Attributes.value(p_Name).toString().toFloat());
 }
 
-// A paper side of infinity (written as "inf", or a number beyond single precision) or NaN is no
-// size at all: it reads as 0, like a side that is no number. A sheet of infinite size made the
-// view's scroll bars divide by zero as soon as the document was shown.
+// A paper side of infinity (written as "inf", or a number beyond single precision), NaN, or a
+// size beyond int's range is no size the sheet can have: it reads as 0, like a side that is no
+// number. A sheet of infinite size made the view's scroll bars divide by zero as soon as the
+// document was shown, and the fold guides are drawn at whole-number places.
 double readPaperSide(const QXmlStreamAttributes &p_Attributes, QLatin1String p_Name)
 {
     const double side = readNumber(p_Attributes, p_Name);
-    return std::isfinite(side) ? side : 0;
+    return std::abs(side) <= std::numeric_limits<int>::max() ? side : 0;
 }
 
 // The same for a position: an item at an infinite place, on a sheet whose size is 0 (so that the

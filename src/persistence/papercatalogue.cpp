@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -18,13 +19,14 @@ QString tr(const char *p_Text)
 }
 
 // Single precision like every number the program reads from its XML files, so a size compares
-// equal to the same size read back from a project. Infinity and NaN are no size and read as 0, as
-// a side that is no number does: the editor shows its start-up paper at once, and a sheet of
-// infinite size made the view's scroll bars divide by zero.
+// equal to the same size read back from a project. Infinity, NaN and sizes beyond int's range are
+// no size a sheet can have and read as 0, as a side that is no number does: the editor shows its
+// start-up paper at once, a sheet of infinite size made the view's scroll bars divide by zero,
+// and the fold guides are drawn at whole-number places.
 double readNumber(const QXmlStreamAttributes &p_Attributes, const QString &p_Name)
 {
     const double side = static_cast<double>(p_Attributes.value(p_Name).toString().toFloat());
-    return std::isfinite(side) ? side : 0;
+    return std::abs(side) <= std::numeric_limits<int>::max() ? side : 0;
 }
 
 } // namespace

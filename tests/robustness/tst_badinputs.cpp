@@ -43,7 +43,8 @@ QString itemText(QGraphicsItem *p_Item)
         = QStringLiteral("at %1,%2 opacity %3 %4")
               .arg(number(p_Item->x()), number(p_Item->y()), number(p_Item->opacity()));
     if (auto *text = dynamic_cast<BrochureTextItem *>(p_Item))
-        return QStringLiteral("text \"%1\" ").arg(text->toPlainText())
+        return QStringLiteral("text \"%1\" ")
+                   .arg(text->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\\n")))
             + place.arg(text->isItemVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
     if (auto *image = dynamic_cast<PixmapItem *>(p_Item)) {
         const QSize source = image->originalPixmap().size();
