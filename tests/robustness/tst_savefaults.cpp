@@ -110,12 +110,17 @@ void tst_SaveFaults::failedSaveKeepsThePreviousFile()
     QFETCH(QString, fault);
     QFETCH(QString, reason);
 #ifndef Q_OS_LINUX
-    if (fault != QLatin1String("folder"))
-        QSKIP("this fault is made on Linux only");
+    if (fault != QLatin1String("folder")) {
+        QTest::qSkip("this fault is made on Linux only", __FILE__, __LINE__);
+        return;
+    }
 #endif
     const bool mounted = fault == QLatin1String("full") || fault == QLatin1String("read-only");
-    if (mounted && !m_NoMounts.isEmpty())
-        QSKIP(qPrintable(m_NoMounts));
+    // QTest::qSkip() rather than QSKIP: clang's -Wpedantic objects to QSKIP's empty variadic part.
+    if (mounted && !m_NoMounts.isEmpty()) {
+        QTest::qSkip(qPrintable(m_NoMounts), __FILE__, __LINE__);
+        return;
+    }
 
     QTemporaryDir top;
     QVERIFY(top.isValid());
@@ -204,8 +209,10 @@ void tst_SaveFaults::failedSaveKeepsThePreviousFile()
         QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
         if (probe.open(QIODevice::WriteOnly)) {
             probe.remove();
-            QSKIP("this user writes into folders without write permission (root); the read-only "
-                  "file system row covers a folder that cannot be written");
+            QTest::qSkip("this user writes into folders without write permission (root); the "
+                         "read-only file system row covers a folder that cannot be written",
+                         __FILE__, __LINE__);
+            return;
         }
     }
 #endif
