@@ -2,6 +2,7 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QTime>
 
 #include <cstdlib>
@@ -15,6 +16,9 @@ int main(int argc, char *argv[])
 
     MainWindow window;
     window.setWindowTitle(QCoreApplication::applicationName());
-    window.show();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromUtf8(argv[i]));
+    Startup::showWindow(window, arguments);
     return application.exec();
 }

@@ -1,20 +1,159 @@
 #pragma once
 
+#include "prompts.h"
+
+#include <QFont>
+#include <QList>
 #include <QMainWindow>
+#include <QPagedPaintDevice>
+#include <QPointer>
+#include <QString>
 
 class BrochureScene;
+class BrochureTextItem;
 class BrochureView;
+class QCloseEvent;
+class ColorListEditor;
+class Graphics_view_zoom;
+class ListItemWidget;
+class QGraphicsItem;
+class QLabel;
+class QListWidgetItem;
+class QPushButton;
+class QRibbonTabs;
+class QToolButton;
+class RibbonFileMenu;
 
+namespace Ui {
+class MainWindow;
+}
+
+// The editor's one window: the ribbon on top, the brochure view in the centre, the object list on
+// the left and the status bar. The Designer form's control groups are moved into the ribbon, where
+// they show and edit the item selected in the view or in the object list.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *p_Parent = nullptr);
+    // p_CatalogueFolder holds the writable paper catalogue "settings.xml"; empty means the folder
+    // of the executable.
+    explicit MainWindow(QWidget *p_Parent = nullptr, const QString &p_CatalogueFolder = QString());
+    ~MainWindow() override;
 
     BrochureView *view() const { return m_View; }
     BrochureScene *scene() const { return m_Scene; }
+    QString catalogueFile() const;
+
+    // Every modal question and file dialog of the window (and of the dialogs it opens) goes
+    // through these.
+    void setPrompts(const Prompts &p_Prompts);
+
+public slots:
+    void openFile(QString p_FileName);
+    void loadSettings();
+    void writeSettings();
+    void showAboutDialog();
+    void readPaperSizes();
+    void addTextClicked();
+    void switchSide();
+    void browseForImage();
+    void saveToImage();
+    void saveToFile();
+    void saveToNewFile();
+    void saveToPDF();
+    void openFile();
+    void recentFileClicked(QString p_File);
+    void orientationChanged();
+    void itemSeleced(QGraphicsItem *p_Item, bool fromList);
+    void itemSeleced(QGraphicsItem *p_Item);
+    void itemDeseleced(QGraphicsItem *p_Item);
+    void currentFontChanged(QFont p_Font);
+    void fontSizeChanged(QString p_Size);
+    void opacityChanged(int p_Opacity);
+    void scaleImageClick();
+    void scaleImageToWidth();
+    void scaleImageToHeight();
+    void scaleImageToFill();
+    void imageMoved(QGraphicsItem *p_Item);
+    void textMoved(QGraphicsItem *p_Item);
+    void imageResized(QGraphicsItem *p_Item);
+    QRibbonTabs *buildRibbon();
+    void resizeImageW(double p_Value);
+    void resizeImageH(double p_Value);
+    void resizeTextW(double p_Value);
+    void resizeTextH(double p_Value);
+    void fillItemList();
+    void itemSelectionChanged();
+    void itemObjectClicked(int p_Id);
+    void itemObjectClicked(QListWidgetItem *p_Item);
+    bool askForSave();
+    void selectCurrentPaper(int p_Id);
+    void zoomChanged();
+    void newClicked(QPagedPaintDevice::PageSize p_Size, Qt::Orientation p_Orientation);
+    void saveToSVG();
+    void selectPaperSize(int p_Id);
+    void sizeAdd(QString p_Title, int w, int h);
+    void itemRemoved(QGraphicsItem *p_Item);
+    void slectColor(int p_Id);
+    void selectSceneColor(int p_Id);
+
+protected:
+    // The window closes only when the unsaved-changes question allows it.
+    void closeEvent(QCloseEvent *p_Event) override;
 
 private:
-    BrochureView *m_View = nullptr;
-    BrochureScene *m_Scene = nullptr;
+    void makeConnections();
+    // The stored recent-files list, handed to the file menu.
+    void readRecentFiles();
+    // Saves under the document's name, or under one asked for when it has none or p_NewName is
+    // set; true only when the file was really written.
+    bool saveDocument(bool p_NewName);
+    bool confirmNotEmpty();
+    bool confirmExport(const QString &p_Title, const QString &p_Text);
+    // Replaces the document by a readable project; anything else is refused with the reason and
+    // leaves the document, its name and the recent-files list as they were.
+    bool openProject(const QString &p_FileName, bool p_AddToRecent);
+    // The face, orientation and sheet colour controls show what the document holds.
+    void showDocumentState();
+    void scaleImageFrom(QPushButton *p_Button);
+    void addRow(int p_Number, QGraphicsItem *p_Item, bool p_Inside, bool p_IsImage);
+    void selectRowsOf(QGraphicsItem *p_Item, bool p_Selected);
+    void selectItemsOfSelectedRows();
+    void clearPanel();
+    void showPaperEntriesOfScene();
+    void writePaperCatalogue();
+
+    Ui::MainWindow *ui;
+    BrochureView *m_View;
+    bool m_Updating;
+    BrochureScene *m_Scene;
+    ColorListEditor *m_TextColorBox;
+    ColorListEditor *m_SceneColorBox;
+    // Guarded: a text item can be deleted by a new or loaded document while the panel still names
+    // it.
+    QPointer<BrochureTextItem> m_SelectedText;
+    QGraphicsItem *m_SelectedItem;
+    QRibbonTabs *m_Ribbon;
+    QWidget *m_TextTab;
+    QWidget *m_ImageTab;
+    QWidget *m_BrochureTab;
+    QPushButton *m_AboutButton;
+    QToolButton *m_RemoveTextButton;
+    QToolButton *m_RemoveImageButton;
+    QToolButton *m_FitWidthButton;
+    QToolButton *m_FitHeightButton;
+    QToolButton *m_FillButton;
+    bool m_PapersChanged;
+    RibbonFileMenu *m_FileMenu;
+    QLabel *m_PaperLabel;
+    QLabel *m_LinkLabel;
+    QLabel *m_ZoomLabel;
+    QList<ListItemWidget *> m_ItemWidgets; // not owning: each row belongs to the object list
+    Graphics_view_zoom *m_Zoom;
+
+    Prompts m_Prompts;
+    QString m_CatalogueFolder;
+    // The paper box ends with "Custom..." only when the whole catalogue was read; a catalogue cut
+    // short by an error has none.
+    bool m_HasCustomEntry;
 };

@@ -13,16 +13,17 @@ struct Prompts
 {
     using Question = std::function<QMessageBox::StandardButton(
         QWidget *p_Parent, const QString &p_Title, const QString &p_Text,
-        QMessageBox::StandardButtons p_Buttons)>;
+        QMessageBox::StandardButtons p_Buttons, QMessageBox::StandardButton p_Default)>;
     using Warning
         = std::function<void(QWidget *p_Parent, const QString &p_Title, const QString &p_Text)>;
     using FileName = std::function<QString(QWidget *p_Parent, const QString &p_Caption,
                                            const QString &p_Directory, const QString &p_Filter)>;
 
-    Question question = [](QWidget *p_Parent, const QString &p_Title, const QString &p_Text,
-                           QMessageBox::StandardButtons p_Buttons) {
-        return QMessageBox::question(p_Parent, p_Title, p_Text, p_Buttons);
-    };
+    Question question
+        = [](QWidget *p_Parent, const QString &p_Title, const QString &p_Text,
+             QMessageBox::StandardButtons p_Buttons, QMessageBox::StandardButton p_Default) {
+              return QMessageBox::question(p_Parent, p_Title, p_Text, p_Buttons, p_Default);
+          };
     Warning warning = [](QWidget *p_Parent, const QString &p_Title, const QString &p_Text) {
         QMessageBox::warning(p_Parent, p_Title, p_Text);
     };

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "executableversion.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -22,6 +23,13 @@ void setApplicationIdentity(const QString &p_Version)
     QIcon icon;
     icon.addFile(QStringLiteral("://images/main_icon.ico"));
     QApplication::setWindowIcon(icon);
+}
+
+void showWindow(MainWindow &p_Window, const QStringList &p_Arguments)
+{
+    p_Window.show();
+    if (p_Arguments.size() == 2)
+        p_Window.openFile(p_Arguments.at(1));
 }
 
 }

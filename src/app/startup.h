@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+class MainWindow;
 
 // What main() does before the window exists, kept apart so that tests can run it.
 namespace Startup {
@@ -10,5 +13,9 @@ QString readOwnVersion();
 
 // Name, version, organization and the window icon every window of the program carries.
 void setApplicationIdentity(const QString &p_Version);
+
+// Shows the window, then opens the project named by the one argument after the program's name.
+// With none, or with more than one, the window keeps the empty document it started with.
+void showWindow(MainWindow &p_Window, const QStringList &p_Arguments);
 
 }

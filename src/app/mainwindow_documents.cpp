@@ -1,0 +1,205 @@
+// The document as a whole: new, open, save, the unsaved-changes question and closing.
+#include "mainwindow.h"
+
+#include "brochurescene.h"
+#include "colorlisteditor.h"
+#include "projectfile.h"
+#include "ribbonfilemenu.h"
+#include "sidetype.h"
+#include "ui_mainwindow.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QRadioButton>
+
+namespace {
+QString projectFilter()
+{
+    return MainWindow::tr("Projects (*.brc);;All files (*.*)");
+}
+
+QString shownPath(const QString &p_Path)
+{
+    return QDir::toNativeSeparators(p_Path);
+}
+}
+
+bool MainWindow::confirmNotEmpty()
+{
+    if (!m_Scene->m_InsideItems.isEmpty() || !m_Scene->m_OutsideItems.isEmpty())
+        return true;
+    return m_Prompts.question(this, tr("Empty Brochure"),
+                              tr("Brochure does not contains any elements!\r\nDo you want to save "
+                                 "empty brochure?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+        == QMessageBox::Yes;
+}
+
+bool MainWindow::saveDocument(bool p_NewName)
+{
+    m_FileMenu->hide();
+    if (!confirmNotEmpty())
+        return false;
+    QString name = p_NewName ? QString() : m_Scene->m_FileName;
+    if (name.isEmpty()) {
+        name = m_Prompts.saveFileName(this, tr("Save project"), QStringLiteral("brochure.brc"),
+                                      projectFilter());
+        if (name.isEmpty())
+            return false;
+        // Only a file that is there already joins the list, so a first save to a new name leaves
+        // it as it was.
+        m_FileMenu->addLastFile(name);
+        m_FileMenu->updateLastFiles();
+    }
+    // The project is written beside the old file and renamed over it only when complete; on
+    // failure the document keeps its name and its unsaved changes, and the old file is intact.
+    QString error;
+    if (!saveProject(*m_Scene, name, &error)) {
+        m_Prompts.warning(this, tr("Save project"),
+                          tr("\"%1\" could not be saved.\r\nReason: %2.\r\nThe brochure still "
+                             "holds its unsaved changes.")
+                              .arg(shownPath(name), error));
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::saveToFile()
+{
+    saveDocument(false);
+}
+
+void MainWindow::saveToNewFile()
+{
+    saveDocument(true);
+}
+
+bool MainWindow::askForSave()
+{
+    if (!m_Scene->m_Modified)
+        return true;
+    switch (m_Prompts.question(this, tr("File changed"), tr("Do you want to save changes?"),
+                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                               QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        // The changes are kept only by a save that happened; a cancelled dialog or a failed write
+        // must not let the document go.
+        return saveDocument(false);
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent *p_Event)
+{
+    if (askForSave())
+        p_Event->accept();
+    else
+        p_Event->ignore();
+}
+
+bool MainWindow::openProject(const QString &p_FileName, bool p_AddToRecent)
+{
+    QString error;
+    if (!loadProject(*m_Scene, p_FileName, &error)) {
+        m_Prompts.warning(this, tr("Open project"),
+                          tr("\"%1\" could not be opened.\r\nReason: %2.\r\nThe brochure was not "
+                             "changed.")
+                              .arg(shownPath(p_FileName), error));
+        return false;
+    }
+    showDocumentState();
+    if (p_AddToRecent) {
+        m_FileMenu->addLastFile(p_FileName);
+        m_FileMenu->updateLastFiles();
+    }
+    return true;
+}
+
+void MainWindow::openFile()
+{
+    m_FileMenu->hide();
+    if (!askForSave())
+        return;
+    const QString name
+        = m_Prompts.openFileName(this, tr("Open project"), QString(), projectFilter());
+    if (!name.isEmpty())
+        openProject(name, true);
+}
+
+void MainWindow::openFile(QString p_FileName)
+{
+    if (!askForSave())
+        return;
+    openProject(p_FileName, true);
+}
+
+void MainWindow::recentFileClicked(QString p_File)
+{
+    if (p_File.isEmpty() || !askForSave())
+        return;
+    // The entry keeps its place in the list.
+    openProject(p_File, false);
+}
+
+void MainWindow::newClicked(QPagedPaintDevice::PageSize p_Size, Qt::Orientation p_Orientation)
+{
+    m_FileMenu->hide();
+    if (!askForSave())
+        return;
+    m_Scene->clearScene();
+    // clearScene() resets both faces to white and landscape but leaves the sheet drawn as it was;
+    // showing the face again draws it as the new document has it.
+    m_Scene->switchSide(m_Scene->isInside() ? Inside : Outside);
+    fillItemList();
+
+    QString paperName;
+    switch (p_Size) {
+    case QPagedPaintDevice::A4:
+        paperName = QStringLiteral("A4");
+        break;
+    case QPagedPaintDevice::Letter:
+        paperName = QStringLiteral("Letter");
+        break;
+    case QPagedPaintDevice::Legal:
+        paperName = QStringLiteral("Legal");
+        break;
+    default:
+        break;
+    }
+    if (!paperName.isEmpty()) {
+        ui->size_box->setCurrentText(paperName);
+        if (p_Orientation == Qt::Horizontal)
+            ui->landscape_box->setChecked(true);
+        else
+            ui->portrait_box->setChecked(true);
+    }
+    // The new document has no paper until one is chosen, and a box that already shows the paper
+    // reports no change; the document gets the paper the box shows either way.
+    const int paperEntries
+        = qMin(m_Scene->getPaperCount(), ui->size_box->count() - (m_HasCustomEntry ? 1 : 0));
+    const int shown = ui->size_box->currentIndex();
+    if (shown >= 0 && shown < paperEntries && m_Scene->currentPaper() != shown)
+        m_Scene->selectPaperSize(shown);
+
+    m_Scene->setOrientation(p_Orientation);
+    m_Scene->m_Modified = false;
+    showDocumentState();
+}
+
+void MainWindow::showDocumentState()
+{
+    const bool updating = m_Updating;
+    m_Updating = true;
+    const SideType side = m_Scene->isInside() ? Inside : Outside;
+    // setChecked() sends no clicked(), so the face and orientation slots stay quiet.
+    (side == Inside ? ui->inside_box : ui->outside_box)->setChecked(true);
+    (m_Scene->orientation(side) == Qt::Horizontal ? ui->landscape_box : ui->portrait_box)
+        ->setChecked(true);
+    // Choosing the colour the face already has changes nothing in the document.
+    m_SceneColorBox->setColor(m_Scene->getSceneColor());
+    m_Updating = updating;
+}

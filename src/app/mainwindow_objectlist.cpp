@@ -1,0 +1,140 @@
+// The object list: one row per item of the document, and the commands that create items.
+#include "mainwindow.h"
+
+#include "brochurescene.h"
+#include "brochuretextitem.h"
+#include "colorlisteditor.h"
+#include "listitemwidget.h"
+#include "pixmapitem.h"
+#include "ui_mainwindow.h"
+
+#include <QDir>
+#include <QGraphicsItem>
+#include <QListWidget>
+#include <QListWidgetItem>
+#include <QPixmap>
+
+void MainWindow::addRow(int p_Number, QGraphicsItem *p_Item, bool p_Inside, bool p_IsImage)
+{
+    auto *row = new ListItemWidget(tr("Item %1").arg(p_Number), p_Item, p_Inside, ui->object_list);
+    row->setIsImage(p_IsImage);
+    auto *listItem = new QListWidgetItem(ui->object_list);
+    connect(row, &ListItemWidget::moveItemToInside, m_Scene, &BrochureScene::moveItemToInside);
+    connect(row, &ListItemWidget::moveItemToOutside, m_Scene, &BrochureScene::moveItemToOutside);
+    connect(row, qOverload<QGraphicsItem *, bool>(&ListItemWidget::setItemVisible), m_Scene,
+            &BrochureScene::setItemVisible);
+    m_ItemWidgets.append(row);
+    listItem->setSizeHint(QSize(100, 33));
+    ui->object_list->setItemWidget(listItem, row);
+}
+
+void MainWindow::selectRowsOf(QGraphicsItem *p_Item, bool p_Selected)
+{
+    for (ListItemWidget *row : qAsConst(m_ItemWidgets)) {
+        if (row->item() == p_Item)
+            ui->object_list->item(m_ItemWidgets.indexOf(row))->setSelected(p_Selected);
+    }
+}
+
+void MainWindow::addTextClicked()
+{
+    BrochureTextItem *text = m_Scene->addText(QString());
+    addRow(m_ItemWidgets.size(), text, m_Scene->isInside(), false);
+}
+
+void MainWindow::browseForImage()
+{
+    const QString fileName = m_Prompts.openFileName(
+        this, tr("Open image"), QString(),
+        tr("Images (*.png *.jpg *.jpeg *.gif *.tif *.tiff *.mng);;All files (*.*)"));
+    if (fileName.isEmpty())
+        return;
+    // A file that holds no picture would become an invisible, empty item that still counts as an
+    // edit; the user hears why nothing was added instead.
+    const QPixmap picture(fileName);
+    if (picture.isNull()) {
+        m_Prompts.warning(this, tr("Open image"),
+                          tr("\"%1\" is not a picture that can be read.\r\nNothing was added.")
+                              .arg(QDir::toNativeSeparators(fileName)));
+        return;
+    }
+    PixmapItem *image = m_Scene->addImage(picture);
+    addRow(m_ItemWidgets.size(), image, m_Scene->isInside(), true);
+}
+
+void MainWindow::fillItemList()
+{
+    ui->object_list->clear();
+    // A row may be the sender of the signal that led here, so it goes only when this is done.
+    for (ListItemWidget *row : qAsConst(m_ItemWidgets))
+        row->deleteLater();
+    m_ItemWidgets.clear();
+
+    // Items of the old document are gone; the panel must not keep naming one of them.
+    if (m_SelectedItem && !m_Scene->m_InsideItems.contains(m_SelectedItem)
+        && !m_Scene->m_OutsideItems.contains(m_SelectedItem))
+        m_SelectedItem = nullptr;
+
+    int number = 1;
+    for (QGraphicsItem *item : qAsConst(m_Scene->m_InsideItems))
+        addRow(number++, item, true, !dynamic_cast<BrochureTextItem *>(item));
+    for (QGraphicsItem *item : qAsConst(m_Scene->m_OutsideItems))
+        addRow(number++, item, false, !dynamic_cast<BrochureTextItem *>(item));
+    m_SceneColorBox->setColor(m_Scene->getSceneColor());
+}
+
+void MainWindow::itemRemoved(QGraphicsItem *p_Item)
+{
+    const QList<ListItemWidget *> rows = m_ItemWidgets;
+    for (ListItemWidget *row : rows) {
+        if (row->item() != p_Item)
+            continue;
+        const int index = m_ItemWidgets.indexOf(row);
+        m_ItemWidgets.removeAll(row);
+        row->deleteLater();
+        delete ui->object_list->takeItem(index);
+    }
+    // The item is deleted right after this signal.
+    if (m_SelectedItem == p_Item)
+        m_SelectedItem = nullptr;
+}
+
+void MainWindow::selectItemsOfSelectedRows()
+{
+    const QList<QListWidgetItem *> rows = ui->object_list->selectedItems();
+    for (QListWidgetItem *row : rows) {
+        QGraphicsItem *item = m_ItemWidgets.at(ui->object_list->row(row))->item();
+        item->setSelected(!item->isSelected());
+    }
+}
+
+void MainWindow::itemSelectionChanged()
+{
+    if (m_Updating)
+        return;
+    m_Updating = true;
+    // The scene's deselections and the selection below reach the panel while the guard is held,
+    // so they change nothing there; the panel is filled or cleared once, below.
+    m_Scene->deselectAll();
+    selectItemsOfSelectedRows();
+    const QList<QListWidgetItem *> rows = ui->object_list->selectedItems();
+    if (rows.size() == 1)
+        itemSeleced(m_ItemWidgets.at(ui->object_list->row(rows.first()))->item(), true);
+    else if (rows.isEmpty())
+        clearPanel();
+    m_Updating = false;
+}
+
+void MainWindow::itemObjectClicked(int p_Id)
+{
+    Q_UNUSED(p_Id)
+    m_Scene->deselectAll();
+    selectItemsOfSelectedRows();
+}
+
+void MainWindow::itemObjectClicked(QListWidgetItem *p_Item)
+{
+    Q_UNUSED(p_Item)
+    m_Scene->deselectAll();
+    selectItemsOfSelectedRows();
+}

@@ -1,0 +1,127 @@
+// The paper box: the paper catalogue, custom paper sizes and the writable catalogue copy.
+#include "mainwindow.h"
+
+#include "brochurescene.h"
+#include "customsizedialog.h"
+#include "paper.h"
+#include "papercatalogue.h"
+#include "ui_mainwindow.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+
+namespace {
+const QString s_CompiledInCatalogue = QStringLiteral(":/settings.xml");
+}
+
+QString MainWindow::catalogueFile() const
+{
+    return m_CatalogueFolder + QStringLiteral("/settings.xml");
+}
+
+void MainWindow::readPaperSizes()
+{
+    const QString writable = catalogueFile();
+    PaperCatalogue catalogue
+        = readPaperCatalogue(QFile::exists(writable) ? writable : s_CompiledInCatalogue);
+    // A writable copy that yields no paper (unreadable, empty, broken at its start) would leave
+    // the box with entries that have no paper behind them; the compiled-in catalogue always has.
+    if (catalogue.m_Papers.isEmpty())
+        catalogue = readPaperCatalogue(s_CompiledInCatalogue);
+    if (!catalogue.m_Read)
+        return;
+
+    ui->size_box->clear();
+    addCataloguePapers(*m_Scene, catalogue);
+    for (const CataloguePaper &paper : qAsConst(catalogue.m_Papers))
+        ui->size_box->addItem(paper.m_Name);
+    m_HasCustomEntry = catalogue.m_Complete;
+    if (m_HasCustomEntry)
+        ui->size_box->addItem(tr("Custom..."));
+}
+
+void MainWindow::selectPaperSize(int p_Id)
+{
+    if (m_Updating)
+        return;
+    // "Custom..." is told by its place after the papers, not by being last: a catalogue cut short
+    // by an error ends with a real paper.
+    const int paperEntries = ui->size_box->count() - (m_HasCustomEntry ? 1 : 0);
+    if (p_Id >= 0 && p_Id < paperEntries && p_Id < m_Scene->getPaperCount()) {
+        m_Scene->selectPaperSize(p_Id);
+    } else if (m_HasCustomEntry && p_Id == paperEntries) {
+        auto *dialog = new CustomSizeDialog(this);
+        dialog->setPrompts(m_Prompts);
+        connect(dialog, &CustomSizeDialog::sizeAdd, this, &MainWindow::sizeAdd);
+        dialog->show();
+    }
+}
+
+void MainWindow::showPaperEntriesOfScene()
+{
+    // A loaded project can bring a paper the catalogue lacks; it gets an entry of its own, so
+    // that selecting it does not land on "Custom...".
+    const int paperEntries = ui->size_box->count() - (m_HasCustomEntry ? 1 : 0);
+    if (m_Scene->getPaperCount() <= paperEntries)
+        return;
+    const bool updating = m_Updating;
+    m_Updating = true;
+    for (int id = paperEntries; id < m_Scene->getPaperCount(); ++id)
+        ui->size_box->insertItem(id, m_Scene->getPaper(id)->m_Name);
+    m_Updating = updating;
+}
+
+void MainWindow::selectCurrentPaper(int p_Id)
+{
+    showPaperEntriesOfScene();
+    if (p_Id < 0 || p_Id >= m_Scene->getPaperCount())
+        return;
+    ui->size_box->setCurrentIndex(p_Id);
+    const Paper *paper = m_Scene->getPaper(p_Id);
+    m_PaperLabel->setText(tr("Paper %1 %2 X %3")
+                              .arg(paper->m_Name, QString::number(paper->m_Size.width(), 'g', 6),
+                                   QString::number(paper->m_Size.height(), 'g', 6)));
+}
+
+void MainWindow::sizeAdd(QString p_Title, int w, int h)
+{
+    m_Updating = true;
+    m_Scene->addPaper(p_Title, QSizeF(w, h));
+    const int index = ui->size_box->count() - (m_HasCustomEntry ? 1 : 0);
+    ui->size_box->insertItem(index, p_Title);
+    ui->size_box->setCurrentIndex(index);
+    m_PapersChanged = true;
+    m_Updating = false;
+    m_Scene->selectPaperSize(m_Scene->getPaperCount() - 1);
+}
+
+void MainWindow::writePaperCatalogue()
+{
+    QString text;
+    QXmlStreamWriter writer(&text);
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("SETTINGS"));
+    for (int id = 0; id < m_Scene->getPaperCount(); ++id) {
+        const Paper *paper = m_Scene->getPaper(id);
+        writer.writeEmptyElement(QStringLiteral("PAPER"));
+        writer.writeAttribute(QStringLiteral("NAME"), paper->m_Name);
+        writer.writeAttribute(QStringLiteral("WIDTH"),
+                              QString::number(paper->m_Size.width(), 'g', 6));
+        writer.writeAttribute(QStringLiteral("HEIGHT"),
+                              QString::number(paper->m_Size.height(), 'g', 6));
+    }
+    writer.writeEndElement();
+    writer.writeEndDocument();
+
+    // Written beside and renamed over the old copy, so a write that fails half-way leaves the
+    // previous catalogue whole instead of a truncated one that would be read at the next start.
+    QSaveFile file(catalogueFile());
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(text.toUtf8());
+    file.commit();
+}

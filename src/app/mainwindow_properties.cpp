@@ -1,0 +1,362 @@
+// The property panel: the ribbon controls that show and edit the item selected in the view or in
+// the object list.
+#include "mainwindow.h"
+
+#include "brochurescene.h"
+#include "brochuretextitem.h"
+#include "colorlisteditor.h"
+#include "pixmapitem.h"
+#include "qribbontabs.h"
+#include "ui_mainwindow.h"
+
+#include <QComboBox>
+#include <QDial>
+#include <QDoubleSpinBox>
+#include <QFontComboBox>
+#include <QGraphicsItem>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QtMath>
+
+namespace {
+
+// Shows a value in a geometry box. Those boxes drive the scene's commands for the whole selection,
+// so a value the window merely shows must not travel back as a command. An unchanged value is
+// left alone, so text the user is typing is not rewritten under the cursor.
+void showValue(QDoubleSpinBox *p_Box, double p_Value)
+{
+    const double shown = QString::number(p_Value, 'f', p_Box->decimals()).toDouble();
+    if (p_Box->value() == shown)
+        return;
+    const QSignalBlocker blocker(p_Box);
+    p_Box->setValue(p_Value);
+}
+
+int dialValue(double p_Opacity)
+{
+    return int(p_Opacity * 255.0);
+}
+
+}
+
+void MainWindow::itemSeleced(QGraphicsItem *p_Item)
+{
+    itemSeleced(p_Item, false);
+}
+
+void MainWindow::itemSeleced(QGraphicsItem *p_Item, bool fromList)
+{
+    // The object list selects items while it holds the guard and fills the panel itself.
+    if (m_Updating && !fromList)
+        return;
+    m_Updating = true;
+    if (!fromList)
+        selectRowsOf(p_Item, true);
+
+    // With several items selected the panel keeps showing the first.
+    if (m_Scene->selectedCount() < 2) {
+        m_SelectedItem = p_Item;
+        if (auto *text = dynamic_cast<BrochureTextItem *>(p_Item)) {
+            ui->opacity_slider_text->setValue(dialValue(text->opacity()));
+            ui->opacity_slider_text->setEnabled(true);
+            ui->opacity_slider_image->setEnabled(false);
+            ui->picture_box->setEnabled(false);
+            ui->font_group->setEnabled(true);
+            ui->font_box->setCurrentText(text->font().family());
+            ui->font_size_box->setCurrentText(QString::number(text->font().pixelSize()));
+            m_SelectedText = text;
+            ui->widget->setEnabled(true);
+            m_Ribbon->setCurrentTab(0);
+            m_RemoveTextButton->setEnabled(true);
+            {
+                const QSignalBlocker blocker(m_TextColorBox);
+                m_TextColorBox->setColor(text->defaultTextColor());
+            }
+            const QFont font = text->font();
+            ui->b_button->setChecked(font.weight() > QFont::Normal);
+            ui->i_button->setChecked(font.style() != QFont::StyleNormal);
+            ui->u_button->setChecked(font.underline());
+            ui->s_button->setChecked(font.strikeOut());
+            m_RemoveImageButton->setEnabled(false);
+            m_FitWidthButton->setEnabled(false);
+            m_FitHeightButton->setEnabled(false);
+            m_FillButton->setEnabled(false);
+            ui->text_geometry_widget->setEnabled(true);
+            const QRectF bounds = text->boundingRect();
+            showValue(ui->text_h_box, bounds.height());
+            showValue(ui->text_w_box, bounds.width());
+            showValue(ui->text_x_box, text->pos().x());
+            showValue(ui->text_y_box, text->pos().y());
+            ui->lock_text_scale->setChecked(text->isScaleLocked());
+            connect(text, &BrochureTextItem::itemMoved, this, &MainWindow::textMoved,
+                    Qt::UniqueConnection);
+        } else if (auto *image = dynamic_cast<PixmapItem *>(p_Item)) {
+            ui->opacity_slider_image->setValue(dialValue(image->opacity()));
+            ui->opacity_slider_text->setEnabled(false);
+            ui->opacity_slider_image->setEnabled(true);
+            ui->font_group->setEnabled(false);
+            ui->picture_box->setEnabled(true);
+            m_Ribbon->setCurrentTab(1);
+            m_RemoveImageButton->setEnabled(true);
+            m_FitWidthButton->setEnabled(true);
+            m_FitHeightButton->setEnabled(true);
+            m_FillButton->setEnabled(true);
+            ui->image_geometry_widget->setEnabled(true);
+            const QRectF bounds = image->boundingRect();
+            showValue(ui->image_h_box, bounds.height());
+            showValue(ui->image_w_box, bounds.width());
+            showValue(ui->image_x_box, image->pos().x());
+            showValue(ui->image_y_box, image->pos().y());
+            ui->lock_image_scale->setChecked(image->isScaleLocked());
+            connect(image, &PixmapItem::itemMoved, this, &MainWindow::imageMoved,
+                    Qt::UniqueConnection);
+            // A resize through a handle or through one size box changes the other size too.
+            connect(image, &PixmapItem::itemResized, this, &MainWindow::imageResized,
+                    Qt::UniqueConnection);
+        } else {
+            ui->opacity_slider_text->setEnabled(false);
+            ui->opacity_slider_image->setEnabled(false);
+            ui->font_group->setEnabled(false);
+            ui->picture_box->setEnabled(false);
+            ui->text_geometry_widget->setEnabled(false);
+            ui->image_geometry_widget->setEnabled(false);
+        }
+    }
+    m_Updating = false;
+}
+
+void MainWindow::itemDeseleced(QGraphicsItem *p_Item)
+{
+    if (m_Updating)
+        return;
+    m_Updating = true;
+    selectRowsOf(p_Item, false);
+    ui->font_group->setEnabled(false);
+    ui->picture_box->setEnabled(false);
+    if (auto *text = dynamic_cast<BrochureTextItem *>(p_Item)) {
+        m_RemoveTextButton->setEnabled(false);
+        ui->opacity_slider_text->setEnabled(false);
+        ui->text_geometry_widget->setEnabled(false);
+        for (QPushButton *button : { ui->b_button, ui->i_button, ui->u_button, ui->s_button })
+            button->setChecked(false);
+        disconnect(text, &BrochureTextItem::itemMoved, this, &MainWindow::textMoved);
+    } else if (auto *image = dynamic_cast<PixmapItem *>(p_Item)) {
+        disconnect(image, &PixmapItem::itemMoved, this, &MainWindow::imageMoved);
+        disconnect(image, &PixmapItem::itemResized, this, &MainWindow::imageResized);
+        m_RemoveImageButton->setEnabled(false);
+        ui->opacity_slider_image->setEnabled(false);
+        ui->image_geometry_widget->setEnabled(false);
+        m_FitWidthButton->setEnabled(false);
+        m_FitHeightButton->setEnabled(false);
+        m_FillButton->setEnabled(false);
+    }
+    m_SelectedText = nullptr;
+    m_SelectedItem = nullptr;
+    m_Updating = false;
+}
+
+void MainWindow::clearPanel()
+{
+    ui->font_group->setEnabled(false);
+    ui->picture_box->setEnabled(false);
+    m_RemoveTextButton->setEnabled(false);
+    ui->opacity_slider_text->setEnabled(false);
+    ui->text_geometry_widget->setEnabled(false);
+    for (QPushButton *button : { ui->b_button, ui->i_button, ui->u_button, ui->s_button })
+        button->setChecked(false);
+    m_RemoveImageButton->setEnabled(false);
+    ui->opacity_slider_image->setEnabled(false);
+    ui->image_geometry_widget->setEnabled(false);
+    m_FitWidthButton->setEnabled(false);
+    m_FitHeightButton->setEnabled(false);
+    m_FillButton->setEnabled(false);
+    m_SelectedText = nullptr;
+    m_SelectedItem = nullptr;
+}
+
+void MainWindow::currentFontChanged(QFont p_Font)
+{
+    if (m_Updating || !m_SelectedText)
+        return;
+    // Only the family: size, weight and the other attributes are the item's own.
+    QFont font = m_SelectedText->font();
+    font.setFamily(p_Font.family());
+    m_SelectedText->setFont(font);
+}
+
+void MainWindow::fontSizeChanged(QString p_Size)
+{
+    if (m_Updating || !m_SelectedText)
+        return;
+    // Text that forms no number asks for size 0, which QFont refuses: the item keeps its size.
+    QFont font = m_SelectedText->font();
+    font.setPixelSize(p_Size.toInt());
+    m_SelectedText->setFont(font);
+}
+
+void MainWindow::opacityChanged(int p_Opacity)
+{
+    if (m_Updating || !m_SelectedItem)
+        return;
+    m_Scene->setItemsOpacity(p_Opacity / 255.0);
+}
+
+void MainWindow::scaleImageClick()
+{
+    scaleImageFrom(qobject_cast<QPushButton *>(sender()));
+}
+
+void MainWindow::scaleImageFrom(QPushButton *p_Button)
+{
+    auto *image = dynamic_cast<PixmapItem *>(m_SelectedItem);
+    if (m_Updating || !image)
+        return;
+    const QRectF sheet = m_Scene->sceneRect();
+    if (p_Button == ui->fit_width)
+        image->scaleToWidth(int(sheet.width()));
+    else if (p_Button == ui->fit_height || p_Button == ui->fill)
+        image->scaleToHeight(int(sheet.height()));
+}
+
+void MainWindow::scaleImageToWidth()
+{
+    auto *image = dynamic_cast<PixmapItem *>(m_SelectedItem);
+    if (m_Updating || !image)
+        return;
+    m_Updating = true;
+    image->scaleToWidth(int(m_Scene->sceneRect().width()));
+    showValue(ui->image_h_box, image->boundingRect().height());
+    showValue(ui->image_w_box, image->boundingRect().width());
+    m_Updating = false;
+}
+
+void MainWindow::scaleImageToHeight()
+{
+    auto *image = dynamic_cast<PixmapItem *>(m_SelectedItem);
+    if (m_Updating || !image)
+        return;
+    m_Updating = true;
+    image->scaleToHeight(int(m_Scene->sceneRect().height()));
+    showValue(ui->image_h_box, image->boundingRect().height());
+    showValue(ui->image_w_box, image->boundingRect().width());
+    m_Updating = false;
+}
+
+void MainWindow::scaleImageToFill()
+{
+    auto *image = dynamic_cast<PixmapItem *>(m_SelectedItem);
+    if (m_Updating || !image)
+        return;
+    const QRectF sheet = m_Scene->sceneRect();
+    const QSizeF picture = image->originalPixmap().size();
+    if (picture.isEmpty() || sheet.isEmpty())
+        return;
+    m_Updating = true;
+    // The picture covers the whole sheet. With its proportions kept it is scaled until the sheet
+    // has no uncovered edge and centred, so equal parts overhang on either side; without them it
+    // takes the sheet's size exactly.
+    if (image->isScaleLocked()) {
+        const double factor
+            = qMax(sheet.width() / picture.width(), sheet.height() / picture.height());
+        image->scaleToSize(qCeil(picture.width() * factor), qCeil(picture.height() * factor));
+    } else {
+        image->scaleToSize(int(sheet.width()), int(sheet.height()));
+    }
+    const QSizeF filled = image->boundingRect().size();
+    image->setPos(sheet.left() + (sheet.width() - filled.width()) / 2,
+                  sheet.top() + (sheet.height() - filled.height()) / 2);
+    showValue(ui->image_h_box, filled.height());
+    showValue(ui->image_w_box, filled.width());
+    showValue(ui->image_x_box, image->pos().x());
+    showValue(ui->image_y_box, image->pos().y());
+    m_Updating = false;
+}
+
+void MainWindow::textMoved(QGraphicsItem *p_Item)
+{
+    auto *text = dynamic_cast<BrochureTextItem *>(p_Item);
+    if (m_Updating || !text || !text->isSelected())
+        return;
+    m_Updating = true;
+    showValue(ui->text_x_box, text->pos().x());
+    showValue(ui->text_y_box, text->pos().y());
+    m_Updating = false;
+}
+
+void MainWindow::imageMoved(QGraphicsItem *p_Item)
+{
+    auto *image = dynamic_cast<PixmapItem *>(p_Item);
+    if (m_Updating || !image || !image->isSelected())
+        return;
+    m_Updating = true;
+    showValue(ui->image_x_box, image->pos().x());
+    showValue(ui->image_y_box, image->pos().y());
+    m_Updating = false;
+}
+
+void MainWindow::imageResized(QGraphicsItem *p_Item)
+{
+    auto *image = dynamic_cast<PixmapItem *>(p_Item);
+    if (m_Updating || !image || !image->isSelected())
+        return;
+    m_Updating = true;
+    showValue(ui->image_w_box, image->boundingRect().width());
+    showValue(ui->image_h_box, image->boundingRect().height());
+    m_Updating = false;
+}
+
+void MainWindow::resizeImageW(double p_Value)
+{
+    auto *image = dynamic_cast<PixmapItem *>(m_SelectedItem);
+    if (m_Updating || !image)
+        return;
+    m_Updating = true;
+    if (ui->lock_image_scale->isChecked()) {
+        image->scaleToWidth(int(p_Value));
+        showValue(ui->image_h_box, image->boundingRect().height());
+    } else {
+        image->scaleToSize(int(ui->image_w_box->value()), int(ui->image_h_box->value()));
+    }
+    m_Updating = false;
+}
+
+void MainWindow::resizeImageH(double p_Value)
+{
+    auto *image = dynamic_cast<PixmapItem *>(m_SelectedItem);
+    if (m_Updating || !image)
+        return;
+    m_Updating = true;
+    if (ui->lock_image_scale->isChecked()) {
+        image->scaleToHeight(int(p_Value));
+        showValue(ui->image_w_box, image->boundingRect().width());
+    } else {
+        image->scaleToSize(int(ui->image_w_box->value()), int(ui->image_h_box->value()));
+    }
+    m_Updating = false;
+}
+
+void MainWindow::resizeTextW(double p_Value)
+{
+    auto *text = dynamic_cast<BrochureTextItem *>(m_SelectedItem);
+    if (m_Updating || !text || !ui->lock_text_scale->isChecked())
+        return;
+    m_Updating = true;
+    text->resetTransform();
+    text->setScale(p_Value / text->boundingRect().width());
+    showValue(ui->text_h_box, text->scale() * text->boundingRect().height());
+    m_Updating = false;
+}
+
+void MainWindow::resizeTextH(double p_Value)
+{
+    auto *text = dynamic_cast<BrochureTextItem *>(m_SelectedItem);
+    if (m_Updating || !text || !ui->lock_text_scale->isChecked())
+        return;
+    m_Updating = true;
+    text->resetTransform();
+    text->setScale(p_Value / text->boundingRect().height());
+    showValue(ui->text_w_box, text->scale() * text->boundingRect().width());
+    m_Updating = false;
+}

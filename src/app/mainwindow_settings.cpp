@@ -1,0 +1,40 @@
+// What the window keeps between runs: its geometry, its docks and tool bars, the recent files,
+// and (only when this run added custom sizes) the writable paper catalogue.
+#include "mainwindow.h"
+
+#include "ribbonfilemenu.h"
+
+#include <QByteArray>
+#include <QSettings>
+
+namespace {
+const QString s_GeometryKey = QStringLiteral("Plexafold/mainwindow/geometry");
+const QString s_StateKey = QStringLiteral("Plexafold/mainwindow/state");
+const QString s_LastFilesKey = QStringLiteral("Plexafold/mainwindow/lastFiles");
+}
+
+void MainWindow::loadSettings()
+{
+    // Values that are absent or not Qt's own are refused by the restore calls, which then leave
+    // the default layout.
+    QSettings settings;
+    restoreGeometry(settings.value(s_GeometryKey).toByteArray());
+    restoreState(settings.value(s_StateKey).toByteArray(), 0);
+}
+
+void MainWindow::readRecentFiles()
+{
+    m_FileMenu->setLastFilesString(QSettings().value(s_LastFilesKey).toString());
+}
+
+void MainWindow::writeSettings()
+{
+    {
+        QSettings settings;
+        settings.setValue(s_GeometryKey, saveGeometry());
+        settings.setValue(s_StateKey, saveState(0));
+        settings.setValue(s_LastFilesKey, m_FileMenu->getLastFilesString());
+    }
+    if (m_PapersChanged)
+        writePaperCatalogue();
+}

@@ -1,0 +1,502 @@
+#include "brochuretextitem.h"
+#include "colorlisteditor.h"
+#include "pixmapitem.h"
+#include "sizeritem.h"
+#include "startup.h"
+#include "windowfixture.h"
+
+#include <QComboBox>
+#include <QDial>
+#include <QDoubleSpinBox>
+#include <QFontComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+
+using namespace windowfixture;
+
+namespace {
+
+QDoubleSpinBox *box(Fixture &p_Fixture, const char *p_Name)
+{
+    return p_Fixture.find<QDoubleSpinBox>(p_Name);
+}
+
+// Replaces a spin box's text by typing, as a user would, and confirms it with Enter.
+void typeInto(QAbstractSpinBox *p_Box, const QString &p_Text)
+{
+    p_Box->setFocus();
+    p_Box->selectAll();
+    QTest::keyClicks(p_Box, p_Text);
+    QTest::keyClick(p_Box, Qt::Key_Enter);
+}
+
+// A window holding a text item and a picture side by side on the inside face.
+struct TwoItems
+{
+    TwoItems()
+    {
+        text = static_cast<BrochureTextItem *>(fixture.addTextFromRibbon());
+        text->setPos(100, 200);
+        image = static_cast<PixmapItem *>(fixture.addImageFromRibbon(
+            writePicture(fixture.m_Files, QStringLiteral("picture.png"), QSize(400, 300))));
+        image->setPos(1500, 1000);
+        fixture.scene().setModyfied(false);
+    }
+    Fixture fixture;
+    BrochureTextItem *text;
+    PixmapItem *image;
+};
+
+}
+
+class tst_PropertyPanel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void selectingATextFillsTheTextControls_data();
+    void selectingATextFillsTheTextControls();
+    void selectingAnImageFillsTheImageControls();
+    void aSecondSelectedItemLeavesThePanel();
+    void deselectingClearsThePanel();
+    void geometryBoxesReachTheSelection();
+    void lockedImageKeepsItsProportions();
+    void fontControlsReachTheShownText();
+    void sizeThatIsNoNumberKeepsTheSize();
+    void colourBoxColoursTheText();
+    void dialSetsTheOpacityOfEverySelectedItem();
+    void fitButtonsScaleToTheSheet_data();
+    void fitButtonsScaleToTheSheet();
+    void fillCoversTheSheet_data();
+    void dockButtonsScaleTheShownImage_data();
+    void dockButtonsScaleTheShownImage();
+    void fillCoversTheSheet();
+    void draggingAShownImageUpdatesItsPosition();
+    void draggingAHandleUpdatesTheSizeBoxes();
+    void showingValuesSendsNoCommands();
+
+private:
+    QTemporaryDir m_Settings;
+};
+
+void tst_PropertyPanel::initTestCase()
+{
+    QVERIFY(m_Settings.isValid());
+    keepSettingsIn(m_Settings);
+    Startup::setApplicationIdentity(QStringLiteral("1.0.0.0"));
+}
+
+void tst_PropertyPanel::selectingATextFillsTheTextControls_data()
+{
+    QTest::addColumn<double>("opacity");
+    QTest::addColumn<int>("dial");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<bool>("strikeOut");
+    QTest::newRow("opaque, 96 pixels, bold and underlined")
+        << 1.0 << 255 << 96 << true << false << true << false;
+    QTest::newRow("half transparent truncates to 127, italic struck out")
+        << 0.5 << 127 << 48 << false << true << false << true;
+}
+
+void tst_PropertyPanel::selectingATextFillsTheTextControls()
+{
+    QFETCH(double, opacity);
+    QFETCH(int, dial);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(bool, underline);
+    QFETCH(bool, strikeOut);
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    QFont font = items.text->font();
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    font.setStrikeOut(strikeOut);
+    items.text->setFont(font);
+    items.text->setOpacity(opacity);
+    items.text->setDefaultTextColor(QColor(QStringLiteral("teal")));
+    fixture.ribbon()->setCurrentTab(2);
+    fixture.scene().setModyfied(false);
+
+    fixture.clickItem(items.text);
+    QVERIFY(items.text->isSelected());
+    QCOMPARE(fixture.ribbon()->currentTab(), 0);
+    QCOMPARE(fixture.find<QDial>("opacity_slider_text")->value(), dial);
+    QCOMPARE(fixture.find<QComboBox>("font_size_box")->currentText(), QString::number(pixelSize));
+    QCOMPARE(fixture.find<QFontComboBox>("font_box")->currentText(), font.family());
+    QCOMPARE(fixture.find<QPushButton>("b_button")->isChecked(), bold);
+    QCOMPARE(fixture.find<QPushButton>("i_button")->isChecked(), italic);
+    QCOMPARE(fixture.find<QPushButton>("u_button")->isChecked(), underline);
+    QCOMPARE(fixture.find<QPushButton>("s_button")->isChecked(), strikeOut);
+    QCOMPARE(fixture.find<ColorListEditor>("text_color_box")->currentText(),
+             QStringLiteral("teal"));
+    QCOMPARE(box(fixture, "text_x_box")->value(), 100.0);
+    QCOMPARE(box(fixture, "text_y_box")->value(), 200.0);
+    QCOMPARE(box(fixture, "text_w_box")->value(),
+             qRound(items.text->boundingRect().width() * 100) / 100.0);
+    QCOMPARE(box(fixture, "text_h_box")->value(),
+             qRound(items.text->boundingRect().height() * 100) / 100.0);
+    for (const char *name : { "font_group", "widget", "text_geometry_widget", "opacity_slider_text",
+                              "remove_text_button" })
+        QVERIFY2(fixture.find<QWidget>(name)->isEnabled(), name);
+    for (const char *name : { "opacity_slider_image", "picture_box", "remove_image_button",
+                              "fit_width_button", "fit_height_button", "fill_button" })
+        QVERIFY2(!fixture.find<QWidget>(name)->isEnabled(), name);
+    // Showing the item is not an edit of it.
+    QCOMPARE(items.text->font(), font);
+    QCOMPARE(items.text->opacity(), opacity);
+    QVERIFY(!fixture.scene().m_Modified);
+}
+
+void tst_PropertyPanel::selectingAnImageFillsTheImageControls()
+{
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    fixture.clickItem(items.text);
+    items.image->setOpacity(0.25);
+
+    fixture.clickItem(items.image);
+    QCOMPARE(fixture.ribbon()->currentTab(), 1);
+    QCOMPARE(fixture.find<QDial>("opacity_slider_image")->value(), 63);
+    QCOMPARE(box(fixture, "image_x_box")->value(), 1500.0);
+    QCOMPARE(box(fixture, "image_y_box")->value(), 1000.0);
+    QCOMPARE(box(fixture, "image_w_box")->value(), items.image->boundingRect().width());
+    QCOMPARE(box(fixture, "image_h_box")->value(), items.image->boundingRect().height());
+    QCOMPARE(fixture.find<QToolButton>("lock_image_scale")->isChecked(),
+             items.image->isScaleLocked());
+    for (const char *name :
+         { "image_geometry_widget", "opacity_slider_image", "picture_box", "remove_image_button",
+           "fit_width_button", "fit_height_button", "fill_button" })
+        QVERIFY2(fixture.find<QWidget>(name)->isEnabled(), name);
+    for (const char *name :
+         { "font_group", "opacity_slider_text", "text_geometry_widget", "remove_text_button" })
+        QVERIFY2(!fixture.find<QWidget>(name)->isEnabled(), name);
+}
+
+void tst_PropertyPanel::aSecondSelectedItemLeavesThePanel()
+{
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    fixture.clickItem(items.text);
+    fixture.clickItem(items.image, Qt::ControlModifier);
+    QCOMPARE(fixture.scene().selectedCount(), 2);
+    QCOMPARE(fixture.ribbon()->currentTab(), 0);
+    QVERIFY(fixture.find<QWidget>("font_group")->isEnabled());
+    QVERIFY(!fixture.find<QWidget>("image_geometry_widget")->isEnabled());
+    QCOMPARE(box(fixture, "text_x_box")->value(), 100.0);
+}
+
+void tst_PropertyPanel::deselectingClearsThePanel()
+{
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    QFont font = items.text->font();
+    font.setBold(true);
+    items.text->setFont(font);
+    fixture.clickItem(items.text);
+    QVERIFY(fixture.find<QPushButton>("b_button")->isChecked());
+
+    fixture.clickEmptySheet(QPointF(3000, 2000));
+    QCOMPARE(fixture.scene().selectedCount(), 0);
+    for (const char *name : { "font_group", "picture_box", "text_geometry_widget",
+                              "opacity_slider_text", "remove_text_button" })
+        QVERIFY2(!fixture.find<QWidget>(name)->isEnabled(), name);
+    QVERIFY(!fixture.find<QPushButton>("b_button")->isChecked());
+
+    // With nothing shown, the panel's own slots have no item to act on.
+    fixture.find<QComboBox>("font_size_box")->setCurrentText(QStringLiteral("20"));
+    QCOMPARE(items.text->font(), font);
+}
+
+void tst_PropertyPanel::geometryBoxesReachTheSelection()
+{
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    fixture.clickItem(items.text);
+    typeInto(box(fixture, "text_x_box"), QStringLiteral("150"));
+    QCOMPARE(items.text->pos(), QPointF(150, 200));
+    QCOMPARE(box(fixture, "text_x_box")->value(), 150.0);
+    typeInto(box(fixture, "text_y_box"), QStringLiteral("-40.5"));
+    QCOMPARE(items.text->pos(), QPointF(150, -40.5));
+
+    const double width = items.text->boundingRect().width();
+    typeInto(box(fixture, "text_w_box"), QString::number(qRound(width * 2)));
+    QCOMPARE(items.text->scale(), qRound(width * 2) / width);
+
+    fixture.clickItem(items.image);
+    typeInto(box(fixture, "image_x_box"), QStringLiteral("700"));
+    QCOMPARE(items.image->x(), 700.0);
+    QVERIFY(fixture.scene().m_Modified);
+}
+
+void tst_PropertyPanel::lockedImageKeepsItsProportions()
+{
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    fixture.clickItem(items.image);
+    auto *lock = fixture.find<QToolButton>("lock_image_scale");
+    if (!lock->isChecked())
+        QTest::mouseClick(lock, Qt::LeftButton);
+    QVERIFY(items.image->isScaleLocked());
+    typeInto(box(fixture, "image_w_box"), QStringLiteral("800"));
+    QCOMPARE(items.image->boundingRect().width(), 800.0);
+    // 3 : 4 kept, up to the pixel the picture's rounding gives.
+    QVERIFY(qAbs(items.image->boundingRect().height() - 600) <= 1);
+    QCOMPARE(box(fixture, "image_h_box")->value(), items.image->boundingRect().height());
+
+    QTest::mouseClick(lock, Qt::LeftButton);
+    QVERIFY(!items.image->isScaleLocked());
+    // Typed digit by digit: had "1" been applied on its way to "100", the picture would have
+    // shrunk to nothing and lost the width the next digit keeps.
+    typeInto(box(fixture, "image_h_box"), QStringLiteral("100"));
+    QCOMPARE(items.image->boundingRect().size(), QSizeF(800, 100));
+}
+
+void tst_PropertyPanel::fontControlsReachTheShownText()
+{
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    fixture.clickItem(items.text);
+    const QFont before = items.text->font();
+
+    auto *sizes = fixture.find<QComboBox>("font_size_box");
+    sizes->setFocus();
+    sizes->lineEdit()->selectAll();
+    QTest::keyClicks(sizes, QStringLiteral("48"));
+    QCOMPARE(items.text->font().pixelSize(), 48);
+
+    auto *families = fixture.find<QFontComboBox>("font_box");
+    const int other = families->currentIndex() == 0 ? 1 : 0;
+    families->setCurrentIndex(other);
+    QCOMPARE(items.text->font().family(), families->currentFont().family());
+    // Only the family changed.
+    QCOMPARE(items.text->font().pixelSize(), 48);
+    QCOMPARE(items.text->font().weight(), before.weight());
+
+    QTest::mouseClick(fixture.find<QPushButton>("b_button"), Qt::LeftButton);
+    QTest::mouseClick(fixture.find<QPushButton>("i_button"), Qt::LeftButton);
+    QTest::mouseClick(fixture.find<QPushButton>("u_button"), Qt::LeftButton);
+    QTest::mouseClick(fixture.find<QPushButton>("s_button"), Qt::LeftButton);
+    QVERIFY(items.text->font().bold());
+    QVERIFY(items.text->font().italic());
+    QVERIFY(items.text->font().underline());
+    QVERIFY(items.text->font().strikeOut());
+    QTest::mouseClick(fixture.find<QPushButton>("b_button"), Qt::LeftButton);
+    QCOMPARE(items.text->font().weight(), int(QFont::Normal));
+}
+
+void tst_PropertyPanel::sizeThatIsNoNumberKeepsTheSize()
+{
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    fixture.clickItem(items.text);
+    const int size = items.text->font().pixelSize();
+    auto *sizes = fixture.find<QComboBox>("font_size_box");
+    sizes->setFocus();
+    sizes->lineEdit()->selectAll();
+    // QFont itself refuses the size 0 that "a" and "ab" ask for.
+    QTest::ignoreMessage(QtWarningMsg, "QFont::setPixelSize: Pixel size <= 0 (0)");
+    QTest::ignoreMessage(QtWarningMsg, "QFont::setPixelSize: Pixel size <= 0 (0)");
+    QTest::keyClicks(sizes, QStringLiteral("ab"));
+    QCOMPARE(items.text->font().pixelSize(), size);
+}
+
+void tst_PropertyPanel::colourBoxColoursTheText()
+{
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    fixture.clickItem(items.text);
+    auto *colours = fixture.find<ColorListEditor>("text_color_box");
+    colours->setFocus();
+    QTest::keyClicks(colours, QStringLiteral("crimson"));
+    QCOMPARE(items.text->defaultTextColor(), QColor(QStringLiteral("crimson")));
+}
+
+void tst_PropertyPanel::dialSetsTheOpacityOfEverySelectedItem()
+{
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    auto *second = static_cast<PixmapItem *>(fixture.addImageFromRibbon(
+        writePicture(fixture.m_Files, QStringLiteral("second.png"), QSize(200, 200))));
+    second->setPos(500, 1200);
+    fixture.clickItem(items.image);
+    fixture.clickItem(second, Qt::ControlModifier);
+    QCOMPARE(fixture.scene().selectedCount(), 2);
+
+    auto *dial = fixture.find<QDial>("opacity_slider_image");
+    QCOMPARE(dial->value(), 255);
+    dial->setFocus();
+    QTest::keyClick(dial, Qt::Key_PageDown);
+    QCOMPARE(dial->value(), 239);
+    QCOMPARE(items.image->opacity(), 239 / 255.0);
+    QCOMPARE(second->opacity(), 239 / 255.0);
+    QVERIFY(qFuzzyCompare(items.text->opacity(), 1.0));
+}
+
+void tst_PropertyPanel::fitButtonsScaleToTheSheet_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("toWidth");
+    // The landscape A4 sheet is 3508 x 2480.
+    QTest::newRow("fit width") << "fit_width_button" << true;
+    QTest::newRow("fit height") << "fit_height_button" << false;
+}
+
+void tst_PropertyPanel::fitButtonsScaleToTheSheet()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, toWidth);
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    fixture.clickItem(items.image);
+    fixture.clickButton(button.toLatin1().constData());
+    const QSizeF size = items.image->boundingRect().size();
+    if (toWidth)
+        QCOMPARE(size.width(), 3508.0);
+    else
+        QCOMPARE(size.height(), 2480.0);
+    QVERIFY(qAbs(size.width() / size.height() - 4.0 / 3.0) < 0.01);
+    QCOMPARE(box(fixture, "image_w_box")->value(), size.width());
+    QCOMPARE(box(fixture, "image_h_box")->value(), size.height());
+    QCOMPARE(items.image->pos(), QPointF(1500, 1000));
+}
+
+void tst_PropertyPanel::fillCoversTheSheet_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QRectF>("covered");
+    // Position and size as the boxes show them. 400 x 300 grows by 3508 / 400 to 3508 x 2631
+    // and overhangs the 2480 high sheet by 151, 75.5 above and below.
+    QTest::newRow("proportions kept") << true << QRectF(0, -75.5, 3508, 2631);
+    QTest::newRow("proportions free") << false << QRectF(0, 0, 3508, 2480);
+}
+
+void tst_PropertyPanel::fillCoversTheSheet()
+{
+    QFETCH(bool, locked);
+    QFETCH(QRectF, covered);
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    fixture.clickItem(items.image);
+    auto *lock = fixture.find<QToolButton>("lock_image_scale");
+    if (lock->isChecked() != locked)
+        QTest::mouseClick(lock, Qt::LeftButton);
+    QCOMPARE(items.image->isScaleLocked(), locked);
+
+    fixture.clickButton("fill_button");
+    QCOMPARE(QRectF(items.image->pos(), items.image->boundingRect().size()), covered);
+    QCOMPARE(box(fixture, "image_x_box")->value(), covered.x());
+    QCOMPARE(box(fixture, "image_y_box")->value(), covered.y());
+    QCOMPARE(box(fixture, "image_w_box")->value(), covered.width());
+    QCOMPARE(box(fixture, "image_h_box")->value(), covered.height());
+    QVERIFY(fixture.scene().m_Modified);
+}
+
+void tst_PropertyPanel::dockButtonsScaleTheShownImage_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("toWidth");
+    QTest::newRow("fit width") << "fit_width" << true;
+    QTest::newRow("fit height") << "fit_height" << false;
+    QTest::newRow("fill fits the height") << "fill" << false;
+}
+
+void tst_PropertyPanel::dockButtonsScaleTheShownImage()
+{
+    // The hidden Properties dock can be shown again from the window's context menu; its picture
+    // buttons still work on the image shown.
+    QFETCH(QString, button);
+    QFETCH(bool, toWidth);
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    fixture.find<QWidget>("dockWidget")->show();
+    fixture.clickItem(items.image);
+    auto *pushButton = fixture.window().findChild<QPushButton *>(button);
+    // The form keeps its fill button disabled; it only works when enabled by hand.
+    pushButton->setEnabled(true);
+    QTest::mouseClick(pushButton, Qt::LeftButton);
+    const QSizeF size = items.image->boundingRect().size();
+    if (toWidth)
+        QCOMPARE(size.width(), 3508.0);
+    else
+        QCOMPARE(size.height(), 2480.0);
+}
+
+void tst_PropertyPanel::draggingAShownImageUpdatesItsPosition()
+{
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    const QPoint from = fixture.pointOn(items.image);
+    QTest::mousePress(fixture.viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    for (const QPoint step : { QPoint(10, 0), QPoint(25, 15) })
+        sendMove(fixture.viewport(), from + step, Qt::LeftButton);
+    QTest::mouseRelease(fixture.viewport(), Qt::LeftButton, Qt::NoModifier, from + QPoint(25, 15));
+    QVERIFY(items.image->pos() != QPointF(1500, 1000));
+    QCOMPARE(box(fixture, "image_x_box")->value(), items.image->x());
+    QCOMPARE(box(fixture, "image_y_box")->value(), items.image->y());
+
+    // An item that is not selected leaves the boxes alone.
+    items.text->setPos(5, 5);
+    QCOMPARE(box(fixture, "image_x_box")->value(), items.image->x());
+    QCOMPARE(box(fixture, "text_x_box")->value(), 0.0);
+}
+
+void tst_PropertyPanel::draggingAHandleUpdatesTheSizeBoxes()
+{
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    fixture.clickItem(items.image);
+    QGraphicsItem *handle = items.image->sizer(PixmapItem::BottomRight);
+    const QPoint from = fixture.pointOn(handle);
+    QTest::mousePress(fixture.viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    sendMove(fixture.viewport(), from + QPoint(40, 30), Qt::LeftButton);
+    QTest::mouseRelease(fixture.viewport(), Qt::LeftButton, Qt::NoModifier, from + QPoint(40, 30));
+    QVERIFY(items.image->boundingRect().width() > 401);
+    QCOMPARE(box(fixture, "image_w_box")->value(), items.image->boundingRect().width());
+    QCOMPARE(box(fixture, "image_h_box")->value(), items.image->boundingRect().height());
+}
+
+void tst_PropertyPanel::showingValuesSendsNoCommands()
+{
+    // The size boxes show a text's unscaled size; were that sent back as a command, merely
+    // selecting a scaled text would reset its scale.
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    items.text->setScale(2);
+    items.image->scaleToSize(250, 120);
+    fixture.scene().setModyfied(false);
+
+    fixture.clickItem(items.text);
+    QCOMPARE(items.text->scale(), 2.0);
+    fixture.clickItem(items.image);
+    QCOMPARE(items.image->boundingRect().size(), QSizeF(250, 120));
+    QCOMPARE(items.image->pos(), QPointF(1500, 1000));
+    QVERIFY(!fixture.scene().m_Modified);
+}
+
+QTEST_MAIN(tst_PropertyPanel)
+#include "tst_propertypanel.moc"

@@ -1,0 +1,183 @@
+#include "startup.h"
+#include "windowfixture.h"
+
+#include <QDockWidget>
+#include <QSettings>
+
+using namespace windowfixture;
+
+namespace {
+const QString s_LastFilesKey = QStringLiteral("Plexafold/mainwindow/lastFiles");
+
+// What the application does when its event loop ends.
+bool quitApplication()
+{
+    return QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
+}
+
+QStringList buttonTexts(Fixture &p_Fixture)
+{
+    QStringList texts;
+    for (QAbstractButton *button : p_Fixture.recentButtons())
+        texts << button->text();
+    return texts;
+}
+}
+
+class tst_WindowState : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void firstRunHasNoRecentFiles();
+    void recentFilesSurviveARestart();
+    void storedListKeepsItsNonEmptyParts();
+    void storedListLongerThanFiveIsCutOnlyByTheNextAdd();
+    void geometryAndDocksSurviveARestart();
+    void foreignValuesLeaveTheDefaultLayout();
+    void exitGoesThroughTheUnsavedChangesQuestion();
+
+private:
+    QTemporaryDir m_Settings;
+    QTemporaryDir m_Projects;
+};
+
+void tst_WindowState::initTestCase()
+{
+    QVERIFY(m_Settings.isValid());
+    keepSettingsIn(m_Settings);
+    Startup::setApplicationIdentity(QStringLiteral("1.0.0.0"));
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void tst_WindowState::init()
+{
+    // Every test starts as a first run.
+    QSettings().clear();
+}
+
+void tst_WindowState::firstRunHasNoRecentFiles()
+{
+    Fixture fixture;
+    QVERIFY(fixture.recentButtons().isEmpty());
+    QCOMPARE(fixture.fileMenu()->getLastFilesString(), QString());
+    QVERIFY(quitApplication());
+    QCOMPARE(QSettings().value(s_LastFilesKey).toString(), QString());
+    QVERIFY(QSettings().contains(QStringLiteral("Plexafold/mainwindow/geometry")));
+    QVERIFY(QSettings().contains(QStringLiteral("Plexafold/mainwindow/state")));
+}
+
+void tst_WindowState::recentFilesSurviveARestart()
+{
+    QStringList projects;
+    for (int i = 1; i <= 6; ++i)
+        projects << writeProject(m_Projects.filePath(QStringLiteral("p%1.brc").arg(i)),
+                                 { QStringLiteral("text %1").arg(i) });
+    {
+        Fixture fixture;
+        // Through the open dialog, as a user opens them.
+        for (const QString &project : qAsConst(projects)) {
+            fixture.m_NextFile = project;
+            fixture.clickFileMenu("open_button");
+        }
+        // Opening one that is listed does not move it to the front.
+        fixture.window().openFile(projects.at(3));
+        QVERIFY(fixture.m_Warnings.isEmpty());
+        QVERIFY(quitApplication());
+    }
+    const QStringList expected
+        = { projects.at(5), projects.at(4), projects.at(3), projects.at(2), projects.at(1) };
+    QCOMPARE(QSettings().value(s_LastFilesKey).toString(), expected.join(QLatin1Char(';')));
+
+    Fixture restarted;
+    QCOMPARE(buttonTexts(restarted),
+             (QStringList { "p6.brc", "p5.brc", "p4.brc", "p3.brc", "p2.brc" }));
+    restarted.fileMenu()->show();
+    QTest::mouseClick(restarted.recentButtons().at(2), Qt::LeftButton);
+    QCOMPARE(restarted.scene().m_FileName, projects.at(3));
+    QCOMPARE(textsOf(restarted.scene()), QStringList { QStringLiteral("text 4") });
+    QCOMPARE(restarted.fileMenu()->getLastFilesString(), expected.join(QLatin1Char(';')));
+}
+
+void tst_WindowState::storedListKeepsItsNonEmptyParts()
+{
+    QSettings().setValue(s_LastFilesKey, QStringLiteral("/one/a.brc;;/two/a.brc;"));
+    Fixture fixture;
+    QCOMPARE(buttonTexts(fixture), (QStringList { "a.brc", "a.brc" }));
+    QCOMPARE(fixture.fileMenu()->getLastFilesString(), QStringLiteral("/one/a.brc;/two/a.brc"));
+    // An entry whose file is gone stays listed; opening it says why nothing happened.
+    fixture.fileMenu()->show();
+    QTest::mouseClick(fixture.recentButtons().at(1), Qt::LeftButton);
+    QCOMPARE(fixture.m_Warnings.size(), 1);
+    QVERIFY(fixture.m_Warnings.first().m_Text.contains(QDir::toNativeSeparators("/two/a.brc")));
+    QVERIFY(quitApplication());
+    QCOMPARE(QSettings().value(s_LastFilesKey).toString(), QStringLiteral("/one/a.brc;/two/a.brc"));
+}
+
+void tst_WindowState::storedListLongerThanFiveIsCutOnlyByTheNextAdd()
+{
+    const QString seven = QStringLiteral("/1.brc;/2.brc;/3.brc;/4.brc;/5.brc;/6.brc;/7.brc");
+    QSettings().setValue(s_LastFilesKey, seven);
+    Fixture fixture;
+    QCOMPARE(fixture.recentButtons().size(), 7);
+    const QString project
+        = writeProject(m_Projects.filePath(QStringLiteral("eighth.brc")), { QStringLiteral("8") });
+    fixture.window().openFile(project);
+    QCOMPARE(fixture.fileMenu()->getLastFilesString(),
+             project + QStringLiteral(";/1.brc;/2.brc;/3.brc;/4.brc"));
+    QCOMPARE(fixture.recentButtons().size(), 5);
+}
+
+void tst_WindowState::geometryAndDocksSurviveARestart()
+{
+    QSize defaultSize;
+    {
+        Fixture fixture;
+        QVERIFY(fixture.show());
+        defaultSize = fixture.window().size();
+        fixture.window().resize(defaultSize + QSize(120, 80));
+        fixture.find<QDockWidget>("object_list_widget")->hide();
+        QVERIFY(quitApplication());
+    }
+    Fixture restarted;
+    QVERIFY(restarted.show());
+    QCOMPARE(restarted.window().size(), defaultSize + QSize(120, 80));
+    QVERIFY(!restarted.find<QDockWidget>("object_list_widget")->isVisible());
+}
+
+void tst_WindowState::foreignValuesLeaveTheDefaultLayout()
+{
+    QSize defaultSize;
+    {
+        Fixture fixture;
+        QVERIFY(fixture.show());
+        defaultSize = fixture.window().size();
+    }
+    QSettings().setValue(QStringLiteral("Plexafold/mainwindow/geometry"),
+                         QByteArray("not a geometry"));
+    QSettings().setValue(QStringLiteral("Plexafold/mainwindow/state"), QByteArray("\x01\x02"));
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    QCOMPARE(fixture.window().size(), defaultSize);
+    QVERIFY(fixture.find<QDockWidget>("object_list_widget")->isVisible());
+}
+
+void tst_WindowState::exitGoesThroughTheUnsavedChangesQuestion()
+{
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    QVERIFY(fixture.addTextFromRibbon());
+    fixture.m_Answers << QMessageBox::Cancel;
+    fixture.clickFileMenu("close_button");
+    QCOMPARE(fixture.m_Questions.size(), 1);
+    QVERIFY(fixture.window().isVisible());
+
+    fixture.m_Answers << QMessageBox::No;
+    fixture.clickFileMenu("close_button");
+    QCOMPARE(fixture.m_Questions.size(), 2);
+    QVERIFY(!fixture.window().isVisible());
+}
+
+QTEST_MAIN(tst_WindowState)
+#include "tst_windowstate.moc"

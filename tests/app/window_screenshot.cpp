@@ -1,0 +1,100 @@
+// Not a test: draws the main window holding a small brochure into a PNG file, so that its look can
+// be judged by eye. Usage: window_screenshot [output file], run with -platform offscreen.
+#include "brochurescene.h"
+#include "brochuretextitem.h"
+#include "brochureview.h"
+#include "mainwindow.h"
+#include "pixmapitem.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace {
+
+QString drawPicture(const QTemporaryDir &p_Folder, const QString &p_Name, QColor p_From,
+                    QColor p_To)
+{
+    QImage picture(900, 600, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient gradient(0, 0, 900, 600);
+    gradient.setColorAt(0, p_From);
+    gradient.setColorAt(1, p_To);
+    painter.fillRect(picture.rect(), gradient);
+    painter.setBrush(QColor(255, 255, 255, 160));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPoint(620, 220), 160, 160);
+    painter.end();
+    const QString path = p_Folder.filePath(p_Name);
+    picture.save(path);
+    return path;
+}
+
+void wheel(QWidget *p_Viewport, const QPoint &p_Pos, int p_Angle)
+{
+    QWheelEvent event(p_Pos, p_Viewport->mapToGlobal(p_Pos), QPoint(), QPoint(0, p_Angle),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(p_Viewport, &event);
+}
+
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    Startup::setApplicationIdentity(QStringLiteral("1.0.0.0"));
+    const QString output
+        = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/work/notes/window.png");
+    QTemporaryDir folder;
+
+    MainWindow window(nullptr, folder.path());
+    window.setWindowTitle(QCoreApplication::applicationName());
+    Prompts prompts;
+    QString nextPicture;
+    prompts.openFileName = [&](auto &&...) { return nextPicture; };
+    window.setPrompts(prompts);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+
+    BrochureScene *scene = window.scene();
+    window.addTextClicked();
+    auto *title = scene->textItems().last();
+    title->setPlainText(QStringLiteral("Summer Concerts"));
+    QFont font = title->font();
+    font.setPixelSize(160);
+    font.setBold(true);
+    title->setFont(font);
+    title->setDefaultTextColor(QColor(QStringLiteral("darkslateblue")));
+    title->setPos(1250, 150);
+
+    window.addTextClicked();
+    auto *body = scene->textItems().last();
+    body->setPlainText(QStringLiteral("Six evenings in the park\nFridays at eight"));
+    body->setPos(1250, 1500);
+
+    nextPicture = drawPicture(folder, QStringLiteral("lake.png"), QColor(QStringLiteral("#1e5b8c")),
+                              QColor(QStringLiteral("#9fd3e8")));
+    window.browseForImage();
+    scene->imageItems().last()->setPos(150, 300);
+    nextPicture = drawPicture(folder, QStringLiteral("sunset.png"),
+                              QColor(QStringLiteral("#c0392b")), QColor(QStringLiteral("#f7c873")));
+    window.browseForImage();
+    PixmapItem *sunset = scene->imageItems().last();
+    sunset->setPos(2450, 1300);
+    sunset->setSelected(true);
+
+    // Zoomed out as a user would, with the wheel, until the whole sheet shows.
+    QWidget *viewport = window.view()->viewport();
+    for (int i = 0; i < 9; ++i)
+        wheel(viewport, QPoint(0, 0), -120);
+    window.view()->centerOn(scene->sceneRect().center());
+    QApplication::processEvents();
+
+    return window.grab().save(output) ? 0 : 1;
+}

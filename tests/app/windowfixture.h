@@ -1,0 +1,269 @@
+#pragma once
+// A real main window for tests: its writable paper catalogue in a temporary folder, its dialogs
+// answered through the prompts, and helpers that drive it with mouse and keyboard as a user would.
+
+#include "brochurescene.h"
+#include "brochuretextitem.h"
+#include "brochureview.h"
+#include "mainwindow.h"
+#include "pixmapitem.h"
+#include "projectfile.h"
+#include "qribbontabs.h"
+#include "ribbonfilemenu.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGraphicsItem>
+#include <QImage>
+#include <QLayout>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <memory>
+
+namespace windowfixture {
+
+// Keeps a developer's own settings untouched: every scope and format lands in p_Folder.
+inline void keepSettingsIn(const QTemporaryDir &p_Folder)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    for (QSettings::Format format : { QSettings::NativeFormat, QSettings::IniFormat })
+        for (QSettings::Scope scope : { QSettings::UserScope, QSettings::SystemScope })
+            QSettings::setPath(format, scope, p_Folder.path());
+}
+
+// A picture file of the given size in p_Folder.
+inline QString writePicture(const QTemporaryDir &p_Folder, const QString &p_Name, QSize p_Size,
+                            QColor p_Color = QColor(40, 120, 200))
+{
+    QImage picture(p_Size, QImage::Format_RGB32);
+    picture.fill(p_Color);
+    const QString path = p_Folder.filePath(p_Name);
+    picture.save(path);
+    return path;
+}
+
+// A project on A4 holding one text per entry of p_Texts on its inside face, written as the editor
+// writes one; the inside face has the given orientation and sheet colour.
+inline QString writeProject(const QString &p_Path, const QStringList &p_Texts,
+                            Qt::Orientation p_Orientation = Qt::Horizontal,
+                            QColor p_Color = QColor(Qt::white))
+{
+    BrochureScene scene;
+    scene.addPaper(QStringLiteral("A4"), QSizeF(2480, 3508));
+    scene.selectPaperSize(0);
+    scene.switchSide(Inside);
+    scene.setOrientation(p_Orientation);
+    scene.setSceneColor(p_Color);
+    for (const QString &text : p_Texts)
+        scene.addText(text);
+    QString error;
+    return saveProject(scene, p_Path, &error) ? p_Path : QString();
+}
+
+// The texts of the items of a scene, inside face first.
+inline QStringList textsOf(BrochureScene &p_Scene)
+{
+    QStringList texts;
+    for (const QList<QGraphicsItem *> &face : { p_Scene.m_InsideItems, p_Scene.m_OutsideItems })
+        for (QGraphicsItem *item : face)
+            if (auto *text = dynamic_cast<BrochureTextItem *>(item))
+                texts.append(text->toPlainText());
+    return texts;
+}
+
+struct Prompted
+{
+    QString m_Title;
+    QString m_Text;
+    QMessageBox::StandardButtons m_Buttons;
+    QMessageBox::StandardButton m_Default;
+};
+
+class Fixture
+{
+public:
+    // p_Folder: where the writable catalogue lives; a new temporary folder when null.
+    explicit Fixture(const QString &p_Folder = QString())
+    {
+        const QString folder = p_Folder.isEmpty() ? m_Folder.path() : p_Folder;
+        m_Window = std::make_unique<MainWindow>(nullptr, folder);
+        Prompts prompts;
+        prompts.openFileName = [this](QWidget *, const QString &p_Caption, const QString &,
+                                      const QString &p_Filter) {
+            m_FileDialogs << p_Caption + QLatin1Char('|') + p_Filter;
+            return m_NextFile;
+        };
+        prompts.saveFileName = [this](QWidget *, const QString &p_Caption,
+                                      const QString &p_Directory, const QString &p_Filter) {
+            m_FileDialogs << p_Caption + QLatin1Char('|') + p_Directory + QLatin1Char('|')
+                    + p_Filter;
+            return m_NextSaveFile;
+        };
+        prompts.warning = [this](QWidget *, const QString &p_Title, const QString &p_Text) {
+            m_Warnings.append({ p_Title, p_Text, QMessageBox::Ok, QMessageBox::NoButton });
+        };
+        // Answers come from m_Answers in order; with none left every question is answered No.
+        prompts.question = [this](QWidget *, const QString &p_Title, const QString &p_Text,
+                                  QMessageBox::StandardButtons p_Buttons,
+                                  QMessageBox::StandardButton p_Default) {
+            m_Questions.append({ p_Title, p_Text, p_Buttons, p_Default });
+            return m_Answers.isEmpty() ? QMessageBox::No : m_Answers.takeFirst();
+        };
+        m_Window->setPrompts(prompts);
+    }
+
+    MainWindow &window() { return *m_Window; }
+    BrochureScene &scene() { return *m_Window->scene(); }
+    BrochureView &view() { return *m_Window->view(); }
+    QWidget *viewport() { return m_Window->view()->viewport(); }
+    QRibbonTabs *ribbon() { return m_Window->findChild<QRibbonTabs *>(QStringLiteral("ribbon")); }
+    QListWidget *objectList()
+    {
+        return m_Window->findChild<QListWidget *>(QStringLiteral("object_list"));
+    }
+    QString folder() const { return m_Folder.path(); }
+
+    template <typename Widget> Widget *find(const char *p_Name)
+    {
+        return m_Window->findChild<Widget *>(QLatin1String(p_Name));
+    }
+
+    // Shows the window, active, so that shortcuts and clicks reach it.
+    bool show()
+    {
+        m_Window->show();
+        QApplication::setActiveWindow(m_Window.get());
+        return QTest::qWaitForWindowActive(m_Window.get());
+    }
+
+    // Brings an item into view and returns the viewport point at its centre.
+    QPoint pointOn(QGraphicsItem *p_Item)
+    {
+        view().centerOn(p_Item);
+        return view().mapFromScene(p_Item->sceneBoundingRect().center());
+    }
+
+    void clickItem(QGraphicsItem *p_Item, Qt::KeyboardModifiers p_Modifiers = Qt::NoModifier)
+    {
+        const QPoint point = pointOn(p_Item);
+        QTest::mouseClick(viewport(), Qt::LeftButton, p_Modifiers, point);
+    }
+
+    // Clicks the sheet where no item lies, which clears the selection.
+    void clickEmptySheet(const QPointF &p_ScenePos)
+    {
+        view().centerOn(p_ScenePos);
+        QTest::mouseClick(viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view().mapFromScene(p_ScenePos));
+    }
+
+    void clickRow(int p_Row, Qt::KeyboardModifiers p_Modifiers = Qt::NoModifier)
+    {
+        QListWidget *list = objectList();
+        // The row's title, away from the toggle buttons at its left.
+        const QRect rect = list->visualItemRect(list->item(p_Row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, p_Modifiers,
+                          QPoint(rect.left() + rect.width() / 2, rect.center().y()));
+    }
+
+    void clickButton(const char *p_Name)
+    {
+        QWidget *button = find<QWidget>(p_Name);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    }
+
+    // Adds a picture file through the Image tab's add button.
+    QGraphicsItem *addImageFromRibbon(const QString &p_File)
+    {
+        m_NextFile = p_File;
+        ribbon()->setCurrentTab(1);
+        const int before = scene().imageItems().size();
+        clickButton("add_image_button");
+        return scene().imageItems().size() > before
+            ? static_cast<QGraphicsItem *>(scene().imageItems().last())
+            : nullptr;
+    }
+
+    QGraphicsItem *addTextFromRibbon()
+    {
+        ribbon()->setCurrentTab(0);
+        const int before = scene().textItems().size();
+        clickButton("add_text_button");
+        return scene().textItems().size() > before
+            ? static_cast<QGraphicsItem *>(scene().textItems().last())
+            : nullptr;
+    }
+
+    RibbonFileMenu *fileMenu() { return m_Window->findChild<RibbonFileMenu *>(); }
+
+    // Opens the backstage menu as the File button does and clicks one of its buttons. A button of
+    // the export or the new-document page is reached as a user reaches it: the mouse passes over
+    // "Save as..." or "New" first, which shows that page.
+    void clickFileMenu(const char *p_Button)
+    {
+        fileMenu()->show();
+        auto *button = fileMenu()->findChild<QAbstractButton *>(QLatin1String(p_Button));
+        const QString page = button->parentWidget()->objectName();
+        const char *opener = page == QLatin1String("new_file_page") ? "new_button"
+            : page == QLatin1String("save_as_page")                 ? "save_as_button"
+                                                                    : nullptr;
+        if (opener) {
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(fileMenu()->findChild<QAbstractButton *>(QLatin1String(opener)),
+                                    &enter);
+        }
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    }
+
+    // The recent-files page's buttons, top to bottom.
+    QList<QAbstractButton *> recentButtons()
+    {
+        QList<QAbstractButton *> buttons;
+        QLayout *layout
+            = fileMenu()->findChild<QWidget *>(QStringLiteral("last_files_page"))->layout();
+        for (int i = 0; i < layout->count(); ++i) {
+            if (auto *button = qobject_cast<QAbstractButton *>(layout->itemAt(i)->widget()))
+                buttons.append(button);
+        }
+        return buttons;
+    }
+
+    QTemporaryDir m_Folder;
+    QTemporaryDir m_Files;
+    QString m_NextFile;
+    QString m_NextSaveFile;
+    QList<QMessageBox::StandardButton> m_Answers;
+    QStringList m_FileDialogs;
+    QList<Prompted> m_Warnings;
+    QList<Prompted> m_Questions;
+
+private:
+    std::unique_ptr<MainWindow> m_Window;
+};
+
+// The event a wheel turn makes; QTest has no wheel of its own.
+inline void sendWheel(QWidget *p_Viewport, const QPoint &p_Pos, QPoint p_Angle,
+                      Qt::KeyboardModifiers p_Modifiers = Qt::NoModifier)
+{
+    QWheelEvent event(p_Pos, p_Viewport->mapToGlobal(p_Pos), QPoint(), p_Angle, Qt::NoButton,
+                      p_Modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(p_Viewport, &event);
+}
+
+// The event a mouse movement makes, with the buttons held; QTest::mouseMove cannot hold one.
+inline void sendMove(QWidget *p_Viewport, const QPoint &p_Pos,
+                     Qt::MouseButtons p_Held = Qt::NoButton)
+{
+    QMouseEvent event(QEvent::MouseMove, p_Pos, p_Viewport->mapToGlobal(p_Pos), Qt::NoButton,
+                      p_Held, Qt::NoModifier);
+    QApplication::sendEvent(p_Viewport, &event);
+}
+
+}
