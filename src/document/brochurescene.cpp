@@ -6,8 +6,11 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QLineF>
 #include <QPainter>
 #include <QPen>
+
+#include <cmath>
 
 BrochureScene::BrochureScene(QObject *p_Parent)
     : QGraphicsScene(p_Parent)
@@ -151,18 +154,21 @@ void BrochureScene::drawForeground(QPainter *p_Painter, const QRectF &p_Rect)
         return;
     const QRectF r = sceneRect();
     p_Painter->drawRect(r);
+    // The guides sit at whole units, truncated in floating point: a sheet read from a file can be
+    // larger than int holds (a paper of size 0 leaves the scene as large as its items), and
+    // converting such a size to int is undefined.
     if (m_Sheet->orientation() == Qt::Vertical) {
-        const int width = static_cast<int>(r.width());
-        const int first = static_cast<int>(r.height() / 3);
-        const int second = static_cast<int>(r.height() / 3 * 2);
-        p_Painter->drawLine(0, first, width, first);
-        p_Painter->drawLine(0, second, width, second);
+        const qreal width = std::trunc(r.width());
+        const qreal first = std::trunc(r.height() / 3);
+        const qreal second = std::trunc(r.height() / 3 * 2);
+        p_Painter->drawLine(QLineF(0, first, width, first));
+        p_Painter->drawLine(QLineF(0, second, width, second));
     } else {
-        const int height = static_cast<int>(r.height());
-        const int first = static_cast<int>(r.width() / 3);
-        const int second = static_cast<int>(r.width() / 3 * 2);
-        p_Painter->drawLine(first, 0, first, height);
-        p_Painter->drawLine(second, 0, second, height);
+        const qreal height = std::trunc(r.height());
+        const qreal first = std::trunc(r.width() / 3);
+        const qreal second = std::trunc(r.width() / 3 * 2);
+        p_Painter->drawLine(QLineF(first, 0, first, height));
+        p_Painter->drawLine(QLineF(second, 0, second, height));
     }
 }
 

@@ -18,12 +18,14 @@
 #include <QImageReader>
 #include <QPair>
 #include <QPixmap>
+#include <QPointF>
 #include <QStringView>
 #include <QVector>
 #include <QXmlStreamAttributes>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <QtConcurrent>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -39,6 +41,12 @@ namespace {
 // pixels, room for any camera); larger ones, and pictures that do not say their size, become null
 // pictures before a pixel is allocated. A displayed size beyond it is not applied either.
 constexpr qint64 MaxPicturePixels = qint64(1) << 27;
+// All pictures of one document together, as read and as shown: 4 GiB as 32-bit pixels, room for
+// eight pictures at the bound above, or some forty camera pictures with their shown copies. Each
+// picture counts its declared size when it is decoded (the decoder allocates all of it first) and
+// the size it is shown at. Without this a project of a few hundred bytes, many copies of a 1 x 1
+// picture each shown at the bound, claimed 512 MiB per copy.
+constexpr qint64 MaxDocumentPicturePixels = qint64(1) << 30;
 // Beyond this nesting the reader stops as at an XML error: it keeps a record per open element,
 // and the format needs three levels.
 constexpr int MaxXmlDepth = 256;
@@ -57,6 +65,25 @@ QString flag(bool p_Value)
 double readNumber(const QXmlStreamAttributes &p_Attributes, QLatin1String p_Name)
 {
     return static_cast<double>(p_Attributes.value(p_Name).toString().toFloat());
+}
+
+// A paper side of infinity (written as "inf", or a number beyond single precision), NaN, or a
+// size beyond int's range is no size the sheet can have: it reads as 0, like a side that is no
+// number. A sheet of infinite size made the view's scroll bars divide by zero as soon as the
+// document was shown, and the fold guides are drawn at whole-number places.
+double readPaperSide(const QXmlStreamAttributes &p_Attributes, QLatin1String p_Name)
+{
+    const double side = readNumber(p_Attributes, p_Name);
+    return std::abs(side) <= std::numeric_limits<int>::max() ? side : 0;
+}
+
+// The same for a position: an item at an infinite place, on a sheet whose size is 0 (so that the
+// scene takes its size from the items), made the view's scroll bars divide by zero too.
+QPointF readPosition(const QXmlStreamAttributes &p_Attributes)
+{
+    const double x = readNumber(p_Attributes, QLatin1String("X_POS"));
+    const double y = readNumber(p_Attributes, QLatin1String("Y_POS"));
+    return QPointF(std::isfinite(x) ? x : 0, std::isfinite(y) ? y : 0);
 }
 
 bool readFlag(const QXmlStreamAttributes &p_Attributes, QLatin1String p_Name)
@@ -86,6 +113,29 @@ bool withinPictureBound(double p_Width, double p_Height)
     return p_Width < 1 || p_Height < 1 || p_Width * p_Height <= MaxPicturePixels;
 }
 
+// What is left of MaxDocumentPicturePixels while one document is read. It is taken in document
+// order, before the pictures decode side by side, so which picture misses out never depends on
+// which thread came first.
+class PictureBudget
+{
+public:
+    // Counts a picture of this size and says whether it still fits; one that does not is not
+    // counted. A side below one pixel costs nothing, as it allocates nothing.
+    bool take(double p_Width, double p_Height)
+    {
+        if (p_Width < 1 || p_Height < 1)
+            return true;
+        const double pixels = p_Width * p_Height;
+        if (!(pixels <= static_cast<double>(m_Left)))
+            return false;
+        m_Left -= static_cast<qint64>(pixels);
+        return true;
+    }
+
+private:
+    qint64 m_Left = MaxDocumentPicturePixels;
+};
+
 // A float truncated toward zero, kept inside int's range so the conversion is defined.
 int truncated(double p_Value)
 {
@@ -101,6 +151,29 @@ QImage readImage(QImageReader &p_Reader)
     if (size.isEmpty() || !withinPictureBound(size.width(), size.height()))
         return QImage();
     return p_Reader.read();
+}
+
+QImage readImage(QImageReader &p_Reader, PictureBudget &p_Budget)
+{
+    const QSize size = p_Reader.size();
+    if (!size.isEmpty() && !p_Budget.take(size.width(), size.height()))
+        return QImage();
+    return readImage(p_Reader);
+}
+
+// The width and height a PNG's header declares, from its first 24 bytes; empty for anything else.
+QSize declaredPngSize(const QByteArray &p_Head)
+{
+    static const QByteArray Signature("\x89PNG\r\n\x1a\n", 8);
+    if (p_Head.size() < 24 || !p_Head.startsWith(Signature) || p_Head.mid(12, 4) != "IHDR")
+        return QSize();
+    const auto *bytes = reinterpret_cast<const uchar *>(p_Head.constData());
+    const quint32 width = qFromBigEndian<quint32>(bytes + 16);
+    const quint32 height = qFromBigEndian<quint32>(bytes + 20);
+    if (width > quint32(std::numeric_limits<int>::max())
+        || height > quint32(std::numeric_limits<int>::max()))
+        return QSize(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+    return QSize(int(width), int(height));
 }
 
 // An IMAGE element's content, decoded off the GUI thread: only QPixmap must be made on it.
@@ -339,7 +412,20 @@ template <typename Text> QByteArray fromBase64(const Text &p_Text)
     return bytes;
 }
 
-DecodedPicture decodePicture(const QString &p_Text, std::shared_ptr<const PictureSections> p_Taken)
+// The head of an IMAGE element's picture: enough of its Base64 for the PNG header.
+QByteArray pictureHead(const QString &p_Text, const PictureSections &p_Taken)
+{
+    const QPair<int, int> whole = wholeSection(p_Text, p_Taken);
+    const QByteArray latin1 = whole.first < 0
+        ? elementLatin1(p_Text, p_Taken)
+        : sectionLatin1(p_Taken, qMakePair(whole.first, qMin(whole.second, 256)));
+    return QByteArray::fromBase64(latin1.left(256));
+}
+
+// p_Permitted false: the document's budget has no room for the picture's pixels, so only its bytes
+// are kept.
+DecodedPicture decodePicture(const QString &p_Text, std::shared_ptr<const PictureSections> p_Taken,
+                             bool p_Permitted)
 {
     DecodedPicture picture;
     // The usual element: one section and nothing around it.
@@ -350,7 +436,7 @@ DecodedPicture decodePicture(const QString &p_Text, std::shared_ptr<const Pictur
         picture.m_Data = fromBase64(sectionLatin1(*p_Taken, whole));
     else
         picture.m_Data = fromBase64(QStringView(p_Taken->m_Source).mid(whole.first, whole.second));
-    if (!picture.m_Data.isEmpty()) {
+    if (p_Permitted && !picture.m_Data.isEmpty()) {
         QBuffer buffer(&picture.m_Data);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, "PNG");
@@ -359,7 +445,8 @@ DecodedPicture decodePicture(const QString &p_Text, std::shared_ptr<const Pictur
     return picture;
 }
 
-QPixmap pictureFromFile(const QString &p_FileName, const QString &p_ProjectFolder)
+QPixmap pictureFromFile(const QString &p_FileName, const QString &p_ProjectFolder,
+                        PictureBudget &p_Budget)
 {
     if (p_FileName.isEmpty())
         return QPixmap();
@@ -374,7 +461,7 @@ QPixmap pictureFromFile(const QString &p_FileName, const QString &p_ProjectFolde
     if (!QFileInfo(path).isFile())
         return QPixmap();
     QImageReader reader(path);
-    return QPixmap::fromImage(readImage(reader));
+    return QPixmap::fromImage(readImage(reader, p_Budget));
 }
 
 } // namespace
@@ -391,6 +478,8 @@ struct Element
 struct BrochureScene::PreparedXml
 {
     std::vector<Element> m_Elements;
+    // What the embedded pictures left for the pictures named by file and for the shown sizes.
+    PictureBudget m_Pictures;
 };
 
 void BrochureScene::setProjectFolder(const QString &p_Folder)
@@ -547,7 +636,12 @@ BrochureScene::prepare(std::shared_ptr<const PictureSections> p_Taken, bool *p_R
         element.m_Name = reader.name().toString();
         element.m_Attributes = reader.attributes();
         if (element.m_Name == QLatin1String("IMAGE")) {
-            element.m_Picture = QtConcurrent::run(decodePicture, reader.readElementText(), taken);
+            const QString text = reader.readElementText();
+            const QSize declared = declaredPngSize(pictureHead(text, *taken));
+            const bool permitted = declared.isEmpty()
+                || !withinPictureBound(declared.width(), declared.height())
+                || prepared->m_Pictures.take(declared.width(), declared.height());
+            element.m_Picture = QtConcurrent::run(decodePicture, text, taken, permitted);
             --depth; // readElementText() went past the end tag
         }
         elements.push_back(element);
@@ -560,14 +654,15 @@ BrochureScene::prepare(std::shared_ptr<const PictureSections> p_Taken, bool *p_R
 void BrochureScene::applyPreparedXML(const PreparedXml &p_Prepared)
 {
     clearScene();
+    PictureBudget pictures = p_Prepared.m_Pictures;
     for (const Element &element : p_Prepared.m_Elements) {
         const QString &name = element.m_Name;
         const QXmlStreamAttributes &attributes = element.m_Attributes;
 
         if (name == QLatin1String("PAPER")) {
             const QString paperName = attributes.value(QLatin1String("NAME")).toString();
-            const double width = readNumber(attributes, QLatin1String("WIDTH"));
-            const double height = readNumber(attributes, QLatin1String("HEIGHT"));
+            const double width = readPaperSide(attributes, QLatin1String("WIDTH"));
+            const double height = readPaperSide(attributes, QLatin1String("HEIGHT"));
             bool matched = false;
             for (int i = 0; i < m_Papers.size(); ++i) {
                 const Paper *paper = m_Papers.at(i);
@@ -603,8 +698,7 @@ void BrochureScene::applyPreparedXML(const PreparedXml &p_Prepared)
             if (!fontText.isEmpty())
                 font.fromString(fontText);
             item->setFont(font);
-            item->setPos(readNumber(attributes, QLatin1String("X_POS")),
-                         readNumber(attributes, QLatin1String("Y_POS")));
+            item->setPos(readPosition(attributes));
             item->setScaleLocked(readFlag(attributes, QLatin1String("LOCKEDSCALE")));
             item->setOpacity(readNumber(attributes, QLatin1String("OPACITY")));
             item->setDefaultTextColor(readColor(attributes, QLatin1String("COLOR")));
@@ -628,22 +722,28 @@ void BrochureScene::applyPreparedXML(const PreparedXml &p_Prepared)
                 // Kept as read, so saving again writes exactly these bytes.
                 item->setSourcePng(picture.m_Data);
             } else {
-                item = addImage(pictureFromFile(file, m_ProjectFolder));
+                item = addImage(pictureFromFile(file, m_ProjectFolder, pictures));
             }
             item->setItemVisible(readFlag(attributes, QLatin1String("VISIBLE")));
             item->setItemName(attributes.value(QLatin1String("NAME")).toString());
-            item->setPos(readNumber(attributes, QLatin1String("X_POS")),
-                         readNumber(attributes, QLatin1String("Y_POS")));
+            item->setPos(readPosition(attributes));
             item->setScaleLocked(locked);
             item->setOpacity(readNumber(attributes, QLatin1String("OPACITY")));
             const QSize source = item->originalPixmap().size();
+            // Shown at its own size the picture shares the original's pixels and costs nothing
+            // more; every file the program writes says so for an unscaled picture.
             if (locked) {
                 const double shownHeight
                     = source.width() > 0 ? (width - 1) * source.height() / source.width() : 0;
-                if (withinPictureBound(width - 1, shownHeight))
+                const bool resized = truncated(width) - 1 != source.width();
+                if (withinPictureBound(width - 1, shownHeight)
+                    && (!resized || pictures.take(width - 1, shownHeight)))
                     item->scaleToWidth(truncated(width));
-            } else if (withinPictureBound(width - 1, height - 1)) {
-                item->scaleToSize(truncated(width), truncated(height));
+            } else {
+                const bool resized = QSize(truncated(width) - 1, truncated(height) - 1) != source;
+                if (withinPictureBound(width - 1, height - 1)
+                    && (!resized || pictures.take(width - 1, height - 1)))
+                    item->scaleToSize(truncated(width), truncated(height));
             }
         }
     }

@@ -4,8 +4,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QXmlStreamAttributes>
 #include <QXmlStreamReader>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -15,10 +19,14 @@ QString tr(const char *p_Text)
 }
 
 // Single precision like every number the program reads from its XML files, so a size compares
-// equal to the same size read back from a project.
+// equal to the same size read back from a project. Infinity, NaN and sizes beyond int's range are
+// no size a sheet can have and read as 0, as a side that is no number does: the editor shows its
+// start-up paper at once, a sheet of infinite size made the view's scroll bars divide by zero,
+// and the fold guides are drawn at whole-number places.
 double readNumber(const QXmlStreamAttributes &p_Attributes, const QString &p_Name)
 {
-    return static_cast<double>(p_Attributes.value(p_Name).toString().toFloat());
+    const double side = static_cast<double>(p_Attributes.value(p_Name).toString().toFloat());
+    return std::abs(side) <= std::numeric_limits<int>::max() ? side : 0;
 }
 
 } // namespace
@@ -33,12 +41,30 @@ QString paperCatalogueFile()
 PaperCatalogue readPaperCatalogue(const QString &p_Path)
 {
     PaperCatalogue catalogue;
+    // The catalogue is read at start-up: a pipe would keep the editor from starting, and a device
+    // or an enormous file would be read into memory whole.
+    const QFileInfo info(p_Path);
+    if (info.isDir()) {
+        catalogue.m_Error = tr("%1: it is a folder, not a catalogue").arg(p_Path);
+        return catalogue;
+    }
+    if (info.exists() && !info.isFile()) {
+        catalogue.m_Error = tr("%1: it is not a regular file").arg(p_Path);
+        return catalogue;
+    }
     QFile file(p_Path);
     if (!file.open(QIODevice::ReadOnly)) {
         catalogue.m_Error = tr("%1: %2").arg(p_Path, file.errorString());
         return catalogue;
     }
-    const QByteArray bytes = file.readAll();
+    if (file.size() > MaxPaperCatalogueBytes) {
+        catalogue.m_Error = tr("%1: the file is larger than any catalogue can be (%2 KiB at most)")
+                                .arg(p_Path)
+                                .arg(MaxPaperCatalogueBytes / 1024);
+        return catalogue;
+    }
+    // Read no more than the bound even when the file grows while it is read.
+    const QByteArray bytes = file.read(MaxPaperCatalogueBytes);
     const QString text = QString::fromUtf8(
         bytes.constData(), static_cast<int>(qstrnlen(bytes.constData(), bytes.size())));
     if (text.isEmpty()) {

@@ -8,6 +8,10 @@
 
 class BrochureScene;
 
+// No catalogue comes near this (one paper is a line of some 60 bytes); a larger file is refused
+// unread instead of being taken into memory whole.
+constexpr qint64 MaxPaperCatalogueBytes = qint64(1024) * 1024;
+
 struct CataloguePaper
 {
     QString m_Name;
@@ -17,7 +21,8 @@ struct CataloguePaper
 struct PaperCatalogue
 {
     QVector<CataloguePaper> m_Papers; // in the order of the file
-    // The file held text. When it did not (missing, unreadable, empty) nothing is to be replaced:
+    // The file held text. When it did not (missing, unreadable, empty, not a regular file, larger
+    // than MaxPaperCatalogueBytes) nothing is to be replaced:
     // whoever lists the papers keeps what it had.
     bool m_Read = false;
     // The whole file was read without an XML error. After an error the papers before it are kept,

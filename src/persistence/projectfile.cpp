@@ -260,8 +260,23 @@ bool writeFileBytes(const QString &p_Path, const QByteArray &p_Bytes, QString *p
         setError(p_Error, file.errorString());
         return false;
     }
-    if (file.write(p_Bytes) != p_Bytes.size() || !file.commit()) {
-        setError(p_Error, file.errorString());
+    // A write that runs out of room (a full disk, a file size limit) first returns a short count
+    // without an error; only the next write fails with the system's reason. And commit() closes
+    // the file before it reports a failed flush, which clears the reason, so the buffer is flushed
+    // here first. Either way the user hears the cause instead of "Unknown error".
+    qint64 written = 0;
+    while (written < p_Bytes.size()) {
+        const qint64 chunk = file.write(p_Bytes.constData() + written, p_Bytes.size() - written);
+        if (chunk <= 0)
+            break;
+        written += chunk;
+    }
+    if (written != p_Bytes.size() || !file.flush() || !file.commit()) {
+        const QString reason = file.errorString();
+        setError(p_Error,
+                 file.error() != QFileDevice::NoError && !reason.isEmpty()
+                     ? reason
+                     : tr("the file could not be written completely"));
         file.cancelWriting();
         return false;
     }

@@ -1,0 +1,195 @@
+// Writes the fuzzers' seed corpus with the program's own writers, so the seeds are always files
+// of the current format:
+//   fuzz_seeds FOLDER   makes FOLDER/project, FOLDER/catalogue and FOLDER/picture
+#include "brochurescene.h"
+#include "brochuretextitem.h"
+#include "paper.h"
+#include "papercatalogue.h"
+#include "pixmapitem.h"
+#include "projectfile.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QXmlStreamWriter>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+bool writeFile(const QString &p_Path, const QByteArray &p_Bytes)
+{
+    QFile file(p_Path);
+    return file.open(QIODevice::WriteOnly) && file.write(p_Bytes) == p_Bytes.size();
+}
+
+QByteArray encoded(const QImage &p_Image, const char *p_Format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    p_Image.save(&buffer, p_Format);
+    return bytes;
+}
+
+// Small on purpose: the fuzzer mutates whole inputs, and a short one reaches every chunk.
+QImage picture(QImage::Format p_Format, const QSize &p_Size)
+{
+    QImage image(p_Size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setBrush(QColor(200, 40, 40, 180));
+    painter.drawEllipse(QRect(QPoint(0, 0), p_Size).adjusted(1, 1, -1, -1));
+    painter.end();
+    return image.convertToFormat(p_Format);
+}
+
+void addPapers(BrochureScene &p_Scene)
+{
+    addCataloguePapers(p_Scene, readPaperCatalogue(QStringLiteral(":/settings.xml")));
+}
+
+using Build = std::function<void(BrochureScene &)>;
+
+struct Seed
+{
+    const char *m_Name;
+    Build m_Build;
+};
+
+const QVector<Seed> &projectSeeds()
+{
+    static const QVector<Seed> seeds = {
+        { "empty-a4", [](BrochureScene &p_Scene) { p_Scene.selectPaperSize(4); } },
+        { "no-paper", [](BrochureScene &) {} },
+        { "texts",
+          [](BrochureScene &p_Scene) {
+              p_Scene.selectPaperSize(4);
+              BrochureTextItem *text = p_Scene.addText(QStringLiteral("Über uns\nzweite Zeile"));
+              text->setPos(120.5, 300);
+              QFont font(QStringLiteral("Carlito"));
+              font.setPixelSize(48);
+              font.setBold(true);
+              text->setFont(font);
+              text->setItemName(QStringLiteral("Title <&\"'>"));
+              p_Scene.addText(QStringLiteral("unlocked"))->setScaleLocked(false);
+          } },
+        { "pictures-both-sides",
+          [](BrochureScene &p_Scene) {
+              p_Scene.selectPaperSize(19);
+              p_Scene.addImage(QPixmap::fromImage(picture(QImage::Format_ARGB32, { 9, 6 })))
+                  ->scaleToWidth(40);
+              p_Scene.switchSide(Outside);
+              p_Scene.setOrientation(Qt::Vertical);
+              p_Scene.setSceneColor(QColor(QStringLiteral("#336699")));
+              PixmapItem *image
+                  = p_Scene.addImage(QPixmap::fromImage(picture(QImage::Format_RGB32, { 5, 7 })));
+              image->setScaleLocked(false);
+              image->scaleToSize(30, 12);
+              image->setOpacity(0.25);
+              p_Scene.addText(QStringLiteral("outside"));
+          } },
+        { "custom-paper",
+          [](BrochureScene &p_Scene) {
+              p_Scene.addPaper(QStringLiteral("Flyer"), QSizeF(1200, 1800));
+              p_Scene.selectPaperSize(p_Scene.getPaperCount() - 1);
+              p_Scene.addText(QString());
+          } },
+    };
+    return seeds;
+}
+
+bool writeProjects(const QDir &p_Folder)
+{
+    for (const Seed &seed : projectSeeds()) {
+        BrochureScene scene;
+        addPapers(scene);
+        seed.m_Build(scene);
+        QString error;
+        const QString path = p_Folder.filePath(QLatin1String(seed.m_Name) + QLatin1String(".brc"));
+        if (!saveProject(scene, path, &error)) {
+            std::fprintf(stderr, "fuzz_seeds: %s: %s\n", qPrintable(path), qPrintable(error));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool writeCatalogues(const QDir &p_Folder)
+{
+    QFile compiledIn(QStringLiteral(":/settings.xml"));
+    if (!compiledIn.open(QIODevice::ReadOnly))
+        return false;
+    // The layout the editor writes a catalogue in: a declaration, SETTINGS, one PAPER a line.
+    QString small;
+    QXmlStreamWriter writer(&small);
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument(QStringLiteral("1.0"));
+    writer.writeStartElement(QStringLiteral("SETTINGS"));
+    const char *const papers[][3] = { { "A4", "2480", "3508" }, { "Flyer", "1200", "1800" } };
+    for (const auto &paper : papers) {
+        writer.writeStartElement(QStringLiteral("PAPER"));
+        writer.writeAttribute(QStringLiteral("NAME"), QLatin1String(paper[0]));
+        writer.writeAttribute(QStringLiteral("WIDTH"), QLatin1String(paper[1]));
+        writer.writeAttribute(QStringLiteral("HEIGHT"), QLatin1String(paper[2]));
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return writeFile(p_Folder.filePath(QStringLiteral("compiled-in.xml")), compiledIn.readAll())
+        && writeFile(p_Folder.filePath(QStringLiteral("two-papers.xml")), small.toUtf8());
+}
+
+bool writePictures(const QDir &p_Folder)
+{
+    // The pictures a project holds are the PNGs the items keep: every pixel format that reaches
+    // the writer, and one picture in another format, which a project never holds.
+    const struct
+    {
+        const char *m_Name;
+        QImage::Format m_Format;
+        const char *m_Encoding;
+    } pictures[] = {
+        { "argb.png", QImage::Format_ARGB32, "PNG" },
+        { "rgb.png", QImage::Format_RGB32, "PNG" },
+        { "grey.png", QImage::Format_Grayscale8, "PNG" },
+        { "indexed.png", QImage::Format_Indexed8, "PNG" },
+        { "mono.png", QImage::Format_Mono, "PNG" },
+        { "rgb.bmp", QImage::Format_RGB32, "BMP" },
+    };
+    for (const auto &entry : pictures) {
+        const QByteArray bytes = encoded(picture(entry.m_Format, { 6, 4 }), entry.m_Encoding);
+        if (bytes.isEmpty() || !writeFile(p_Folder.filePath(QLatin1String(entry.m_Name)), bytes))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int p_Argc, char **p_Argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(p_Argc, p_Argv);
+    if (p_Argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_seeds FOLDER\n");
+        return 2;
+    }
+    const QDir top(QString::fromLocal8Bit(p_Argv[1]));
+    for (const char *area : { "project", "catalogue", "picture" }) {
+        if (!top.mkpath(QLatin1String(area))) {
+            std::fprintf(stderr, "fuzz_seeds: cannot make %s\n", area);
+            return 1;
+        }
+    }
+    const bool written = writeProjects(QDir(top.filePath(QStringLiteral("project"))))
+        && writeCatalogues(QDir(top.filePath(QStringLiteral("catalogue"))))
+        && writePictures(QDir(top.filePath(QStringLiteral("picture"))));
+    return written ? 0 : 1;
+}
