@@ -158,6 +158,22 @@ bool exportImage(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error
     return commitTarget(file, p_Error);
 }
 
+// One rendering pass onto a device that writes into p_File; a device that cannot start drops the
+// half-made file.
+bool paintScene(BrochureScene &p_Scene, QPaintDevice &p_Device, QSaveFile &p_File,
+                const QString &p_StartError, QString *p_Error)
+{
+    QPainter painter;
+    if (!painter.begin(&p_Device)) {
+        setError(p_Error, p_StartError);
+        p_File.cancelWriting();
+        return false;
+    }
+    render(p_Scene, painter);
+    painter.end();
+    return true;
+}
+
 bool exportPdf(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
 {
     if (!checkSize(p_Scene, p_Error))
@@ -174,14 +190,8 @@ bool exportPdf(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
         writer.setPageSize(QPageSize(QSizeF(size.width(), size.height()) / ExportDotsPerInch,
                                      QPageSize::Inch, QString(), QPageSize::ExactMatch));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            setError(p_Error, tr("the PDF writer could not start"));
-            file.cancelWriting();
+        if (!paintScene(p_Scene, writer, file, tr("the PDF writer could not start"), p_Error))
             return false;
-        }
-        render(p_Scene, painter);
-        painter.end();
     }
     return commitTarget(file, p_Error);
 }
@@ -202,14 +212,8 @@ bool exportSvg(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
     // The drawing's width and height in millimetres follow from this: at 300 dots per inch the A4
     // paper is 210 mm wide, as it is on paper.
     generator.setResolution(ExportDotsPerInch);
-    QPainter painter;
-    if (!painter.begin(&generator)) {
-        setError(p_Error, tr("the SVG writer could not start"));
-        file.cancelWriting();
+    if (!paintScene(p_Scene, generator, file, tr("the SVG writer could not start"), p_Error))
         return false;
-    }
-    render(p_Scene, painter);
-    painter.end();
     return commitTarget(file, p_Error);
 }
 
