@@ -49,6 +49,16 @@ public:
     std::shared_ptr<PreparedXml> prepareXML(const QString &p_XML, bool *p_ReadWhole);
     // The same from the text's UTF-8 bytes: its pictures then never become UTF-16 text at all.
     std::shared_ptr<PreparedXml> prepareXmlUtf8(const QByteArray &p_Utf8, bool *p_ReadWhole);
+    // The same from UTF-8 text handed over in pieces as it is made (a project file is inflated in
+    // steps). Each picture's text becomes the bytes it encodes as it arrives, and a picture's
+    // decoding starts as soon as its text is complete, so the whole text is never held at once and
+    // the pictures decode while the rest is still being inflated. The text ends at its first zero
+    // byte; piecesText gives back all of it, as it was handed over.
+    struct Utf8Pieces;
+    static std::shared_ptr<Utf8Pieces> startUtf8Pieces();
+    static void addUtf8Piece(Utf8Pieces &p_Pieces, const char *p_Data, int p_Size);
+    static QByteArray piecesText(Utf8Pieces &p_Pieces);
+    std::shared_ptr<PreparedXml> prepareXmlUtf8(Utf8Pieces &p_Pieces, bool *p_ReadWhole);
     void applyPreparedXML(const PreparedXml &p_Prepared);
     // saveToXML().toUtf8() as stretches that alternate between markup (even indices) and the PNG
     // bytes of a picture (odd indices), which the text holds in Base64: a camera picture's Base64
@@ -134,7 +144,7 @@ private:
     // The XML text; with p_Pictures given, each picture's CDATA is left empty and its item listed
     // instead, in the order of the sections.
     QString xmlText(QList<PixmapItem *> *p_Pictures);
-    std::shared_ptr<PreparedXml> prepare(std::shared_ptr<const PictureSections> p_Taken,
+    std::shared_ptr<PreparedXml> prepare(std::shared_ptr<PictureSections> p_Taken,
                                          bool *p_ReadWhole);
     template <typename Item> void connectItem(Item *p_Item);
     void placeOnShownFace(QGraphicsItem *p_Item);

@@ -29,7 +29,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -197,6 +199,13 @@ struct BrochureScene::PictureSections
     QString m_Source; // the text as given
     QByteArray m_SourceUtf8; // or so, when given in UTF-8
     QVector<QPair<int, int>> m_Sections; // offset and length in the text as given
+    // Text given in pieces keeps each section as the bytes it encodes instead, chosen so that
+    // toBase64() gives the section's text back exactly.
+    QVector<QByteArray> m_Decoded;
+    // Decodings of m_Decoded started while the text arrived, for those m_Started says.
+    QVector<QFuture<DecodedPicture>> m_Decoding;
+    QVector<bool> m_Started;
+    int sectionCount() const { return m_Decoded.isEmpty() ? m_Sections.size() : m_Decoded.size(); }
 };
 
 namespace {
@@ -268,68 +277,38 @@ PictureSections takePictureSections(const QString &p_XML)
     return taken;
 }
 
-// The same from UTF-8 bytes, so that the pictures never become UTF-16 text at all: only the
-// markup around them is converted. The sections are ASCII and cut the bytes at ASCII characters,
-// so the converted markup is exactly the whole text's conversion without them.
-PictureSections takePictureSectionsUtf8(const QByteArray &p_Utf8)
+// The text of section p_Index in Latin-1, at most its first p_Limit characters when p_Limit is not
+// negative; shares the given bytes when there are any.
+QByteArray sectionLatin1(const PictureSections &p_Taken, int p_Index, int p_Limit = -1)
 {
-    PictureSections taken;
-    taken.m_SourceUtf8 = p_Utf8;
-    static const QByteArray Marker = sectionMarker().toLatin1();
-    if (p_Utf8.contains(Marker)) {
-        taken.m_Text = QString::fromUtf8(p_Utf8);
-        return taken;
+    if (!p_Taken.m_Decoded.isEmpty()) {
+        const QByteArray &bytes = p_Taken.m_Decoded.at(p_Index);
+        return (p_Limit < 0 ? bytes : bytes.left(p_Limit / 4 * 3)).toBase64();
     }
-    static const QByteArray Open("<![CDATA[");
-    static const QByteArray Close("]]>");
-    QByteArray markup;
-    int from = 0;
-    while (true) {
-        const int open = p_Utf8.indexOf(Open, from);
-        const int close = open < 0 ? -1 : p_Utf8.indexOf(Close, open + Open.size());
-        if (close < 0)
-            break;
-        const int content = open + Open.size();
-        const bool picture
-            = close - content > 64 && isBase64Text(p_Utf8.constData() + content, close - content);
-        markup.append(p_Utf8.constData() + from, (picture ? content : close) - from);
-        if (picture) {
-            markup += Marker + QByteArray::number(taken.m_Sections.size()) + "@@";
-            taken.m_Sections.append(qMakePair(content, close - content));
-        }
-        from = close;
-    }
-    markup.append(p_Utf8.constData() + from, p_Utf8.size() - from);
-    taken.m_Text = QString::fromUtf8(markup);
-    return taken;
-}
-
-// A section's text in Latin-1; shares the given bytes when there are any.
-QByteArray sectionLatin1(const PictureSections &p_Taken, QPair<int, int> p_Section)
-{
+    const QPair<int, int> section = p_Taken.m_Sections.at(p_Index);
+    const int length = p_Limit < 0 ? section.second : qMin(section.second, p_Limit);
     if (!p_Taken.m_SourceUtf8.isNull())
-        return QByteArray::fromRawData(p_Taken.m_SourceUtf8.constData() + p_Section.first,
-                                       p_Section.second);
-    return p_Taken.m_Source.midRef(p_Section.first, p_Section.second).toLatin1();
+        return QByteArray::fromRawData(p_Taken.m_SourceUtf8.constData() + section.first, length);
+    return p_Taken.m_Source.midRef(section.first, length).toLatin1();
 }
 
-// The section the element's text is made of, when it is a marker and nothing else; else (-1, 0).
-QPair<int, int> wholeSection(const QString &p_Text, const PictureSections &p_Taken)
+// The section the element's text is made of, when it is a marker and nothing else; else -1.
+int wholeSection(const QString &p_Text, const PictureSections &p_Taken)
 {
     const QString &marker = sectionMarker();
     if (!p_Text.startsWith(marker) || !p_Text.endsWith(QLatin1String("@@")))
-        return qMakePair(-1, 0);
+        return -1;
     bool ok = false;
     const int index = p_Text.midRef(marker.size(), p_Text.size() - marker.size() - 2).toInt(&ok);
-    if (!ok || index < 0 || index >= p_Taken.m_Sections.size())
-        return qMakePair(-1, 0);
-    return p_Taken.m_Sections.at(index);
+    if (!ok || index < 0 || index >= p_Taken.sectionCount())
+        return -1;
+    return index;
 }
 
 // The element's text in Latin-1, with the sections taken out put back.
 QByteArray elementLatin1(const QString &p_Text, const PictureSections &p_Taken)
 {
-    if (p_Taken.m_Sections.isEmpty())
+    if (p_Taken.sectionCount() == 0)
         return p_Text.toLatin1();
     const QString &marker = sectionMarker();
     QByteArray latin1;
@@ -341,12 +320,11 @@ QByteArray elementLatin1(const QString &p_Text, const PictureSections &p_Taken)
             break;
         bool ok = false;
         const int index = p_Text.midRef(at + marker.size(), end - at - marker.size()).toInt(&ok);
-        if (!ok || index < 0 || index >= p_Taken.m_Sections.size()) {
+        if (!ok || index < 0 || index >= p_Taken.sectionCount()) {
             latin1 += p_Text.midRef(from, end + 2 - from).toLatin1();
         } else {
-            const QPair<int, int> section = p_Taken.m_Sections.at(index);
             latin1 += p_Text.midRef(from, at - from).toLatin1();
-            latin1 += sectionLatin1(p_Taken, section);
+            latin1 += sectionLatin1(p_Taken, index);
         }
         from = end + 2;
     }
@@ -412,14 +390,28 @@ template <typename Text> QByteArray fromBase64(const Text &p_Text)
     return bytes;
 }
 
-// The head of an IMAGE element's picture: enough of its Base64 for the PNG header.
+// The head of an IMAGE element's picture: enough of its bytes for the PNG header.
 QByteArray pictureHead(const QString &p_Text, const PictureSections &p_Taken)
 {
-    const QPair<int, int> whole = wholeSection(p_Text, p_Taken);
-    const QByteArray latin1 = whole.first < 0
-        ? elementLatin1(p_Text, p_Taken)
-        : sectionLatin1(p_Taken, qMakePair(whole.first, qMin(whole.second, 256)));
+    const int whole = wholeSection(p_Text, p_Taken);
+    if (whole >= 0 && !p_Taken.m_Decoded.isEmpty())
+        return p_Taken.m_Decoded.at(whole).left(192);
+    const QByteArray latin1
+        = whole < 0 ? elementLatin1(p_Text, p_Taken) : sectionLatin1(p_Taken, whole, 256);
     return QByteArray::fromBase64(latin1.left(256));
+}
+
+DecodedPicture decodePng(const QByteArray &p_Png)
+{
+    DecodedPicture picture;
+    picture.m_Data = p_Png;
+    if (!p_Png.isEmpty()) {
+        QBuffer buffer(&picture.m_Data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "PNG");
+        picture.m_Image = readImage(reader);
+    }
+    return picture;
 }
 
 // p_Permitted false: the document's budget has no room for the picture's pixels, so only its bytes
@@ -427,22 +419,25 @@ QByteArray pictureHead(const QString &p_Text, const PictureSections &p_Taken)
 DecodedPicture decodePicture(const QString &p_Text, std::shared_ptr<const PictureSections> p_Taken,
                              bool p_Permitted)
 {
-    DecodedPicture picture;
+    QByteArray png;
     // The usual element: one section and nothing around it.
-    const QPair<int, int> whole = wholeSection(p_Text, *p_Taken);
-    if (whole.first < 0)
-        picture.m_Data = QByteArray::fromBase64(elementLatin1(p_Text, *p_Taken));
+    const int whole = wholeSection(p_Text, *p_Taken);
+    if (whole < 0)
+        png = QByteArray::fromBase64(elementLatin1(p_Text, *p_Taken));
+    else if (!p_Taken->m_Decoded.isEmpty())
+        png = p_Taken->m_Decoded.at(whole);
     else if (!p_Taken->m_SourceUtf8.isNull())
-        picture.m_Data = fromBase64(sectionLatin1(*p_Taken, whole));
+        png = fromBase64(sectionLatin1(*p_Taken, whole));
     else
-        picture.m_Data = fromBase64(QStringView(p_Taken->m_Source).mid(whole.first, whole.second));
-    if (p_Permitted && !picture.m_Data.isEmpty()) {
-        QBuffer buffer(&picture.m_Data);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, "PNG");
-        picture.m_Image = readImage(reader);
+        png = fromBase64(
+            QStringView(p_Taken->m_Source)
+                .mid(p_Taken->m_Sections.at(whole).first, p_Taken->m_Sections.at(whole).second));
+    if (!p_Permitted) {
+        DecodedPicture picture;
+        picture.m_Data = png;
+        return picture;
     }
-    return picture;
+    return decodePng(png);
 }
 
 QPixmap pictureFromFile(const QString &p_FileName, const QString &p_ProjectFolder,
@@ -465,6 +460,308 @@ QPixmap pictureFromFile(const QString &p_FileName, const QString &p_ProjectFolde
 }
 
 } // namespace
+
+namespace {
+
+const std::array<qint8, 256> &base64Values()
+{
+    static const auto Values = [] {
+        std::array<qint8, 256> values;
+        values.fill(-1);
+        const char *alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (int i = 0; i < 64; ++i)
+            values[static_cast<uchar>(alphabet[i])] = static_cast<qint8>(i);
+        return values;
+    }();
+    return Values;
+}
+
+// Whether the CDATA section opening at p_Open of the markup read so far stands right inside an
+// IMAGE start tag. Only a guess, as a comment may hold the same text: it decides which pictures
+// start decoding while the text is still arriving, and the reader later takes such a decoding only
+// for an IMAGE element that turns out to be made of that section alone.
+bool opensInsideImage(const QByteArray &p_Markup, int p_Open)
+{
+    if (p_Open < 2 || p_Markup.at(p_Open - 1) != '>' || p_Markup.at(p_Open - 2) == '/')
+        return false;
+    const int tag = p_Markup.lastIndexOf('<', p_Open - 1);
+    static const QByteArray Image("<IMAGE");
+    if (tag < 0 || p_Open - tag <= Image.size()
+        || std::memcmp(p_Markup.constData() + tag, Image.constData(), Image.size()) != 0)
+        return false;
+    const char next = p_Markup.at(tag + Image.size());
+    return next == '>' || next == ' ' || next == '\t' || next == '\r' || next == '\n';
+}
+
+} // namespace
+
+struct BrochureScene::Utf8Pieces
+{
+    ~Utf8Pieces()
+    {
+        // A text that is never read (its file turned out corrupt) needs none of its pictures.
+        if (!m_Prepared)
+            m_Abandoned->store(true);
+    }
+
+    enum State { Markup, Section, OtherSection, Ended };
+
+    void add(const char *p_Data, int p_Size);
+    void end();
+    void readMarkup();
+    int readSection(const char *p_Data, int p_Size);
+    void endSection();
+    // The section read so far goes back into the markup as the text it was, followed by p_Extra.
+    void keepSectionAsText(const QByteArray &p_Extra);
+    QByteArray text() const;
+
+    // The text with each picture section taken out, a marker standing in its place.
+    QByteArray m_Markup;
+    QVector<int> m_MarkerAt; // where each marker starts in m_Markup
+    QVector<QByteArray> m_Decoded; // each section's bytes, from which toBase64() gives its text
+    QVector<QFuture<DecodedPicture>> m_Decoding; // for those whose decoding started while reading
+    QVector<bool> m_Started;
+    PictureBudget m_EarlyPixels;
+    std::shared_ptr<std::atomic<bool>> m_Abandoned = std::make_shared<std::atomic<bool>>(false);
+    bool m_Prepared = false;
+    State m_State = Markup;
+    int m_Scan = 0; // where the search for the next opening or closing resumes in m_Markup
+
+    // The section being read: its whole groups of four letters decoded, the letters of the group
+    // begun, then perhaps padding, then perhaps the first brackets of its end.
+    QByteArray m_Bytes;
+    int m_BytesSize = 0;
+    char m_Letters[4] = {};
+    int m_Count = 0;
+    quint32 m_Group = 0;
+    int m_Padding = 0;
+    int m_Brackets = 0;
+    qint64 m_Length = 0;
+    bool m_InImage = false;
+};
+
+void BrochureScene::Utf8Pieces::add(const char *p_Data, int p_Size)
+{
+    if (m_State == Ended || p_Size <= 0)
+        return;
+    // The text ends at its first zero byte.
+    const auto *zero = static_cast<const char *>(std::memchr(p_Data, 0, size_t(p_Size)));
+    int size = zero ? int(zero - p_Data) : p_Size;
+    const char *data = p_Data;
+    while (size > 0) {
+        if (m_State == Section) {
+            const int used = readSection(data, size);
+            data += used;
+            size -= used;
+        } else {
+            m_Markup.append(data, size);
+            size = 0;
+            readMarkup();
+        }
+    }
+    if (zero)
+        end();
+}
+
+void BrochureScene::Utf8Pieces::end()
+{
+    if (m_State == Section)
+        keepSectionAsText(QByteArray());
+    m_State = Ended;
+}
+
+// Looks through the markup added since the last look for the next section's opening, or for the
+// end of a section that is not a picture's.
+void BrochureScene::Utf8Pieces::readMarkup()
+{
+    static const QByteArray Open("<![CDATA[");
+    static const QByteArray Close("]]>");
+    while (m_State == Markup || m_State == OtherSection) {
+        if (m_State == OtherSection) {
+            const int close = m_Markup.indexOf(Close, m_Scan);
+            if (close < 0) {
+                m_Scan = qMax(m_Scan, m_Markup.size() - (Close.size() - 1));
+                return;
+            }
+            m_State = Markup;
+            m_Scan = close + Close.size();
+        }
+        const int open = m_Markup.indexOf(Open, m_Scan);
+        if (open < 0) {
+            m_Scan = qMax(m_Scan, m_Markup.size() - (Open.size() - 1));
+            return;
+        }
+        const int content = open + Open.size();
+        const QByteArray rest = m_Markup.mid(content);
+        m_Markup.truncate(content);
+        m_State = Section;
+        m_BytesSize = 0;
+        m_Count = 0;
+        m_Group = 0;
+        m_Padding = 0;
+        m_Brackets = 0;
+        m_Length = 0;
+        m_InImage = opensInsideImage(m_Markup, open);
+        const int used = readSection(rest.constData(), rest.size());
+        if (used < rest.size())
+            m_Markup.append(rest.constData() + used, rest.size() - used);
+    }
+}
+
+// Reads a picture section's letters straight into the bytes they encode; returns how many
+// characters it took. Anything but whole groups of letters, canonically padded and followed by the
+// section's end, makes it a section like any other, read as text.
+int BrochureScene::Utf8Pieces::readSection(const char *p_Data, int p_Size)
+{
+    const std::array<qint8, 256> &values = base64Values();
+    const qint64 room = qint64(m_BytesSize) + p_Size / 4 * 3 + 3;
+    if (room > m_Bytes.size()) {
+        if (room > std::numeric_limits<int>::max() / 2) {
+            keepSectionAsText(QByteArray());
+            return 0;
+        }
+        m_Bytes.resize(static_cast<int>(qMin(qMax(room, qint64(m_Bytes.size()) * 2),
+                                             qint64(std::numeric_limits<int>::max() / 2))));
+    }
+    auto *out = reinterpret_cast<uchar *>(m_Bytes.data()) + m_BytesSize;
+    const auto *in = reinterpret_cast<const uchar *>(p_Data);
+    const uchar *end = in + p_Size;
+    while (in < end) {
+        if (m_Count == 0 && m_Padding == 0 && m_Brackets == 0) {
+            const uchar *start = in;
+            while (end - in >= 4) {
+                const int a = values[in[0]];
+                const int b = values[in[1]];
+                const int c = values[in[2]];
+                const int d = values[in[3]];
+                if ((a | b | c | d) < 0)
+                    break;
+                const quint32 group
+                    = quint32(a) << 18 | quint32(b) << 12 | quint32(c) << 6 | quint32(d);
+                out[0] = static_cast<uchar>(group >> 16);
+                out[1] = static_cast<uchar>(group >> 8);
+                out[2] = static_cast<uchar>(group);
+                out += 3;
+                in += 4;
+            }
+            m_Length += in - start;
+            if (in == end)
+                break;
+        }
+        const uchar c = *in++;
+        ++m_Length;
+        const int value = values[c];
+        if (value >= 0 && m_Padding == 0 && m_Brackets == 0) {
+            m_Letters[m_Count++] = static_cast<char>(c);
+            m_Group = m_Group << 6 | quint32(value);
+            if (m_Count == 4) {
+                out[0] = static_cast<uchar>(m_Group >> 16);
+                out[1] = static_cast<uchar>(m_Group >> 8);
+                out[2] = static_cast<uchar>(m_Group);
+                out += 3;
+                m_Count = 0;
+                m_Group = 0;
+            }
+        } else if (c == '=' && m_Brackets == 0 && m_Count >= 2 && m_Count + m_Padding < 4) {
+            ++m_Padding;
+        } else if (c == ']' && m_Brackets < 2) {
+            ++m_Brackets;
+        } else if (c == '>' && m_Brackets == 2) {
+            m_BytesSize = static_cast<int>(out - reinterpret_cast<uchar *>(m_Bytes.data()));
+            m_Length -= 3; // the end is not the section's
+            endSection();
+            return static_cast<int>(in - reinterpret_cast<const uchar *>(p_Data));
+        } else {
+            m_BytesSize = static_cast<int>(out - reinterpret_cast<uchar *>(m_Bytes.data()));
+            keepSectionAsText(QByteArray(1, static_cast<char>(c)));
+            return static_cast<int>(in - reinterpret_cast<const uchar *>(p_Data));
+        }
+    }
+    m_BytesSize = static_cast<int>(out - reinterpret_cast<uchar *>(m_Bytes.data()));
+    return p_Size;
+}
+
+void BrochureScene::Utf8Pieces::endSection()
+{
+    // toBase64() pads in full and leaves the bits beyond the last byte zero: only such text is
+    // taken, so that the section's text can always be given back exactly.
+    const bool whole = m_Padding == 0 && m_Count == 0;
+    const bool oneMore = m_Count == 2 && m_Padding == 2 && (m_Group & 0xf) == 0;
+    const bool twoMore = m_Count == 3 && m_Padding == 1 && (m_Group & 0x3) == 0;
+    // Short sections are not worth taking out, as before.
+    if (m_Length <= 64 || !(whole || oneMore || twoMore)) {
+        m_Brackets = 0;
+        keepSectionAsText("]]>");
+        m_State = Markup;
+        m_Scan = m_Markup.size();
+        return;
+    }
+    if (oneMore) {
+        m_Bytes[m_BytesSize++] = static_cast<char>(m_Group >> 4);
+    } else if (twoMore) {
+        m_Bytes[m_BytesSize++] = static_cast<char>(m_Group >> 10);
+        m_Bytes[m_BytesSize++] = static_cast<char>(m_Group >> 2);
+    }
+    // Shrinking gives the room taken ahead back without copying the bytes.
+    m_Bytes.truncate(m_BytesSize);
+    m_Bytes.squeeze();
+    const QByteArray bytes = std::move(m_Bytes);
+    m_Bytes = QByteArray();
+    m_BytesSize = 0;
+
+    QFuture<DecodedPicture> decoding;
+    const QSize declared = declaredPngSize(bytes.left(24));
+    const bool started = m_InImage && !declared.isEmpty()
+        && withinPictureBound(declared.width(), declared.height())
+        && m_EarlyPixels.take(declared.width(), declared.height());
+    if (started) {
+        const std::shared_ptr<std::atomic<bool>> abandoned = m_Abandoned;
+        decoding = QtConcurrent::run([bytes, abandoned] {
+            if (abandoned->load()) {
+                DecodedPicture picture;
+                picture.m_Data = bytes;
+                return picture;
+            }
+            return decodePng(bytes);
+        });
+    }
+    m_MarkerAt.append(m_Markup.size());
+    m_Markup += sectionMarker().toLatin1() + QByteArray::number(m_Decoded.size()) + "@@]]>";
+    m_Decoded.append(bytes);
+    m_Started.append(started);
+    m_Decoding.append(decoding);
+    m_State = Markup;
+    m_Scan = m_Markup.size();
+}
+
+void BrochureScene::Utf8Pieces::keepSectionAsText(const QByteArray &p_Extra)
+{
+    const int content = m_Markup.size();
+    m_Markup += QByteArray::fromRawData(m_Bytes.constData(), m_BytesSize).toBase64();
+    m_Markup.append(m_Letters, m_Count);
+    m_Markup.append(m_Padding, '=');
+    m_Markup.append(m_Brackets, ']');
+    m_Markup += p_Extra;
+    m_Bytes = QByteArray();
+    m_BytesSize = 0;
+    m_State = OtherSection;
+    m_Scan = content;
+}
+
+QByteArray BrochureScene::Utf8Pieces::text() const
+{
+    const QByteArray marker = sectionMarker().toLatin1();
+    QByteArray text;
+    int from = 0;
+    for (int i = 0; i < m_MarkerAt.size(); ++i) {
+        const int at = m_MarkerAt.at(i);
+        text.append(m_Markup.constData() + from, at - from);
+        text += m_Decoded.at(i).toBase64();
+        from = m_Markup.indexOf("@@", at + marker.size()) + 2;
+    }
+    text.append(m_Markup.constData() + from, m_Markup.size() - from);
+    return text;
+}
 
 // One start tag the reader acts on, read ahead of acting on any, so that every picture's decoding
 // can start before the first item is made; items and signals still come in document order.
@@ -602,21 +899,62 @@ void BrochureScene::loadFromXML(QString p_XML)
 std::shared_ptr<BrochureScene::PreparedXml> BrochureScene::prepareXML(const QString &p_XML,
                                                                       bool *p_ReadWhole)
 {
-    return prepare(std::make_shared<const PictureSections>(takePictureSections(p_XML)),
-                   p_ReadWhole);
+    return prepare(std::make_shared<PictureSections>(takePictureSections(p_XML)), p_ReadWhole);
 }
 
 std::shared_ptr<BrochureScene::PreparedXml> BrochureScene::prepareXmlUtf8(const QByteArray &p_Utf8,
                                                                           bool *p_ReadWhole)
 {
-    return prepare(std::make_shared<const PictureSections>(takePictureSectionsUtf8(p_Utf8)),
-                   p_ReadWhole);
+    Utf8Pieces pieces;
+    pieces.add(p_Utf8.constData(), p_Utf8.size());
+    return prepareXmlUtf8(pieces, p_ReadWhole);
+}
+
+std::shared_ptr<BrochureScene::Utf8Pieces> BrochureScene::startUtf8Pieces()
+{
+    return std::make_shared<Utf8Pieces>();
+}
+
+void BrochureScene::addUtf8Piece(Utf8Pieces &p_Pieces, const char *p_Data, int p_Size)
+{
+    p_Pieces.add(p_Data, p_Size);
+}
+
+QByteArray BrochureScene::piecesText(Utf8Pieces &p_Pieces)
+{
+    p_Pieces.end();
+    return p_Pieces.text();
+}
+
+std::shared_ptr<BrochureScene::PreparedXml> BrochureScene::prepareXmlUtf8(Utf8Pieces &p_Pieces,
+                                                                          bool *p_ReadWhole)
+{
+    p_Pieces.end();
+    p_Pieces.m_Prepared = true;
+    auto taken = std::make_shared<PictureSections>();
+    static const QByteArray Marker = sectionMarker().toLatin1();
+    if (p_Pieces.m_Markup.count(Marker) != p_Pieces.m_Decoded.size()) {
+        // A text that holds the marker already is read as it is.
+        taken->m_Text = QString::fromUtf8(p_Pieces.text());
+    } else {
+        taken->m_Text = QString::fromUtf8(p_Pieces.m_Markup);
+        taken->m_Decoded = p_Pieces.m_Decoded;
+        taken->m_Decoding = p_Pieces.m_Decoding;
+        taken->m_Started = p_Pieces.m_Started;
+    }
+    return prepare(taken, p_ReadWhole);
 }
 
 std::shared_ptr<BrochureScene::PreparedXml>
-BrochureScene::prepare(std::shared_ptr<const PictureSections> p_Taken, bool *p_ReadWhole)
+BrochureScene::prepare(std::shared_ptr<PictureSections> p_Taken, bool *p_ReadWhole)
 {
-    const std::shared_ptr<const PictureSections> &taken = p_Taken;
+    // The decodings started early go to their elements; the sections are shared read-only from
+    // here on by the decodings started below.
+    QVector<QFuture<DecodedPicture>> started = std::move(p_Taken->m_Decoding);
+    QVector<bool> isStarted = std::move(p_Taken->m_Started);
+    p_Taken->m_Decoding.clear();
+    p_Taken->m_Started.clear();
+    const std::shared_ptr<const PictureSections> taken = std::move(p_Taken);
     auto prepared = std::make_shared<PreparedXml>();
     std::vector<Element> &elements = prepared->m_Elements;
     QXmlStreamReader reader(taken->m_Text);
@@ -641,7 +979,15 @@ BrochureScene::prepare(std::shared_ptr<const PictureSections> p_Taken, bool *p_R
             const bool permitted = declared.isEmpty()
                 || !withinPictureBound(declared.width(), declared.height())
                 || prepared->m_Pictures.take(declared.width(), declared.height());
-            element.m_Picture = QtConcurrent::run(decodePicture, text, taken, permitted);
+            // A decoding started early decoded just these bytes, with the same bound.
+            const int whole = wholeSection(text, *taken);
+            if (permitted && whole >= 0 && whole < isStarted.size() && isStarted.at(whole)) {
+                element.m_Picture = started.at(whole);
+                started[whole] = QFuture<DecodedPicture>();
+                isStarted[whole] = false;
+            } else {
+                element.m_Picture = QtConcurrent::run(decodePicture, text, taken, permitted);
+            }
             --depth; // readElementText() went past the end tag
         }
         elements.push_back(element);

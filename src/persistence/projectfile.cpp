@@ -16,6 +16,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -36,82 +38,105 @@ QString mebibytes(qint64 p_Bytes)
     return QString::number(p_Bytes / (1024 * 1024));
 }
 
+// Where a project's compressed bytes come from: each call fills the buffer with the next block and
+// says how much it filled, 0 at the end, or -1 when reading failed (the source's own error then).
+using ByteSource = std::function<qint64(char *p_Buffer, qint64 p_Size)>;
+// Where its text goes, piece by piece.
+using TextSink = std::function<void(const char *p_Data, int p_Size)>;
+
+// Inflated text is handed on in pieces of this size: small enough to stay in the cache while it
+// is read again, large enough that handing them on costs nothing.
+constexpr int TextPieceBytes = 256 * 1024;
+constexpr qint64 ReadBlockBytes = 1024 * 1024;
+
 // qUncompress() allocates what the length header claims and, when the stream turns out longer,
 // keeps doubling its buffer up to 2 GiB. Inflating ourselves stops at the header's length, which
-// the caller has bounded.
-bool inflateBounded(const char *p_Data, qint64 p_Size, quint32 p_Expected, QByteArray *p_Out,
-                    QString *p_Error)
+// the caller has bounded; and inflating in steps hands the text on as it is made, so neither the
+// compressed bytes nor the whole text need to be held at once.
+bool inflateBounded(z_stream &p_Stream, const std::function<bool()> &p_MoreInput,
+                    quint32 p_Expected, const TextSink &p_Sink, QString *p_Error)
 {
-    z_stream stream {};
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(p_Data));
-    stream.avail_in = static_cast<uInt>(p_Size);
-    if (inflateInit(&stream) != Z_OK) {
+    if (inflateInit(&p_Stream) != Z_OK) {
         setError(p_Error, tr("the decompressor could not be started"));
         return false;
     }
-
     // One byte beyond the header's length is room enough to notice a stream that lies about it.
     const qint64 limit = qint64(p_Expected) + 1;
-    QByteArray out;
+    std::unique_ptr<char[]> piece(new char[TextPieceBytes]);
     qint64 produced = 0;
-    int result = Z_OK;
     QString failure;
-    // The whole length at once: memory that no data reaches is only reserved, never touched, so
-    // a header that lies costs nothing, while growing step by step copied the text over and over.
-    out.resize(static_cast<int>(limit));
+    bool readFailed = false;
     while (failure.isEmpty()) {
-        if (produced == out.size()) {
+        if (produced == limit) {
             failure = tr("the data is longer than its length header says");
             break;
         }
-        stream.next_out = reinterpret_cast<Bytef *>(out.data() + produced);
-        stream.avail_out = static_cast<uInt>(out.size() - produced);
-        result = inflate(&stream, Z_NO_FLUSH);
-        produced = static_cast<qint64>(stream.total_out);
+        if (p_Stream.avail_in == 0 && !p_MoreInput()) {
+            readFailed = true;
+            break;
+        }
+        p_Stream.next_out = reinterpret_cast<Bytef *>(piece.get());
+        p_Stream.avail_out = static_cast<uInt>(qMin(qint64(TextPieceBytes), limit - produced));
+        const int result = inflate(&p_Stream, Z_NO_FLUSH);
+        const int made
+            = static_cast<int>(reinterpret_cast<char *>(p_Stream.next_out) - piece.get());
+        produced += made;
+        if (made > 0)
+            p_Sink(piece.get(), made);
         if (result == Z_STREAM_END)
             break;
-        if (result == Z_BUF_ERROR && stream.avail_in == 0)
+        if (result == Z_BUF_ERROR && p_Stream.avail_in == 0)
             failure = tr("the compressed data is cut short");
         else if (result != Z_OK && result != Z_BUF_ERROR)
             failure = tr("the compressed data is corrupt");
     }
-    inflateEnd(&stream);
+    inflateEnd(&p_Stream);
 
     if (failure.isEmpty() && produced > p_Expected)
         failure = tr("the data is longer than its length header says");
+    if (readFailed)
+        return false; // the caller knows why
     if (!failure.isEmpty()) {
         setError(p_Error, failure);
         return false;
     }
-    out.resize(static_cast<int>(produced));
-    *p_Out = out;
     return true;
 }
 
-} // namespace
-
-QByteArray projectBytes(const QString &p_Xml)
+// The UTF-8 text of a project's bytes, p_Size of them in all, handed to p_Sink in pieces (up to
+// and including a zero byte, where the text ends; the sink stops there).
+bool projectPieces(qint64 p_Size, const ByteSource &p_Read, const TextSink &p_Sink,
+                   QString *p_Error)
 {
-    return deflateProjectText(p_Xml.toUtf8());
-}
-
-namespace {
-
-// The UTF-8 text of file bytes, up to its first zero byte.
-bool projectUtf8(const QByteArray &p_Bytes, QByteArray *p_Utf8, QString *p_Error)
-{
-    if (p_Bytes.size() < 4) {
+    if (p_Size < 4) {
         setError(p_Error, tr("the file is too short to be a project"));
         return false;
     }
-    const quint32 expected = qFromBigEndian<quint32>(p_Bytes.constData());
+    QByteArray block(static_cast<int>(qMin(p_Size, ReadBlockBytes)), Qt::Uninitialized);
+    qint64 total = 0;
+    int filled = 0;
+    const auto readBlock = [&] {
+        filled = 0;
+        while (filled < block.size() && total < p_Size) {
+            const qint64 got = p_Read(block.data() + filled,
+                                      qMin(qint64(block.size() - filled), p_Size - total));
+            if (got <= 0)
+                return false;
+            filled += static_cast<int>(got);
+            total += got;
+        }
+        return true;
+    };
+    if (!readBlock())
+        return false;
+    const quint32 expected = qFromBigEndian<quint32>(block.constData());
     // A zlib stream starts with deflate as its method and a header that is a multiple of 31: an
     // image, a plain XML file or any other file opened by mistake is told apart by its first bytes
     // instead of by a length header that makes no sense.
-    if (p_Bytes.size() > 4) {
-        const auto method = static_cast<quint8>(p_Bytes.at(4));
-        const bool zlib = p_Bytes.size() >= 6 && (method & 0x0f) == 8 && (method >> 4) <= 7
-            && (method * 256 + static_cast<quint8>(p_Bytes.at(5))) % 31 == 0;
+    if (p_Size > 4) {
+        const auto method = static_cast<quint8>(block.at(4));
+        const bool zlib = p_Size >= 6 && (method & 0x0f) == 8 && (method >> 4) <= 7
+            && (method * 256 + static_cast<quint8>(block.at(5))) % 31 == 0;
         if (!zlib) {
             setError(p_Error,
                      tr("it is not a project file: its data is not compressed as a "
@@ -126,18 +151,88 @@ bool projectUtf8(const QByteArray &p_Bytes, QByteArray *p_Utf8, QString *p_Error
                      .arg(mebibytes(expected), mebibytes(MaxProjectTextBytes)));
         return false;
     }
-    QByteArray utf8;
-    if (p_Bytes.size() == 4) {
+    if (p_Size == 4) {
         // qCompress() of nothing is the four zero bytes alone.
         if (expected != 0) {
             setError(p_Error, tr("the compressed data is cut short"));
             return false;
         }
-    } else if (!inflateBounded(p_Bytes.constData() + 4, p_Bytes.size() - 4, expected, &utf8,
-                               p_Error)) {
+        return true;
+    }
+    z_stream stream {};
+    stream.next_in = reinterpret_cast<Bytef *>(block.data() + 4);
+    stream.avail_in = static_cast<uInt>(filled - 4);
+    bool readFailed = false;
+    const auto moreInput = [&] {
+        if (total == p_Size)
+            return true; // nothing more: inflate says the stream is cut short
+        if (!readBlock()) {
+            readFailed = true;
+            return false;
+        }
+        stream.next_in = reinterpret_cast<Bytef *>(block.data());
+        stream.avail_in = static_cast<uInt>(filled);
+        return true;
+    };
+    if (!inflateBounded(stream, moreInput, expected, p_Sink, p_Error)) {
+        if (readFailed)
+            setError(p_Error, tr("the file could not be read"));
         return false;
     }
-    utf8.truncate(static_cast<int>(qstrnlen(utf8.constData(), utf8.size())));
+    return true;
+}
+
+// The project bytes of a byte array, read block by block.
+ByteSource arraySource(const QByteArray &p_Bytes)
+{
+    auto at = std::make_shared<qint64>(0);
+    return [&p_Bytes, at](char *p_Buffer, qint64 p_Size) {
+        const qint64 size = qMin(p_Size, p_Bytes.size() - *at);
+        std::memcpy(p_Buffer, p_Bytes.constData() + *at, size_t(size));
+        *at += size;
+        return size;
+    };
+}
+
+// A sink that collects the text up to its first zero byte.
+TextSink collectText(QByteArray *p_Utf8, quint32 p_Reserve)
+{
+    p_Utf8->clear();
+    p_Utf8->reserve(static_cast<int>(qMin(qint64(p_Reserve), MaxProjectTextBytes)));
+    auto ended = std::make_shared<bool>(false);
+    return [p_Utf8, ended](const char *p_Data, int p_Size) {
+        if (*ended)
+            return;
+        const int size = static_cast<int>(qstrnlen(p_Data, uint(p_Size)));
+        p_Utf8->append(p_Data, size);
+        *ended = size < p_Size;
+    };
+}
+
+quint32 claimedLength(const QByteArray &p_Bytes)
+{
+    return p_Bytes.size() >= 4 ? qFromBigEndian<quint32>(p_Bytes.constData()) : 0;
+}
+
+} // namespace
+
+QByteArray projectBytes(const QString &p_Xml)
+{
+    return deflateProjectText(p_Xml.toUtf8());
+}
+
+namespace {
+
+// The UTF-8 text of file bytes, up to its first zero byte.
+bool projectUtf8(const QByteArray &p_Bytes, QByteArray *p_Utf8, QString *p_Error)
+{
+    QByteArray utf8;
+    // Room for the whole text at once, as far as the header is believable: memory that no data
+    // reaches is only reserved, never touched.
+    const quint32 claimed = claimedLength(p_Bytes);
+    if (!projectPieces(p_Bytes.size(), arraySource(p_Bytes),
+                       collectText(&utf8, claimed <= MaxProjectTextBytes ? claimed : 0), p_Error))
+        return false;
     *p_Utf8 = utf8;
     return true;
 }
@@ -191,10 +286,10 @@ bool checkProjectText(const QString &p_Xml, QString *p_Error)
 
 namespace {
 
-// The UTF-8 text of a project file, not yet checked as XML.
-bool readProjectFileUtf8(const QString &p_Path, QByteArray *p_Utf8, QString *p_Error)
+// Opens a project file for reading, refusing what cannot be one; p_Size is then its size.
+bool openProjectFile(QFile &p_File, qint64 *p_Size, QString *p_Error)
 {
-    const QFileInfo info(p_Path);
+    const QFileInfo info(p_File.fileName());
     if (!info.exists()) {
         setError(p_Error, tr("the file does not exist"));
         return false;
@@ -208,23 +303,45 @@ bool readProjectFileUtf8(const QString &p_Path, QByteArray *p_Utf8, QString *p_E
         setError(p_Error, tr("it is not a regular file"));
         return false;
     }
-    QFile file(p_Path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(p_Error, file.errorString());
+    if (!p_File.open(QIODevice::ReadOnly)) {
+        setError(p_Error, p_File.errorString());
         return false;
     }
     // Compressed data is never much larger than what it holds, so a larger file cannot be valid.
-    const qint64 size = file.size();
-    if (size > MaxProjectTextBytes + MaxProjectTextBytes / 64 + 1024) {
+    *p_Size = p_File.size();
+    if (*p_Size > MaxProjectTextBytes + MaxProjectTextBytes / 64 + 1024) {
         setError(p_Error, tr("the file is larger than any project can be"));
         return false;
     }
-    const QByteArray bytes = file.read(size);
-    if (bytes.size() != size) {
-        setError(p_Error, file.errorString());
+    return true;
+}
+
+// The text of a project file, not yet checked as XML, handed to p_Sink as it is inflated: the
+// compressed bytes are read a block at a time and never held whole.
+bool readProjectFilePieces(const QString &p_Path, const TextSink &p_Sink, QString *p_Error)
+{
+    QFile file(p_Path);
+    qint64 size = 0;
+    if (!openProjectFile(file, &size, p_Error))
         return false;
-    }
-    return projectUtf8(bytes, p_Utf8, p_Error);
+    const ByteSource read
+        = [&file](char *p_Buffer, qint64 p_Size) { return file.read(p_Buffer, p_Size); };
+    QString error;
+    if (projectPieces(size, read, p_Sink, &error))
+        return true;
+    // A failed read tells its own reason.
+    setError(p_Error, file.error() != QFileDevice::NoError ? file.errorString() : error);
+    return false;
+}
+
+// The UTF-8 text of a project file, not yet checked as XML.
+bool readProjectFileUtf8(const QString &p_Path, QByteArray *p_Utf8, QString *p_Error)
+{
+    QByteArray utf8;
+    if (!readProjectFilePieces(p_Path, collectText(&utf8, 0), p_Error))
+        return false;
+    *p_Utf8 = utf8;
+    return true;
 }
 
 } // namespace
@@ -307,19 +424,29 @@ bool writeProjectFile(const QString &p_Path, const QString &p_Xml, QString *p_Er
 
 bool loadProject(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
 {
-    QByteArray utf8;
-    if (!readProjectFileUtf8(p_Path, &utf8, p_Error))
+    // The text goes to the reader as it is inflated: the pictures start decoding while the rest of
+    // the file is still being read, and only their bytes are kept, never their text.
+    std::shared_ptr<BrochureScene::Utf8Pieces> pieces = BrochureScene::startUtf8Pieces();
+    bool empty = true;
+    const TextSink sink = [&](const char *p_Data, int p_Size) {
+        if (empty)
+            empty = p_Data[0] == 0;
+        BrochureScene::addUtf8Piece(*pieces, p_Data, p_Size);
+    };
+    if (!readProjectFilePieces(p_Path, sink, p_Error))
         return false;
-    if (utf8.isEmpty())
+    if (empty)
         return checkProjectText(QString(), p_Error);
     // One reading of the text serves both the check and the load: a text the reader went through
     // without an XML error is one the check takes. The reader also stops inside an IMAGE that holds
     // an element, which the check allows, so when it stopped the check decides and says why.
     bool readWhole = false;
     const std::shared_ptr<BrochureScene::PreparedXml> prepared
-        = p_Scene.prepareXmlUtf8(utf8, &readWhole);
-    if (!readWhole && !checkProjectText(QString::fromUtf8(utf8), p_Error))
+        = p_Scene.prepareXmlUtf8(*pieces, &readWhole);
+    if (!readWhole
+        && !checkProjectText(QString::fromUtf8(BrochureScene::piecesText(*pieces)), p_Error))
         return false;
+    pieces.reset();
     p_Scene.setProjectFolder(QFileInfo(p_Path).absolutePath());
     p_Scene.applyPreparedXML(*prepared);
     p_Scene.setProjectFolder(QString());
