@@ -707,6 +707,26 @@ void tst_ProjectXml::pictureTextInEveryShape_data()
     QTest::newRow("marker-like text inside the picture's element")
         << QStringLiteral("<IMAGE VISIBLE=\"1\">@@plexafold-picture-7@@<![CDATA[%1]]></IMAGE>") << 0
         << QByteArray();
+    // Shapes of the Base64 itself that toBase64() never writes: read as the XML reader gives them.
+    QTest::newRow("line breaks inside the letters")
+        << QStringLiteral("<IMAGE VISIBLE=\"1\"><![CDATA[%1]]></IMAGE>") << 0 << QByteArray("~n");
+    QTest::newRow("padding left off")
+        << QStringLiteral("<IMAGE VISIBLE=\"1\"><![CDATA[%1]]></IMAGE>") << 0 << QByteArray("x~-");
+    QTest::newRow("one padding letter after stray bits")
+        << QStringLiteral("<IMAGE VISIBLE=\"1\"><![CDATA[%1]]></IMAGE>") << 0 << QByteArray("~b1");
+    QTest::newRow("two padding letters after stray bits")
+        << QStringLiteral("<IMAGE VISIBLE=\"1\"><![CDATA[%1]]></IMAGE>") << 0 << QByteArray("~b2");
+    QTest::newRow("a bracket before the end")
+        << QStringLiteral("<IMAGE VISIBLE=\"1\"><![CDATA[%1]]]></IMAGE>") << 0 << QByteArray();
+    QTest::newRow("a lone bracket inside the letters")
+        << QStringLiteral("<IMAGE VISIBLE=\"1\"><![CDATA[%1]AAAA]]></IMAGE>") << 0 << QByteArray();
+    QTest::newRow("a picture-like comment before the picture")
+        << QStringLiteral("<!-- <IMAGE VISIBLE=\"1\"><![CDATA[%1]]></IMAGE> -->"
+                          "<IMAGE VISIBLE=\"1\"><![CDATA[%1]]></IMAGE>")
+        << 0 << QByteArray();
+    QTest::newRow("a section after a closed IMAGE") << QStringLiteral(
+        "<IMAGE VISIBLE=\"1\"/><TEXT VALUE=\"t\" VISIBLE=\"1\"><![CDATA[%1]]></TEXT>")
+                                                    << 1 << QByteArray();
 }
 
 void tst_ProjectXml::pictureTextInEveryShape()
@@ -714,8 +734,26 @@ void tst_ProjectXml::pictureTextInEveryShape()
     QFETCH(QString, body);
     QFETCH(int, texts);
     QFETCH(QByteArray, tail);
-    const QByteArray png = pngOf(testImage(120, 90)) + tail;
-    const QString base64 = QString::fromLatin1(png.toBase64());
+    // A tail ending in "~n" breaks the letters into lines, "~-" leaves the padding off, "~b1" and
+    // "~b2" set the bits beyond the last byte before one or two padding letters.
+    const QByteArray shape = tail.contains('~') ? tail.mid(tail.indexOf('~')) : QByteArray();
+    QByteArray png = pngOf(testImage(120, 90)) + tail.left(tail.size() - shape.size());
+    if (shape.startsWith("~b")) {
+        while (png.size() % 3 != 3 - (shape.at(2) - '0'))
+            png += 'z';
+    }
+    QString base64 = QString::fromLatin1(png.toBase64());
+    if (shape == "~n") {
+        for (int at = 76; at < base64.size(); at += 78)
+            base64.insert(at, QStringLiteral("\r\n"));
+    } else if (shape == "~-") {
+        while (base64.endsWith(QLatin1Char('=')))
+            base64.chop(1);
+    } else if (shape.startsWith("~b")) {
+        const int last = base64.indexOf(QLatin1Char('=')) - 1;
+        QVERIFY(last > 0);
+        base64[last] = QLatin1Char(base64.at(last).toLatin1() + 1);
+    }
     const QString xml
         = document(QStringLiteral("<INSIDE>") + body.arg(base64) + QStringLiteral("</INSIDE>"));
 
@@ -742,8 +780,30 @@ void tst_ProjectXml::pictureTextInEveryShape()
     QCOMPARE(fromBytes.imageItems().size(), 1);
     QCOMPARE(fromBytes.imageItems().at(0)->sourcePng(), expected);
     QCOMPARE(fromBytes.saveToXML(), scene.saveToXML());
-    if (!body.contains(QLatin1String("AAAA")) && !body.contains(QLatin1String("-7@@")))
+    if (!body.contains(QLatin1String("AAAA")) && !body.contains(QLatin1String("-7@@"))
+        && !body.contains(QLatin1String("<IMAGE VISIBLE=\"1\"/>")))
         QCOMPARE(expected, png);
+
+    // The same handed over in pieces, as an opened file is inflated: every way of cutting the
+    // section's opening, letters, padding and end reads the same, and the text comes back whole.
+    const QByteArray utf8 = xml.toUtf8();
+    for (const int pieceSize : { 1, 2, 3, 5, 7, 64, 1000 }) {
+        const std::shared_ptr<BrochureScene::Utf8Pieces> pieces = BrochureScene::startUtf8Pieces();
+        for (int at = 0; at < utf8.size(); at += pieceSize)
+            BrochureScene::addUtf8Piece(*pieces, utf8.constData() + at,
+                                        qMin(pieceSize, utf8.size() - at));
+        BrochureScene inPieces;
+        readWhole = false;
+        inPieces.applyPreparedXML(*inPieces.prepareXmlUtf8(*pieces, &readWhole));
+        QVERIFY(readWhole);
+        QCOMPARE(inPieces.textItems().size(), texts);
+        QCOMPARE(inPieces.imageItems().size(), 1);
+        QCOMPARE(inPieces.imageItems().at(0)->sourcePng(), expected);
+        QCOMPARE(inPieces.imageItems().at(0)->originalPixmap().toImage(),
+                 scene.imageItems().at(0)->originalPixmap().toImage());
+        QCOMPARE(inPieces.saveToXML(), scene.saveToXML());
+        QCOMPARE(BrochureScene::piecesText(*pieces), utf8);
+    }
 }
 
 void tst_ProjectXml::paperSelection()

@@ -483,19 +483,26 @@ void tst_BadInputs::picturesTogetherAreBounded_data()
     QTest::addColumn<QString>("smallAttributes");
     QTest::addColumn<QString>("smallResult");
     QTest::addColumn<QString>("lastResult");
+    // Pictures in a comment before the document: an opened file starts decoding what looks like
+    // a picture while it is still being read, and these must take nothing from the real ones.
+    QTest::addColumn<bool>("commentedPictures");
     const QString shown = QStringLiteral("image 3x2 as %1 at 0,0 opacity 1 shown");
     const QString locked = QStringLiteral("LOCKEDSCALE=\"1\"");
     QTest::newRow("pictures within the bound are read")
-        << 7 << locked << shown.arg(QStringLiteral("3x2")) << shown.arg(QStringLiteral("3x2"));
+        << 7 << locked << shown.arg(QStringLiteral("3x2")) << shown.arg(QStringLiteral("3x2"))
+        << false;
     QTest::newRow("a picture past the bound reads as null")
         << 8 << locked << QStringLiteral("image null as 0x0 at 0,0 opacity 1 shown")
-        << QStringLiteral("image null as 0x0 at 0,0 opacity 1 shown");
+        << QStringLiteral("image null as 0x0 at 0,0 opacity 1 shown") << false;
     QTest::newRow("a shown size past what is left is not applied")
         << 7 << QStringLiteral("LOCKEDSCALE=\"0\" WIDTH=\"16385\" HEIGHT=\"8193\"")
-        << shown.arg(QStringLiteral("3x2")) << shown.arg(QStringLiteral("3x2"));
+        << shown.arg(QStringLiteral("3x2")) << shown.arg(QStringLiteral("3x2")) << false;
     QTest::newRow("a shown size within what is left is applied")
         << 7 << QStringLiteral("LOCKEDSCALE=\"0\" WIDTH=\"101\" HEIGHT=\"51\"")
-        << shown.arg(QStringLiteral("100x50")) << shown.arg(QStringLiteral("3x2"));
+        << shown.arg(QStringLiteral("100x50")) << shown.arg(QStringLiteral("3x2")) << false;
+    QTest::newRow("pictures in a comment take nothing from the bound")
+        << 7 << locked << shown.arg(QStringLiteral("3x2")) << shown.arg(QStringLiteral("3x2"))
+        << true;
 }
 
 void tst_BadInputs::picturesTogetherAreBounded()
@@ -504,6 +511,7 @@ void tst_BadInputs::picturesTogetherAreBounded()
     QFETCH(QString, smallAttributes);
     QFETCH(QString, smallResult);
     QFETCH(QString, lastResult);
+    QFETCH(bool, commentedPictures);
     const QByteArray huge = readBytes(CorpusFolder + QStringLiteral("/at-the-bound-cut-short.png"));
     const QByteArray small = readBytes(CorpusFolder + QStringLiteral("/small.png"));
     QVERIFY(!huge.isEmpty() && !small.isEmpty());
@@ -513,13 +521,32 @@ void tst_BadInputs::picturesTogetherAreBounded()
     pictures.append({ small, smallAttributes });
     // Shown at its own size a picture costs nothing beyond reading it.
     pictures.append({ small, QStringLiteral("LOCKEDSCALE=\"0\" WIDTH=\"4\" HEIGHT=\"3\"") });
-    BrochureScene scene;
-    scene.loadFromXML(projectWithPictures(pictures));
-    QCOMPARE(scene.insideCount(), hugePictures + 2);
-    QCOMPARE(itemText(scene.insideItem(hugePictures)), smallResult);
-    QCOMPARE(itemText(scene.insideItem(hugePictures + 1)), lastResult);
-    // A picture that is not shown keeps its bytes, so a save loses nothing.
-    QCOMPARE(dynamic_cast<PixmapItem *>(scene.insideItem(hugePictures))->sourcePng(), small);
+    QString project = projectWithPictures(pictures);
+    if (commentedPictures) {
+        const QVector<QPair<QByteArray, QString>> hidden(8, { huge, QStringLiteral("") });
+        const QString elements = projectWithPictures(hidden).section(QLatin1Char('\n'), 3, -4);
+        project.replace(QStringLiteral("<BROCHURE>"),
+                        QStringLiteral("<BROCHURE><!--\n%1\n-->").arg(elements));
+        QVERIFY(project.count(QStringLiteral("<IMAGE ")) == hugePictures + 2 + 8);
+    }
+    // As a text, and as a file whose pictures start decoding while it is being read.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("pictures.brc"));
+    QString error;
+    QVERIFY2(writeProjectFile(path, project, &error), qPrintable(error));
+    for (const bool fromFile : { false, true }) {
+        BrochureScene scene;
+        if (fromFile)
+            QVERIFY2(loadProject(scene, path, &error), qPrintable(error));
+        else
+            scene.loadFromXML(project);
+        QCOMPARE(scene.insideCount(), hugePictures + 2);
+        QCOMPARE(itemText(scene.insideItem(hugePictures)), smallResult);
+        QCOMPARE(itemText(scene.insideItem(hugePictures + 1)), lastResult);
+        // A picture that is not shown keeps its bytes, so a save loses nothing.
+        QCOMPARE(dynamic_cast<PixmapItem *>(scene.insideItem(hugePictures))->sourcePng(), small);
+    }
 }
 
 QTEST_MAIN(tst_BadInputs)
