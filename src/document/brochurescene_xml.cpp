@@ -27,6 +27,10 @@
 #include <QtConcurrent>
 #include <QtEndian>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -147,12 +151,40 @@ int truncated(double p_Value)
     return static_cast<int>(std::max(-limit, std::min(limit, p_Value)));
 }
 
+// Memory is made present a 4 KiB page at a time as it is first written, and on the virtual
+// machines this runs on every such fault costs as much as writing the page several times over:
+// a camera picture's pixels spent more time in faults than in decoding. Its pixels and its bytes
+// ask for 2 MiB pages instead, where the system gives them to regions that ask.
+void preferLargePages(void *p_Data, qint64 p_Size)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    constexpr quintptr Large = 2 * 1024 * 1024;
+    const quintptr begin = (reinterpret_cast<quintptr>(p_Data) + Large - 1) & ~(Large - 1);
+    const quintptr end = (reinterpret_cast<quintptr>(p_Data) + quintptr(p_Size)) & ~(Large - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(p_Data)
+    Q_UNUSED(p_Size)
+#endif
+}
+
 QImage readImage(QImageReader &p_Reader)
 {
     const QSize size = p_Reader.size();
     if (size.isEmpty() || !withinPictureBound(size.width(), size.height()))
         return QImage();
-    return p_Reader.read();
+    // The reader decodes into an image of the size and format it would make itself, so the
+    // image can be made here first, with its memory advised.
+    QImage image;
+    const QImage::Format format = p_Reader.imageFormat();
+    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32) {
+        image = QImage(size, format);
+        if (!image.isNull())
+            preferLargePages(image.bits(), image.sizeInBytes());
+    }
+    // As QImageReader::read(): a failed read may have left something behind, which is not shown.
+    return p_Reader.read(&image) ? image : QImage();
 }
 
 QImage readImage(QImageReader &p_Reader, PictureBudget &p_Budget)
@@ -622,6 +654,7 @@ int BrochureScene::Utf8Pieces::readSection(const char *p_Data, int p_Size)
         }
         m_Bytes.resize(static_cast<int>(qMin(qMax(room, qint64(m_Bytes.size()) * 2),
                                              qint64(std::numeric_limits<int>::max() / 2))));
+        preferLargePages(m_Bytes.data(), m_Bytes.size());
     }
     auto *out = reinterpret_cast<uchar *>(m_Bytes.data()) + m_BytesSize;
     const auto *in = reinterpret_cast<const uchar *>(p_Data);

@@ -181,6 +181,8 @@ private slots:
     void picturesDecodedTogetherKeepTheDocumentOrder();
     void pictureTextInEveryShape_data();
     void pictureTextInEveryShape();
+    void picturesDecodeAsQtDecodesThem_data();
+    void picturesDecodeAsQtDecodesThem();
     void paperSelection();
     void tolerantReading_data();
     void tolerantReading();
@@ -803,6 +805,45 @@ void tst_ProjectXml::pictureTextInEveryShape()
                  scene.imageItems().at(0)->originalPixmap().toImage());
         QCOMPARE(inPieces.saveToXML(), scene.saveToXML());
         QCOMPARE(BrochureScene::piecesText(*pieces), utf8);
+    }
+}
+
+void tst_ProjectXml::picturesDecodeAsQtDecodesThem_data()
+{
+    // The reader makes the image it decodes into itself for the usual formats; every format must
+    // still give exactly Qt's own decoding.
+    QTest::addColumn<QImage>("image");
+    const QImage gradient = testImage(300, 200);
+    QImage translucent = gradient;
+    translucent.setPixel(3, 4, qRgba(10, 20, 30, 40));
+    QTest::newRow("opaque colour") << gradient.convertToFormat(QImage::Format_RGB32);
+    QTest::newRow("translucent colour") << translucent;
+    QTest::newRow("grey") << gradient.convertToFormat(QImage::Format_Grayscale8);
+    QTest::newRow("palette") << gradient.convertToFormat(QImage::Format_Indexed8);
+    QTest::newRow("two colours") << gradient.convertToFormat(QImage::Format_Mono);
+    QTest::newRow("16 bits per sample") << translucent.convertToFormat(QImage::Format_RGBA64);
+    QTest::newRow("a line one pixel high") << testImage(1000, 1);
+}
+
+void tst_ProjectXml::picturesDecodeAsQtDecodesThem()
+{
+    QFETCH(QImage, image);
+    const QByteArray png = pngOf(image);
+    const QString xml
+        = document(QStringLiteral("<INSIDE>") + imageElement(QStringLiteral("VISIBLE=\"1\""), png)
+                   + QStringLiteral("</INSIDE>"));
+    const QImage expected = QPixmap::fromImage(QImage::fromData(png, "PNG")).toImage();
+    QVERIFY(!expected.isNull());
+    BrochureScene scene;
+    scene.loadFromXML(xml);
+    BrochureScene fromBytes;
+    bool readWhole = false;
+    fromBytes.applyPreparedXML(*fromBytes.prepareXmlUtf8(xml.toUtf8(), &readWhole));
+    for (BrochureScene *read : { &scene, &fromBytes }) {
+        QCOMPARE(read->imageItems().size(), 1);
+        const QImage decoded = read->imageItems().at(0)->originalPixmap().toImage();
+        QCOMPARE(decoded.format(), expected.format());
+        QCOMPARE(decoded, expected);
     }
 }
 
