@@ -229,10 +229,9 @@ struct BrochureScene::PictureSections
 {
     QString m_Text; // what the XML reader reads
     QString m_Source; // the text as given
-    QByteArray m_SourceUtf8; // or so, when given in UTF-8
     QVector<QPair<int, int>> m_Sections; // offset and length in the text as given
-    // Text given in pieces keeps each section as the bytes it encodes instead, chosen so that
-    // toBase64() gives the section's text back exactly.
+    // UTF-8 text, given in pieces, keeps each section as the bytes it encodes instead, taken only
+    // when toBase64() gives the section's text back exactly.
     QVector<QByteArray> m_Decoded;
     // Decodings of m_Decoded started while the text arrived, for those m_Started says.
     QVector<QFuture<DecodedPicture>> m_Decoding;
@@ -253,11 +252,6 @@ const QString &sectionMarker()
 ushort codeOf(QChar p_Char)
 {
     return p_Char.unicode();
-}
-
-ushort codeOf(char p_Char)
-{
-    return static_cast<uchar>(p_Char);
 }
 
 template <typename Char> bool isBase64Text(const Char *p_Text, int p_Size)
@@ -310,7 +304,7 @@ PictureSections takePictureSections(const QString &p_XML)
 }
 
 // The text of section p_Index in Latin-1, at most its first p_Limit characters when p_Limit is not
-// negative; shares the given bytes when there are any.
+// negative.
 QByteArray sectionLatin1(const PictureSections &p_Taken, int p_Index, int p_Limit = -1)
 {
     if (!p_Taken.m_Decoded.isEmpty()) {
@@ -319,8 +313,6 @@ QByteArray sectionLatin1(const PictureSections &p_Taken, int p_Index, int p_Limi
     }
     const QPair<int, int> section = p_Taken.m_Sections.at(p_Index);
     const int length = p_Limit < 0 ? section.second : qMin(section.second, p_Limit);
-    if (!p_Taken.m_SourceUtf8.isNull())
-        return QByteArray::fromRawData(p_Taken.m_SourceUtf8.constData() + section.first, length);
     return p_Taken.m_Source.midRef(section.first, length).toLatin1();
 }
 
@@ -367,11 +359,6 @@ QByteArray elementLatin1(const QString &p_Text, const PictureSections &p_Taken)
 QByteArray latin1Of(QStringView p_Text)
 {
     return p_Text.toLatin1();
-}
-
-QByteArray latin1Of(const QByteArray &p_Text)
-{
-    return p_Text;
 }
 
 // QByteArray::fromBase64() of the text's Latin-1, straight from the text and a few times faster,
@@ -458,8 +445,6 @@ DecodedPicture decodePicture(const QString &p_Text, std::shared_ptr<const Pictur
         png = QByteArray::fromBase64(elementLatin1(p_Text, *p_Taken));
     else if (!p_Taken->m_Decoded.isEmpty())
         png = p_Taken->m_Decoded.at(whole);
-    else if (!p_Taken->m_SourceUtf8.isNull())
-        png = fromBase64(sectionLatin1(*p_Taken, whole));
     else
         png = fromBase64(
             QStringView(p_Taken->m_Source)
