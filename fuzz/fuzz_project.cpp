@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t *p_Data, size_t p_Size, size_t p_MaxSize);
 
@@ -39,6 +40,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *p_Data, size_t p_Size)
     scene.addText(QStringLiteral("replaced by the project"));
     scene.loadFromXML(xml);
     fuzzCheck(!scene.m_Modified, "a loaded document is not modified");
+
+    // An opened file reaches the reader in pieces as it is inflated; cut anywhere, the pieces read
+    // as the whole text does and give it back unchanged.
+    const QByteArray utf8 = xml.toUtf8();
+    const int pieceSize = 1 + (p_Size > 0 ? p_Data[p_Size - 1] % 61 : 0);
+    const std::shared_ptr<BrochureScene::Utf8Pieces> pieces = BrochureScene::startUtf8Pieces();
+    for (int at = 0; at < utf8.size(); at += pieceSize)
+        BrochureScene::addUtf8Piece(*pieces, utf8.constData() + at,
+                                    qMin(pieceSize, utf8.size() - at));
+    BrochureScene inPieces;
+    addDefaultPapers(inPieces);
+    bool readWhole = false;
+    inPieces.applyPreparedXML(*inPieces.prepareXmlUtf8(*pieces, &readWhole));
+    fuzzCheck(inPieces.saveToXML() == scene.saveToXML(), "pieces read as the whole text");
+    fuzzCheck(BrochureScene::piecesText(*pieces) == utf8, "pieces give the text back");
+
     showDocument(scene);
     checkSavedDocumentReopens(scene);
     return 0;

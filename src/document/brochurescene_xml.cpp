@@ -233,9 +233,10 @@ struct BrochureScene::PictureSections
     // UTF-8 text, given in pieces, keeps each section as the bytes it encodes instead, taken only
     // when toBase64() gives the section's text back exactly.
     QVector<QByteArray> m_Decoded;
-    // Decodings of m_Decoded started while the text arrived, for those m_Started says.
+    // Decodings of m_Decoded started while the text arrived, for those that have a flag that
+    // tells the decoding, when it has not begun yet, that no element took it.
     QVector<QFuture<DecodedPicture>> m_Decoding;
-    QVector<bool> m_Started;
+    QVector<std::shared_ptr<std::atomic<bool>>> m_Unwanted;
     int sectionCount() const { return m_Decoded.isEmpty() ? m_Sections.size() : m_Decoded.size(); }
 };
 
@@ -517,8 +518,12 @@ struct BrochureScene::Utf8Pieces
     ~Utf8Pieces()
     {
         // A text that is never read (its file turned out corrupt) needs none of its pictures.
-        if (!m_Prepared)
-            m_Abandoned->store(true);
+        if (!m_Prepared) {
+            for (const std::shared_ptr<std::atomic<bool>> &unwanted : m_Unwanted) {
+                if (unwanted)
+                    unwanted->store(true);
+            }
+        }
     }
 
     enum State { Markup, Section, OtherSection, Ended };
@@ -536,10 +541,9 @@ struct BrochureScene::Utf8Pieces
     QByteArray m_Markup;
     QVector<int> m_MarkerAt; // where each marker starts in m_Markup
     QVector<QByteArray> m_Decoded; // each section's bytes, from which toBase64() gives its text
-    QVector<QFuture<DecodedPicture>> m_Decoding; // for those whose decoding started while reading
-    QVector<bool> m_Started;
+    QVector<QFuture<DecodedPicture>> m_Decoding; // as in PictureSections
+    QVector<std::shared_ptr<std::atomic<bool>>> m_Unwanted;
     PictureBudget m_EarlyPixels;
-    std::shared_ptr<std::atomic<bool>> m_Abandoned = std::make_shared<std::atomic<bool>>(false);
     bool m_Prepared = false;
     State m_State = Markup;
     int m_Scan = 0; // where the search for the next opening or closing resumes in m_Markup
@@ -732,10 +736,11 @@ void BrochureScene::Utf8Pieces::endSection()
     const bool started = m_InImage && !declared.isEmpty()
         && withinPictureBound(declared.width(), declared.height())
         && m_EarlyPixels.take(declared.width(), declared.height());
+    std::shared_ptr<std::atomic<bool>> unwanted;
     if (started) {
-        const std::shared_ptr<std::atomic<bool>> abandoned = m_Abandoned;
-        decoding = QtConcurrent::run([bytes, abandoned] {
-            if (abandoned->load()) {
+        unwanted = std::make_shared<std::atomic<bool>>(false);
+        decoding = QtConcurrent::run([bytes, unwanted] {
+            if (unwanted->load()) {
                 DecodedPicture picture;
                 picture.m_Data = bytes;
                 return picture;
@@ -746,7 +751,7 @@ void BrochureScene::Utf8Pieces::endSection()
     m_MarkerAt.append(m_Markup.size());
     m_Markup += sectionMarker().toLatin1() + QByteArray::number(m_Decoded.size()) + "@@]]>";
     m_Decoded.append(bytes);
-    m_Started.append(started);
+    m_Unwanted.append(unwanted);
     m_Decoding.append(decoding);
     m_State = Markup;
     m_Scan = m_Markup.size();
@@ -958,7 +963,7 @@ std::shared_ptr<BrochureScene::PreparedXml> BrochureScene::prepareXmlUtf8(Utf8Pi
         taken->m_Text = QString::fromUtf8(p_Pieces.m_Markup);
         taken->m_Decoded = p_Pieces.m_Decoded;
         taken->m_Decoding = p_Pieces.m_Decoding;
-        taken->m_Started = p_Pieces.m_Started;
+        taken->m_Unwanted = p_Pieces.m_Unwanted;
     }
     return prepare(taken, p_ReadWhole);
 }
@@ -969,9 +974,21 @@ BrochureScene::prepare(std::shared_ptr<PictureSections> p_Taken, bool *p_ReadWho
     // The decodings started early go to their elements; the sections are shared read-only from
     // here on by the decodings started below.
     QVector<QFuture<DecodedPicture>> started = std::move(p_Taken->m_Decoding);
-    QVector<bool> isStarted = std::move(p_Taken->m_Started);
+    QVector<std::shared_ptr<std::atomic<bool>>> unwanted = std::move(p_Taken->m_Unwanted);
     p_Taken->m_Decoding.clear();
-    p_Taken->m_Started.clear();
+    p_Taken->m_Unwanted.clear();
+    // The reader meets the sections in the order they were numbered, so one it has passed is no
+    // element's: its decoding, if it has not begun, is not done at all.
+    int passed = 0;
+    const auto passTo = [&](int p_Section) {
+        for (; passed < p_Section && passed < unwanted.size(); ++passed) {
+            if (unwanted.at(passed)) {
+                unwanted.at(passed)->store(true);
+                unwanted[passed].reset();
+                started[passed] = QFuture<DecodedPicture>();
+            }
+        }
+    };
     const std::shared_ptr<const PictureSections> taken = std::move(p_Taken);
     auto prepared = std::make_shared<PreparedXml>();
     std::vector<Element> &elements = prepared->m_Elements;
@@ -999,17 +1016,22 @@ BrochureScene::prepare(std::shared_ptr<PictureSections> p_Taken, bool *p_ReadWho
                 || prepared->m_Pictures.take(declared.width(), declared.height());
             // A decoding started early decoded just these bytes, with the same bound.
             const int whole = wholeSection(text, *taken);
-            if (permitted && whole >= 0 && whole < isStarted.size() && isStarted.at(whole)) {
+            if (whole >= 0)
+                passTo(whole);
+            if (permitted && whole >= 0 && whole < unwanted.size() && unwanted.at(whole)) {
                 element.m_Picture = started.at(whole);
                 started[whole] = QFuture<DecodedPicture>();
-                isStarted[whole] = false;
+                unwanted[whole].reset();
             } else {
                 element.m_Picture = QtConcurrent::run(decodePicture, text, taken, permitted);
             }
+            if (whole >= 0)
+                passTo(whole + 1);
             --depth; // readElementText() went past the end tag
         }
         elements.push_back(element);
     }
+    passTo(unwanted.size());
     if (p_ReadWhole)
         *p_ReadWhole = !reader.hasError();
     return prepared;
