@@ -174,11 +174,12 @@ QImage readImage(QImageReader &p_Reader)
     const QSize size = p_Reader.size();
     if (size.isEmpty() || !withinPictureBound(size.width(), size.height()))
         return QImage();
-    // The reader decodes into an image of the size and format it would make itself, so the
-    // image can be made here first, with its memory advised.
+    // Qt's PNG reader decodes into an image of the size and format it would make itself, writing
+    // every row, so the image can be made here first, with its memory advised.
     QImage image;
     const QImage::Format format = p_Reader.imageFormat();
-    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32) {
+    if (qstricmp(p_Reader.format().constData(), "png") == 0
+        && (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32)) {
         image = QImage(size, format);
         if (!image.isNull())
             preferLargePages(image.bits(), image.sizeInBytes());
