@@ -194,15 +194,17 @@ ByteSource arraySource(const QByteArray &p_Bytes)
     };
 }
 
-// A sink that collects the text up to its first zero byte.
+// A sink that collects the text up to its first zero byte, with room for p_Reserve bytes made when
+// the first piece comes, once the file's header has passed its checks.
 TextSink collectText(QByteArray *p_Utf8, quint32 p_Reserve)
 {
     p_Utf8->clear();
-    p_Utf8->reserve(static_cast<int>(qMin(qint64(p_Reserve), MaxProjectTextBytes)));
     auto ended = std::make_shared<bool>(false);
-    return [p_Utf8, ended](const char *p_Data, int p_Size) {
+    return [p_Utf8, ended, p_Reserve](const char *p_Data, int p_Size) {
         if (*ended)
             return;
+        if (p_Utf8->isEmpty())
+            p_Utf8->reserve(static_cast<int>(qMin(qint64(p_Reserve), MaxProjectTextBytes)));
         const int size = static_cast<int>(qstrnlen(p_Data, uint(p_Size)));
         p_Utf8->append(p_Data, size);
         *ended = size < p_Size;
