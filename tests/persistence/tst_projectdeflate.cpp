@@ -199,6 +199,21 @@ void tst_ProjectDeflate::savedProjectWithPicturesReadsBack()
     BrochureScene copy;
     QVERIFY2(loadProject(copy, path, &error), qPrintable(error));
     QCOMPARE(copy.saveToXML().toUtf8(), text);
+    // Read in pieces as the file is inflated, each picture decoded while the rest still came in:
+    // the same pixels, and a save writes the same file again.
+    QCOMPARE(copy.imageItems().size(), scene.imageItems().size());
+    for (int i = 0; i < scene.imageItems().size(); ++i) {
+        QCOMPARE(copy.imageItems().at(i)->originalPixmap().toImage(),
+                 scene.imageItems().at(i)->originalPixmap().toImage());
+        QCOMPARE(copy.imageItems().at(i)->pixmap().toImage(),
+                 scene.imageItems().at(i)->pixmap().toImage());
+    }
+    const QString again = dir.filePath(QStringLiteral("again.brc"));
+    QVERIFY2(saveProject(copy, again, &error), qPrintable(error));
+    QFile againFile(again);
+    QVERIFY(againFile.open(QIODevice::ReadOnly));
+    QVERIFY(file.seek(0));
+    QCOMPARE(againFile.readAll(), file.readAll());
 }
 
 void tst_ProjectDeflate::picturesCostHardlyMoreThanLevelNine()

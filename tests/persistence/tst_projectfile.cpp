@@ -5,8 +5,11 @@
 #include "brochuretextitem.h"
 #include "projectfile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -136,6 +139,25 @@ void tst_ProjectFile::refusedFilesLeaveTheDocument_data()
           "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
           "<BROCHURE><INSIDE><TEXT VALUE=\"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\"/></INSIDE></BROCHURE>";
 
+    // A picture large enough to arrive in several pieces, its decoding begun before the stream
+    // turns out bad further on.
+    QImage noise(700, 500, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, random.generate() | 0xff000000u);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    noise.save(&buffer, "PNG");
+    const QByteArray pictureText
+        = "<?xml version=\"1.0\"?>\n<BROCHURE><INSIDE><IMAGE VISIBLE=\"1\"><![CDATA["
+        + png.toBase64() + "]]></IMAGE><TEXT VALUE=\"after\" VISIBLE=\"1\"/></INSIDE></BROCHURE>\n";
+    const QByteArray withPicture = compressed(pictureText);
+    QByteArray corruptAfterPicture = withPicture;
+    for (int i = withPicture.size() - 40; i < withPicture.size() - 30; ++i)
+        corruptAfterPicture[i] = static_cast<char>(corruptAfterPicture[i] ^ 0x5a);
+
     QTest::newRow("missing file") << "missing" << QByteArray() << "does not exist";
     QTest::newRow("a folder") << "folder" << QByteArray() << "folder";
     QTest::newRow("empty file") << "bytes" << QByteArray() << "too short";
@@ -152,6 +174,11 @@ void tst_ProjectFile::refusedFilesLeaveTheDocument_data()
     QTest::newRow("header without a stream") << "bytes" << valid.left(4) << "cut short";
     QTest::newRow("corrupt stream") << "bytes" << corrupt << "corrupt";
     QTest::newRow("wrong checksum") << "bytes" << badChecksum << "corrupt";
+    QTest::newRow("cut short after a picture")
+        << "bytes" << withPicture.left(withPicture.size() - 20) << "cut short";
+    QTest::newRow("corrupt after a picture") << "bytes" << corruptAfterPicture << "corrupt";
+    QTest::newRow("longer than its header after a picture")
+        << "bytes" << withHeader(pictureText.size() - 30, withPicture) << "longer";
     QTest::newRow("compressed nothing") << "bytes" << compressed(QByteArray()) << "no text";
     QTest::newRow("text after a zero byte")
         << "bytes" << compressed(QByteArray("\0<BROCHURE/>", 12)) << "no text";
