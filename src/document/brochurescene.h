@@ -56,6 +56,9 @@ public:
     // byte; piecesText gives back all of it, as it was handed over.
     struct Utf8Pieces;
     static std::shared_ptr<Utf8Pieces> startUtf8Pieces();
+    // How long the whole text is said to be; only a hint, so that a picture's bytes get their room
+    // at once instead of growing step by step.
+    static void expectUtf8Size(Utf8Pieces &p_Pieces, qint64 p_Size);
     static void addUtf8Piece(Utf8Pieces &p_Pieces, const char *p_Data, int p_Size);
     static QByteArray piecesText(Utf8Pieces &p_Pieces);
     std::shared_ptr<PreparedXml> prepareXmlUtf8(Utf8Pieces &p_Pieces, bool *p_ReadWhole);

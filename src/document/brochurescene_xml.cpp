@@ -546,6 +546,8 @@ struct BrochureScene::Utf8Pieces
     QVector<std::shared_ptr<std::atomic<bool>>> m_Unwanted;
     PictureBudget m_EarlyPixels;
     bool m_Prepared = false;
+    qint64 m_Expected = 0; // the whole text's length, as far as it is known
+    qint64 m_Added = 0; // how much of it has been added
     State m_State = Markup;
     int m_Scan = 0; // where the search for the next opening or closing resumes in m_Markup
 
@@ -566,6 +568,7 @@ void BrochureScene::Utf8Pieces::add(const char *p_Data, int p_Size)
 {
     if (m_State == Ended || p_Size <= 0)
         return;
+    m_Added += p_Size;
     // The text ends at its first zero byte.
     const auto *zero = static_cast<const char *>(std::memchr(p_Data, 0, size_t(p_Size)));
     int size = zero ? int(zero - p_Data) : p_Size;
@@ -642,8 +645,14 @@ int BrochureScene::Utf8Pieces::readSection(const char *p_Data, int p_Size)
             keepSectionAsText(QByteArray());
             return 0;
         }
-        m_Bytes.resize(static_cast<int>(qMin(qMax(room, qint64(m_Bytes.size()) * 2),
-                                             qint64(std::numeric_limits<int>::max() / 2))));
+        // Growing copies the bytes and touches fresh memory each time; a section that has become
+        // large gets room for all the rest of the text can hold, when its length is known. Room
+        // that is never written costs nothing, and the rest is given back when the section ends.
+        qint64 grown = qMax(room, qint64(m_Bytes.size()) * 2);
+        const qint64 rest = m_Expected - m_Added + p_Size;
+        if (room > 1024 * 1024 && rest > p_Size)
+            grown = qMax(room, m_BytesSize + rest / 4 * 3 + 3);
+        m_Bytes.resize(static_cast<int>(qMin(grown, qint64(std::numeric_limits<int>::max() / 2))));
         preferLargePages(m_Bytes.data(), m_Bytes.size());
     }
     auto *out = reinterpret_cast<uchar *>(m_Bytes.data()) + m_BytesSize;
@@ -937,6 +946,11 @@ std::shared_ptr<BrochureScene::PreparedXml> BrochureScene::prepareXmlUtf8(const 
 std::shared_ptr<BrochureScene::Utf8Pieces> BrochureScene::startUtf8Pieces()
 {
     return std::make_shared<Utf8Pieces>();
+}
+
+void BrochureScene::expectUtf8Size(Utf8Pieces &p_Pieces, qint64 p_Size)
+{
+    p_Pieces.m_Expected = p_Size;
 }
 
 void BrochureScene::addUtf8Piece(Utf8Pieces &p_Pieces, const char *p_Data, int p_Size)

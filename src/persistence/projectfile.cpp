@@ -43,6 +43,8 @@ QString mebibytes(qint64 p_Bytes)
 using ByteSource = std::function<qint64(char *p_Buffer, qint64 p_Size)>;
 // Where its text goes, piece by piece.
 using TextSink = std::function<void(const char *p_Data, int p_Size)>;
+// Told the text's length as the header gives it, once the header has passed its checks.
+using LengthSink = std::function<void(quint32 p_Length)>;
 
 // Inflated text is handed on in pieces of this size: small enough to stay in the cache while it
 // is read again, large enough that handing them on costs nothing.
@@ -106,7 +108,7 @@ bool inflateBounded(z_stream &p_Stream, const std::function<bool()> &p_MoreInput
 // The UTF-8 text of a project's bytes, p_Size of them in all, handed to p_Sink in pieces (up to
 // and including a zero byte, where the text ends; the sink stops there).
 bool projectPieces(qint64 p_Size, const ByteSource &p_Read, const TextSink &p_Sink,
-                   QString *p_Error)
+                   QString *p_Error, const LengthSink &p_Length = LengthSink())
 {
     if (p_Size < 4) {
         setError(p_Error, tr("the file is too short to be a project"));
@@ -151,6 +153,8 @@ bool projectPieces(qint64 p_Size, const ByteSource &p_Read, const TextSink &p_Si
                      .arg(mebibytes(expected), mebibytes(MaxProjectTextBytes)));
         return false;
     }
+    if (p_Length)
+        p_Length(expected);
     if (p_Size == 4) {
         // qCompress() of nothing is the four zero bytes alone.
         if (expected != 0) {
@@ -320,7 +324,8 @@ bool openProjectFile(QFile &p_File, qint64 *p_Size, QString *p_Error)
 
 // The text of a project file, not yet checked as XML, handed to p_Sink as it is inflated: the
 // compressed bytes are read a block at a time and never held whole.
-bool readProjectFilePieces(const QString &p_Path, const TextSink &p_Sink, QString *p_Error)
+bool readProjectFilePieces(const QString &p_Path, const TextSink &p_Sink, QString *p_Error,
+                           const LengthSink &p_Length = LengthSink())
 {
     QFile file(p_Path);
     qint64 size = 0;
@@ -329,7 +334,7 @@ bool readProjectFilePieces(const QString &p_Path, const TextSink &p_Sink, QStrin
     const ByteSource read
         = [&file](char *p_Buffer, qint64 p_Size) { return file.read(p_Buffer, p_Size); };
     QString error;
-    if (projectPieces(size, read, p_Sink, &error))
+    if (projectPieces(size, read, p_Sink, &error, p_Length))
         return true;
     // A failed read tells its own reason.
     setError(p_Error, file.error() != QFileDevice::NoError ? file.errorString() : error);
@@ -435,7 +440,10 @@ bool loadProject(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error
             empty = p_Data[0] == 0;
         BrochureScene::addUtf8Piece(*pieces, p_Data, p_Size);
     };
-    if (!readProjectFilePieces(p_Path, sink, p_Error))
+    // The length the header claims is a hint for how much room a picture's bytes may need.
+    const LengthSink length
+        = [&pieces](quint32 p_Length) { BrochureScene::expectUtf8Size(*pieces, p_Length); };
+    if (!readProjectFilePieces(p_Path, sink, p_Error, length))
         return false;
     if (empty)
         return checkProjectText(QString(), p_Error);
