@@ -198,26 +198,25 @@ ByteSource arraySource(const QByteArray &p_Bytes)
     };
 }
 
-// A sink that collects the text up to its first zero byte, with room for p_Reserve bytes made when
-// the first piece comes, once the file's header has passed its checks.
-TextSink collectText(QByteArray *p_Utf8, quint32 p_Reserve)
+// A sink that collects the text up to its first zero byte.
+TextSink collectText(QByteArray *p_Utf8)
 {
     p_Utf8->clear();
     auto ended = std::make_shared<bool>(false);
-    return [p_Utf8, ended, p_Reserve](const char *p_Data, int p_Size) {
+    return [p_Utf8, ended](const char *p_Data, int p_Size) {
         if (*ended)
             return;
-        if (p_Utf8->isEmpty())
-            p_Utf8->reserve(static_cast<int>(qMin(qint64(p_Reserve), MaxProjectTextBytes)));
         const int size = static_cast<int>(qstrnlen(p_Data, uint(p_Size)));
         p_Utf8->append(p_Data, size);
         *ended = size < p_Size;
     };
 }
 
-quint32 claimedLength(const QByteArray &p_Bytes)
+// Room for the whole collected text at once, once the header's length has passed its checks:
+// memory that no data reaches is only reserved, never touched, while growing copied the text.
+LengthSink makeRoom(QByteArray *p_Utf8)
 {
-    return p_Bytes.size() >= 4 ? qFromBigEndian<quint32>(p_Bytes.constData()) : 0;
+    return [p_Utf8](quint32 p_Length) { p_Utf8->reserve(static_cast<int>(p_Length)); };
 }
 
 } // namespace
@@ -233,11 +232,8 @@ namespace {
 bool projectUtf8(const QByteArray &p_Bytes, QByteArray *p_Utf8, QString *p_Error)
 {
     QByteArray utf8;
-    // Room for the whole text at once, as far as the header is believable: memory that no data
-    // reaches is only reserved, never touched.
-    const quint32 claimed = claimedLength(p_Bytes);
-    if (!projectPieces(p_Bytes.size(), arraySource(p_Bytes),
-                       collectText(&utf8, claimed <= MaxProjectTextBytes ? claimed : 0), p_Error))
+    if (!projectPieces(p_Bytes.size(), arraySource(p_Bytes), collectText(&utf8), p_Error,
+                       makeRoom(&utf8)))
         return false;
     *p_Utf8 = utf8;
     return true;
@@ -345,7 +341,7 @@ bool readProjectFilePieces(const QString &p_Path, const TextSink &p_Sink, QStrin
 bool readProjectFileUtf8(const QString &p_Path, QByteArray *p_Utf8, QString *p_Error)
 {
     QByteArray utf8;
-    if (!readProjectFilePieces(p_Path, collectText(&utf8, 0), p_Error))
+    if (!readProjectFilePieces(p_Path, collectText(&utf8), p_Error, makeRoom(&utf8)))
         return false;
     *p_Utf8 = utf8;
     return true;
