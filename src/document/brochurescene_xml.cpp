@@ -720,7 +720,8 @@ void BrochureScene::Utf8Pieces::endSection()
     const bool whole = m_Padding == 0 && m_Count == 0;
     const bool oneMore = m_Count == 2 && m_Padding == 2 && (m_Group & 0xf) == 0;
     const bool twoMore = m_Count == 3 && m_Padding == 1 && (m_Group & 0x3) == 0;
-    // Short sections are not worth taking out, as before.
+    // Short sections stay in the text, as the reader of whole texts leaves them: no picture is
+    // that short.
     if (m_Length <= 64 || !(whole || oneMore || twoMore)) {
         m_Brackets = 0;
         keepSectionAsText("]]>");
