@@ -133,6 +133,37 @@ void addphoto_plexafold(benchmark::State &p_State)
     }
 }
 
+// The add without the repaint that follows it, and the repaint alone; not in the table.
+void addphotoPart_command(benchmark::State &p_State)
+{
+    Window window(p_State);
+    for (auto _ : p_State) {
+        window.window->browseForImage();
+        p_State.PauseTiming();
+        window.waitForRepaint(window.paints.m_Paints);
+        window.removeAddedPictures();
+        p_State.ResumeTiming();
+    }
+}
+
+void addphotoPart_repaint(benchmark::State &p_State)
+{
+    Window window(p_State);
+    for (auto _ : p_State) {
+        p_State.PauseTiming();
+        const int paints = window.paints.m_Paints;
+        window.window->browseForImage();
+        p_State.ResumeTiming();
+        if (!window.waitForRepaint(paints)) {
+            p_State.SkipWithError("the view did not repaint after the add");
+            return;
+        }
+        p_State.PauseTiming();
+        window.removeAddedPictures();
+        p_State.ResumeTiming();
+    }
+}
+
 // What the project file needs of the photograph, and what a save made right after the add waits
 // for: its original encoded as PNG with Qt's default settings. Not in the table.
 void addphotoPart_pngEncoding(benchmark::State &p_State)
@@ -147,6 +178,8 @@ void addphotoPart_pngEncoding(benchmark::State &p_State)
     }
 }
 
+BENCHMARK(addphotoPart_command)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(addphotoPart_repaint)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(addphotoPart_pngEncoding)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(addphoto_decodeFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(addphoto_plexafold)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -20,36 +20,16 @@ namespace {
 // own, so that they never hold up the pool that opening and saving a project share out.
 Q_GLOBAL_STATIC(QThreadPool, pngEncodingThreads)
 
-// Takes the encoder's bytes until they are no longer wanted; the PNG writer then fails at its next
-// write and the worker ends within milliseconds instead of encoding on for seconds in vain.
-class EncodingBuffer : public QBuffer
-{
-public:
-    EncodingBuffer(QByteArray *p_Bytes, const std::atomic<bool> &p_Cancelled)
-        : QBuffer(p_Bytes)
-        , m_Cancelled(p_Cancelled)
-    {
-    }
-
-protected:
-    qint64 writeData(const char *p_Data, qint64 p_Size) override
-    {
-        if (m_Cancelled.load(std::memory_order_relaxed))
-            return -1;
-        return QBuffer::writeData(p_Data, p_Size);
-    }
-
-private:
-    const std::atomic<bool> &m_Cancelled;
-};
-
 // The image shares the original's pixels; neither side ever writes to them. QImage::save and
 // QPixmap::save hand the same image to the same writer with the same settings, so the bytes are
-// those sourcePng() would make.
+// those sourcePng() would make. An encoding given up before it started is skipped; one under way
+// runs to its end, as Qt's PNG writer leaks its table of rows when a write fails halfway.
 QByteArray encodePng(QImage p_Image, std::shared_ptr<std::atomic<bool>> p_Cancelled)
 {
+    if (p_Cancelled->load(std::memory_order_relaxed))
+        return QByteArray();
     QByteArray png;
-    EncodingBuffer buffer(&png, *p_Cancelled);
+    QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!p_Image.save(&buffer, "PNG"))
         return QByteArray();

@@ -141,7 +141,7 @@ private:
     int m_PreviewWidth;
     int m_PreviewHeight;
     // The worker encoding m_SourcePng (prepareSourcePng). Setting the flag tells it its bytes are
-    // no longer wanted; it stops at its next write and nobody reads its result.
+    // no longer wanted: it does not start, and nobody reads its result.
     mutable QFuture<QByteArray> m_PngEncoding;
     mutable std::shared_ptr<std::atomic<bool>> m_PngCancelled;
 };
