@@ -15,6 +15,12 @@ FIGURES = [
      "zlib level 9 of the project's text alone"),
     ("open", "open_plexafold", "open_sequentialDecodeFloor", 0.8,
      "inflate + Base64 + PNG decoding, one after the other"),
+    ("drag step", "drag_plexafoldStep", "drag_fullSmoothRescale", 0.1,
+     "smooth rescale of the 24-megapixel original"),
+    ("add photo", "addphoto_plexafold", "addphoto_decodeFloor", 1.2,
+     "decoding the 20-megapixel JPEG"),
+    ("paint at 0.25", "paint_plexafold", "paint_withoutPictures", 3.0,
+     "the same view with the pictures hidden"),
 ]
 # label, editor's benchmark, reference benchmark, counter, goal (ratio at most)
 SIZES = [

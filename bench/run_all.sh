@@ -41,7 +41,7 @@ install_missing() {
 }
 
 # In-process benchmarks, each pairing the editor's figure with its floor (see bench/README.md).
-programs=(bench_save bench_open)
+programs=(bench_save bench_open bench_drag bench_addphoto bench_paint)
 
 install_missing
 # Other developers compile on the same cores: build gently, and only what is measured.

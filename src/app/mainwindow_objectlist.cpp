@@ -8,6 +8,7 @@
 #include "pixmapitem.h"
 #include "ui_mainwindow.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QGraphicsItem>
 #include <QListWidget>
@@ -51,7 +52,8 @@ void MainWindow::browseForImage()
         return;
     // A file that holds no picture would become an invisible, empty item that still counts as an
     // edit; the user hears why nothing was added instead.
-    const QPixmap picture(fileName);
+    QByteArray png;
+    const QPixmap picture = PixmapItem::readPicture(fileName, &png);
     if (picture.isNull()) {
         m_Prompts.warning(this, tr("Open image"),
                           tr("\"%1\" is not a picture that can be read.\r\nNothing was added.")
@@ -59,6 +61,7 @@ void MainWindow::browseForImage()
         return;
     }
     PixmapItem *image = m_Scene->addImage(picture);
+    image->prepareSourcePng(png);
     addRow(m_ItemWidgets.size(), image, m_Scene->isInside(), true);
 }
 

@@ -5,6 +5,7 @@
 #include "pixmapitem.h"
 
 #include <QBrush>
+#include <QByteArray>
 #include <QFont>
 #include <QLineF>
 #include <QPainter>
@@ -202,7 +203,10 @@ BrochureTextItem *BrochureScene::addText(QString p_Text)
 
 PixmapItem *BrochureScene::addImage(QString p_FileName)
 {
-    return addImage(QPixmap(p_FileName));
+    QByteArray png;
+    PixmapItem *item = addImage(PixmapItem::readPicture(p_FileName, &png));
+    item->prepareSourcePng(png);
+    return item;
 }
 
 PixmapItem *BrochureScene::addImage(QPixmap p_Pixmap)

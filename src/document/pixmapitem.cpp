@@ -3,8 +3,40 @@
 
 #include <QBuffer>
 #include <QCursor>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QImageReader>
+#include <QThreadPool>
+#include <QtConcurrent>
 #include <QtGlobal>
+
+#include <cmath>
+
+namespace {
+
+// Encodings of camera pictures take seconds each: they run one after another on a thread of their
+// own, so that they never hold up the pool that opening and saving a project share out.
+Q_GLOBAL_STATIC(QThreadPool, pngEncodingThreads)
+
+// The image shares the original's pixels; neither side ever writes to them. QImage::save and
+// QPixmap::save hand the same image to the same writer with the same settings, so the bytes are
+// those sourcePng() would make. An encoding given up before it started is skipped; one under way
+// runs to its end, as Qt's PNG writer leaks its table of rows when a write fails halfway.
+QByteArray encodePng(QImage p_Image, std::shared_ptr<std::atomic<bool>> p_Cancelled)
+{
+    if (p_Cancelled->load(std::memory_order_relaxed))
+        return QByteArray();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!p_Image.save(&buffer, "PNG"))
+        return QByteArray();
+    return png;
+}
+
+} // namespace
 
 PixmapItem::PixmapItem(QGraphicsItem *p_Parent, QPixmap p_Pixmap)
     : QObject(nullptr)
@@ -16,6 +48,11 @@ PixmapItem::PixmapItem(QGraphicsItem *p_Parent, QPixmap p_Pixmap)
     , m_OriginalPixmap(p_Pixmap)
     , m_ScaleLocked(true)
     , m_ItemVisible(true)
+    , m_DragStep(false)
+    , m_PreviewShown(false)
+    , m_PreviewScaling(ToWidth)
+    , m_PreviewWidth(0)
+    , m_PreviewHeight(0)
 {
     setPixmap(m_OriginalPixmap);
     setFlag(ItemIsMovable, true);
@@ -38,12 +75,26 @@ PixmapItem::PixmapItem(QGraphicsItem *p_Parent, QPixmap p_Pixmap)
     for (SizerItem *sizer : m_Sizers)
         connect(sizer, &SizerItem::released, this, &PixmapItem::sizerReleased);
 
+    for (SizerItem *sizer : m_Sizers)
+        connect(sizer, &SizerItem::grabEnded, this, &PixmapItem::finishDragPreview);
+
     setVisibleSizers(false);
     placeSizers();
 }
 
+PixmapItem::~PixmapItem()
+{
+    cancelPngEncoding();
+}
+
 QByteArray PixmapItem::sourcePng() const
 {
+    if (m_PngCancelled) {
+        m_SourcePng = m_PngEncoding.result();
+        m_PngEncoding = QFuture<QByteArray>();
+        m_PngCancelled.reset();
+    }
+    // Also the way out should the worker have failed: the encoding is made here after all.
     if (m_SourcePng.isEmpty() && !m_OriginalPixmap.isNull()) {
         QBuffer buffer(&m_SourcePng);
         buffer.open(QIODevice::WriteOnly);
@@ -54,7 +105,53 @@ QByteArray PixmapItem::sourcePng() const
 
 void PixmapItem::setSourcePng(const QByteArray &p_Png)
 {
+    cancelPngEncoding();
     m_SourcePng = p_Png;
+}
+
+void PixmapItem::prepareSourcePng(const QByteArray &p_FilePng)
+{
+    cancelPngEncoding();
+    m_SourcePng = p_FilePng;
+    if (!m_SourcePng.isEmpty() || m_OriginalPixmap.isNull())
+        return;
+    pngEncodingThreads()->setMaxThreadCount(1);
+    m_PngCancelled = std::make_shared<std::atomic<bool>>(false);
+    m_PngEncoding = QtConcurrent::run(pngEncodingThreads(), encodePng, m_OriginalPixmap.toImage(),
+                                      m_PngCancelled);
+}
+
+void PixmapItem::cancelPngEncoding() const
+{
+    if (!m_PngCancelled)
+        return;
+    m_PngCancelled->store(true, std::memory_order_relaxed);
+    m_PngCancelled.reset();
+    m_PngEncoding = QFuture<QByteArray>();
+}
+
+QPixmap PixmapItem::readPicture(const QString &p_FileName, QByteArray *p_Png)
+{
+    static const QByteArray PngSignature("\x89PNG\r\n\x1a\n", 8);
+    p_Png->clear();
+    // Only a regular file that Qt itself would read as PNG; anything else is read as before.
+    if (QFileInfo(p_FileName).isFile() && QImageReader(p_FileName).format() == "png") {
+        QFile file(p_FileName);
+        if (file.open(QIODevice::ReadOnly)) {
+            QByteArray bytes = file.readAll();
+            // Decoded exactly as the project reader decodes the bytes a project holds.
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader(&buffer, "PNG");
+            const QPixmap picture
+                = bytes.startsWith(PngSignature) ? QPixmap::fromImage(reader.read()) : QPixmap();
+            if (!picture.isNull()) {
+                *p_Png = bytes;
+                return picture;
+            }
+        }
+    }
+    return QPixmap(p_FileName);
 }
 
 void PixmapItem::showScaled(const QPixmap &p_Pixmap)
@@ -73,22 +170,166 @@ void PixmapItem::scaleToWidth(int p_Width)
 {
     if (p_Width == 0)
         return;
-    showScaled(m_OriginalPixmap.scaledToWidth(p_Width - 1, Qt::SmoothTransformation));
+    scaleFromOriginal(ToWidth, p_Width - 1, 0);
 }
 
 void PixmapItem::scaleToHeight(int p_Height)
 {
     if (p_Height == 0)
         return;
-    showScaled(m_OriginalPixmap.scaledToHeight(p_Height - 1, Qt::SmoothTransformation));
+    scaleFromOriginal(ToHeight, 0, p_Height - 1);
 }
 
 void PixmapItem::scaleToSize(int p_Width, int p_Height)
 {
     if (p_Width == 0 || p_Height == 0)
         return;
-    showScaled(m_OriginalPixmap.scaled(p_Width - 1, p_Height - 1, Qt::IgnoreAspectRatio,
-                                       Qt::SmoothTransformation));
+    scaleFromOriginal(ToSize, p_Width - 1, p_Height - 1);
+}
+
+QSize PixmapItem::smoothScaledSize(const QSize &p_Original, Scaling p_Scaling, int p_Width,
+                                   int p_Height)
+{
+    if (p_Original.isEmpty())
+        return QSize();
+    // QPixmap's scaledToWidth, scaledToHeight and scaled: the factors they hand to transformed().
+    double factorX = 0;
+    double factorY = 0;
+    switch (p_Scaling) {
+    case ToWidth:
+        if (p_Width <= 0)
+            return QSize();
+        factorX = factorY = double(p_Width) / p_Original.width();
+        break;
+    case ToHeight:
+        if (p_Height <= 0)
+            return QSize();
+        factorX = factorY = double(p_Height) / p_Original.height();
+        break;
+    case ToSize:
+        if (p_Width <= 0 || p_Height <= 0)
+            return QSize();
+        if (QSize(p_Width, p_Height) == p_Original)
+            return p_Original;
+        factorX = double(p_Width) / p_Original.width();
+        factorY = double(p_Height) / p_Original.height();
+        break;
+    }
+    // QImage::transformed() with SmoothTransformation.
+    const int width = int(std::abs(factorX) * p_Original.width() + 0.9999);
+    const int height = int(std::abs(factorY) * p_Original.height() + 0.9999);
+    if (width == 0 || height == 0)
+        return QSize();
+    return QSize(width, height);
+}
+
+QPixmap PixmapItem::scaledOriginal(Scaling p_Scaling, int p_Width, int p_Height) const
+{
+    switch (p_Scaling) {
+    case ToWidth:
+        return m_OriginalPixmap.scaledToWidth(p_Width, Qt::SmoothTransformation);
+    case ToHeight:
+        return m_OriginalPixmap.scaledToHeight(p_Height, Qt::SmoothTransformation);
+    case ToSize:
+        break;
+    }
+    return m_OriginalPixmap.scaled(p_Width, p_Height, Qt::IgnoreAspectRatio,
+                                   Qt::SmoothTransformation);
+}
+
+void PixmapItem::scaleFromOriginal(Scaling p_Scaling, int p_Width, int p_Height)
+{
+    if (m_DragStep && !m_OriginalPixmap.isNull()) {
+        const QSize size = smoothScaledSize(m_OriginalPixmap.size(), p_Scaling, p_Width, p_Height);
+        const QPixmap preview = size.isEmpty() ? QPixmap() : dragPreview(size);
+        // Made from a halving, and of the very size the original gives (anything else, which
+        // would be a fault of this arithmetic, takes the full rescale below).
+        if (!preview.isNull() && preview.size() == size) {
+            m_PreviewShown = true;
+            m_PreviewScaling = p_Scaling;
+            m_PreviewWidth = p_Width;
+            m_PreviewHeight = p_Height;
+            showScaled(preview);
+            return;
+        }
+    }
+    m_PreviewShown = false;
+    showScaled(scaledOriginal(p_Scaling, p_Width, p_Height));
+}
+
+bool PixmapItem::isDraggingSizer() const
+{
+    const QGraphicsItem *grabber = scene() ? scene()->mouseGrabberItem() : nullptr;
+    if (!grabber)
+        return false;
+    for (const SizerItem *sizer : m_Sizers) {
+        if (static_cast<const QGraphicsItem *>(sizer) == grabber)
+            return true;
+    }
+    return false;
+}
+
+// Null when no smaller copy covers p_Size: the original itself is then the one to scale.
+QPixmap PixmapItem::dragPreview(const QSize &p_Size)
+{
+    const QSize original = m_OriginalPixmap.size();
+    int rung = 0;
+    for (;;) {
+        const QSize next = dragCopySize(original, rung + 1);
+        if (next.width() < p_Size.width() || next.height() < p_Size.height()
+            || next == dragCopySize(original, rung))
+            break;
+        ++rung;
+    }
+    if (rung == 0)
+        return QPixmap();
+    // The copy was scaled smoothly and is at most a factor of the square root of two larger than
+    // the picture asked for, so picking the nearest pixel (several times cheaper than any
+    // filtering) drops no more than every third row or column of it. The view shrinks the sheet
+    // further at every usual zoom, and the release replaces the picture anyway.
+    return QPixmap::fromImage(
+        dragCopy(rung).scaled(p_Size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+QSize PixmapItem::dragCopySize(const QSize &p_Original, int p_Rung)
+{
+    QSize size = p_Original;
+    for (int i = 0; i < p_Rung / 2; ++i)
+        size = QSize((size.width() + 1) / 2, (size.height() + 1) / 2);
+    if (p_Rung % 2) {
+        size = QSize(int(std::ceil(size.width() / M_SQRT2)),
+                     int(std::ceil(size.height() / M_SQRT2)));
+    }
+    return size;
+}
+
+const QImage &PixmapItem::dragCopy(int p_Rung)
+{
+    if (m_DragCopies.size() <= p_Rung)
+        m_DragCopies.resize(p_Rung + 1);
+    if (m_DragCopies.at(p_Rung).isNull()) {
+        QImage copy;
+        if (p_Rung == 0) {
+            copy = m_OriginalPixmap.toImage();
+        } else {
+            // Halvings from halvings, and each rung between two of them from the one above it:
+            // the first step of a drag pays little more than one rescale of the original.
+            const QImage &from = dragCopy(p_Rung % 2 ? p_Rung - 1 : p_Rung - 2);
+            copy = from.scaled(dragCopySize(m_OriginalPixmap.size(), p_Rung), Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation);
+        }
+        m_DragCopies[p_Rung] = copy;
+    }
+    return m_DragCopies.at(p_Rung);
+}
+
+void PixmapItem::finishDragPreview()
+{
+    m_DragCopies.clear();
+    if (!m_PreviewShown)
+        return;
+    m_PreviewShown = false;
+    showScaled(scaledOriginal(m_PreviewScaling, m_PreviewWidth, m_PreviewHeight));
 }
 
 void PixmapItem::setX(double p_Value)
@@ -143,6 +384,9 @@ void PixmapItem::resizeBySizer(SizerItem *p_Sizer)
     const qreal dx = m_SizerPressPos.x() - sx;
     const qreal dy = m_SizerPressPos.y() - sy;
     const QSizeF current = boundingRect().size();
+    // Only a step the mouse makes is shown from the drag's copies: a call made otherwise (a test,
+    // a command) gets the full rescale at once, as there may be no release to complete it.
+    m_DragStep = isDraggingSizer();
 
     // The handles on the top and left edges move the item, so they measure each step from the
     // previous one; the others measure from the item's own corner and need no reference.
@@ -233,6 +477,7 @@ void PixmapItem::resizeBySizer(SizerItem *p_Sizer)
         }
         break;
     }
+    m_DragStep = false;
 }
 
 void PixmapItem::sizerClicked(SizerItem *p_Sizer)
@@ -247,6 +492,7 @@ void PixmapItem::sizerReleased(SizerItem *p_Sizer)
     Q_UNUSED(p_Sizer)
     m_SizerPressPos = QPointF(0, 0);
     setFlag(ItemIsMovable, true);
+    finishDragPreview();
 }
 
 void PixmapItem::setVisibleSizers(bool p_Visible)
@@ -294,6 +540,9 @@ void PixmapItem::setItemName(QString p_Value)
 
 void PixmapItem::setOriginalPixmap(QPixmap p_Value)
 {
+    // A drag step's picture stands for a rescale of the original it was made from.
+    finishDragPreview();
+    cancelPngEncoding();
     m_OriginalPixmap = p_Value;
     m_SourcePng.clear();
     emit itemModified(this);

@@ -1,11 +1,18 @@
 #pragma once
 #include <QByteArray>
+#include <QFuture>
 #include <QGraphicsPixmapItem>
+#include <QImage>
 #include <QObject>
 #include <QPixmap>
 #include <QPointF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <QVector>
+
+#include <atomic>
+#include <memory>
 
 class SizerItem;
 
@@ -17,6 +24,7 @@ class PixmapItem : public QObject, public QGraphicsPixmapItem
     Q_OBJECT
 public:
     PixmapItem(QGraphicsItem *p_Parent, QPixmap p_Pixmap);
+    ~PixmapItem() override;
 
     QString fileName() const { return m_FileName; }
     QString itemName() const { return m_ItemName; }
@@ -27,10 +35,29 @@ public:
     SizerItem *sizer(int p_Index) const { return m_Sizers[p_Index]; }
 
     // PNG bytes of the unscaled original, so that saving never re-encodes a picture it read. Bytes
-    // handed in by setSourcePng are kept as they are; otherwise the original is encoded once, on
-    // the first request, and the result kept until the original changes.
+    // handed in by setSourcePng are kept as they are; otherwise the original is encoded once (on a
+    // worker started by prepareSourcePng, else on the first request) and the result kept until
+    // the original changes.
     QByteArray sourcePng() const;
     void setSourcePng(const QByteArray &p_Png);
+    // For a picture just read from a file (readPicture): keeps the file's own PNG bytes when there
+    // are any, and otherwise starts encoding the original at once on a worker thread, so that
+    // neither adding the picture nor the first save spends seconds encoding a camera photograph on
+    // the GUI thread. sourcePng() waits for the worker's bytes, which are exactly the ones it
+    // would have made itself.
+    void prepareSourcePng(const QByteArray &p_FilePng = QByteArray());
+    // The picture QPixmap(p_FileName) gives. When the file is a PNG the picture is decoded from the
+    // bytes read, which p_Png then receives: the project reader decodes a picture's PNG bytes in
+    // the same way, so those bytes stand for this picture exactly. Otherwise p_Png is emptied.
+    static QPixmap readPicture(const QString &p_FileName, QByteArray *p_Png);
+    // The three smooth rescales of the original that the scaling slots make.
+    enum Scaling { ToWidth, ToHeight, ToSize };
+    // The size of the rescale of an original of size p_Original to the picture size p_Width
+    // (ToWidth; p_Height unused), p_Height (ToHeight) or both (ToSize), computed as Qt computes it:
+    // a side is the scale factor times the original's side, plus 0.9999, truncated. Empty where the
+    // rescale gives a null picture. The slots ask for one unit less than their arguments.
+    static QSize smoothScaledSize(const QSize &p_Original, Scaling p_Scaling, int p_Width,
+                                  int p_Height);
 
     enum SizerId {
         TopLeft,
@@ -81,6 +108,17 @@ protected:
 private:
     void showScaled(const QPixmap &p_Pixmap);
     int sizerId(SizerItem *p_Sizer) const;
+    QPixmap scaledOriginal(Scaling p_Scaling, int p_Width, int p_Height) const;
+    void scaleFromOriginal(Scaling p_Scaling, int p_Width, int p_Height);
+    bool isDraggingSizer() const;
+    QPixmap dragPreview(const QSize &p_Size);
+    // Rung 0 is the original; every second rung halves it again, and each odd rung lies between
+    // its neighbours (a factor of the square root of two from the one above), so the copy a step
+    // scales from is never more than twice the pixels it makes.
+    static QSize dragCopySize(const QSize &p_Original, int p_Rung);
+    const QImage &dragCopy(int p_Rung);
+    void finishDragPreview();
+    void cancelPngEncoding() const;
 
     QString m_FileName;
     QString m_ItemName;
@@ -92,4 +130,18 @@ private:
     bool m_ScaleLocked;
     bool m_ItemVisible;
     SizerItem *m_Sizers[SizerCount];
+    // While a handle is dragged, each step scales the picture from the smallest of the original's
+    // smaller copies that still covers the size asked for, to exactly the size the original would
+    // give; the release then shows the full rescale of the original. A step thus costs a fraction
+    // of rescaling a camera picture, and what stays on the sheet is the same as ever.
+    QVector<QImage> m_DragCopies; // by rung (dragCopySize); null where no step needed one yet
+    bool m_DragStep; // within resizeBySizer, for a move of the mouse that holds a handle
+    bool m_PreviewShown; // the picture shown is a drag step's; the full rescale is still to come
+    Scaling m_PreviewScaling; // the rescale that picture stands for
+    int m_PreviewWidth;
+    int m_PreviewHeight;
+    // The worker encoding m_SourcePng (prepareSourcePng). Setting the flag tells it its bytes are
+    // no longer wanted: it does not start, and nobody reads its result.
+    mutable QFuture<QByteArray> m_PngEncoding;
+    mutable std::shared_ptr<std::atomic<bool>> m_PngCancelled;
 };

@@ -1,6 +1,7 @@
 #include "sizeritem.h"
 
 #include <QBrush>
+#include <QEvent>
 #include <QGraphicsSceneMouseEvent>
 
 SizerItem::SizerItem(QGraphicsItem *p_Parent)
@@ -43,4 +44,12 @@ void SizerItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *p_Event)
 {
     QGraphicsRectItem::mouseReleaseEvent(p_Event);
     emit released(this);
+}
+
+bool SizerItem::sceneEvent(QEvent *p_Event)
+{
+    const bool handled = QGraphicsRectItem::sceneEvent(p_Event);
+    if (p_Event->type() == QEvent::UngrabMouse)
+        emit grabEnded(this);
+    return handled;
 }

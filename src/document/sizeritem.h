@@ -16,11 +16,15 @@ signals:
     void clicked(SizerItem *p_Sizer);
     void released(SizerItem *p_Sizer);
     void moved(SizerItem *p_Sizer);
+    // The handle no longer has the mouse: after the release, and also when the drag ends without
+    // one (the handle hidden or taken off the scene while its button is held).
+    void grabEnded(SizerItem *p_Sizer);
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *p_Event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *p_Event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *p_Event) override;
+    bool sceneEvent(QEvent *p_Event) override;
 
 private:
     QPointF m_PressPos; // the handle's position when the button went down, parent coordinates

@@ -4,8 +4,11 @@
 #include "startup.h"
 #include "windowfixture.h"
 
+#include <QBuffer>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QToolButton>
 
@@ -54,6 +57,9 @@ private slots:
     void rowsAreAddedInOrder();
     void cancelledImageDialogAddsNothing();
     void fileThatIsNoPictureAddsNothing();
+    void photoSavedRightAfterItsAddHoldsItsPicture_data();
+    void photoSavedRightAfterItsAddHoldsItsPicture();
+    void photoRemovedRightAfterItsAdd();
     void clickingARowSelectsItsItem();
     void ctrlClickingTheSelectedRowClearsTheSelection();
     void clickingAnItemMarksItsRow();
@@ -128,6 +134,94 @@ void tst_ObjectList::fileThatIsNoPictureAddsNothing()
     QCOMPARE(fixture.scene().imageItems().size(), 0);
     QCOMPARE(fixture.objectList()->count(), 0);
     QVERIFY(!fixture.scene().m_Modified);
+}
+
+namespace {
+
+// A picture with detail, large enough that its encoding as PNG is still running when the save
+// that follows at once asks for it.
+QString writePhoto(const QTemporaryDir &p_Folder, const QString &p_Name, const char *p_Format)
+{
+    QImage photo(1600, 1200, QImage::Format_RGB32);
+    photo.fill(Qt::white);
+    QPainter painter(&photo);
+    for (int x = 0; x < photo.width(); x += 6)
+        painter.fillRect(x, (x * 7) % 1200, 3, 400, QColor::fromHsv(x % 360, 200, 180));
+    painter.end();
+    const QString path = p_Folder.filePath(p_Name);
+    // Compressed harder than Qt's default, so that a new encoding of a PNG would show.
+    return photo.save(path, p_Format, 0) ? path : QString();
+}
+
+QByteArray fileBytes(const QString &p_Path)
+{
+    QFile file(p_Path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray pngOf(const QPixmap &p_Picture)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    p_Picture.save(&buffer, "PNG");
+    return png;
+}
+
+} // namespace
+
+void tst_ObjectList::photoSavedRightAfterItsAddHoldsItsPicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("JPEG: the original encoded as ever") << "photo.jpg" << QByteArray("JPEG");
+    QTest::newRow("PNG: the file's own bytes") << "photo.png" << QByteArray("PNG");
+}
+
+// The encoding of an added photograph runs beside the window; a save made at once waits for it.
+void tst_ObjectList::photoSavedRightAfterItsAddHoldsItsPicture()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    const QString photo = writePhoto(fixture.m_Files, name, format.constData());
+    QVERIFY(!photo.isEmpty());
+    const QPixmap expected(photo);
+    const QByteArray bytes = format == "PNG" ? fileBytes(photo) : pngOf(expected);
+    const QString project = fixture.m_Files.filePath(QStringLiteral("saved.brc"));
+    fixture.m_NextSaveFile = project;
+
+    auto *added = static_cast<PixmapItem *>(fixture.addImageFromRibbon(photo));
+    QVERIFY(added);
+    QCOMPARE(added->originalPixmap().toImage(), expected.toImage());
+    fixture.clickFileMenu("save_button");
+    QVERIFY(!fixture.scene().m_Modified);
+
+    BrochureScene opened;
+    QString error;
+    QVERIFY2(loadProject(opened, project, &error), qPrintable(error));
+    QCOMPARE(opened.imageItems().size(), 1);
+    QCOMPARE(opened.imageItems().first()->sourcePng(), bytes);
+    QCOMPARE(opened.imageItems().first()->originalPixmap().toImage(), expected.toImage());
+}
+
+void tst_ObjectList::photoRemovedRightAfterItsAdd()
+{
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    const QString photo = writePhoto(fixture.m_Files, QStringLiteral("photo.jpg"), "JPEG");
+    QGraphicsItem *added = fixture.addImageFromRibbon(photo);
+    QVERIFY(added);
+    added->setSelected(true);
+    fixture.clickButton("remove_image_button");
+    QTRY_VERIFY(fixture.scene().imageItems().isEmpty());
+    QCOMPARE(fixture.objectList()->count(), 0);
+
+    // The next picture's encoding comes after the one given up.
+    auto *next = static_cast<PixmapItem *>(fixture.addImageFromRibbon(photo));
+    QVERIFY(next);
+    QCOMPARE(next->sourcePng(), pngOf(QPixmap(photo)));
 }
 
 void tst_ObjectList::clickingARowSelectsItsItem()

@@ -5,12 +5,17 @@
 #include "viewhelpers.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace viewhelpers;
 
@@ -37,6 +42,23 @@ QSize proportionalToWidth(int p_Width)
 QSize proportionalToHeight(int p_Height)
 {
     return QPixmap(400, 300).scaledToHeight(p_Height, Qt::SmoothTransformation).size();
+}
+
+// What the original's own encoding as PNG gives, as a save always wrote it.
+QByteArray pngOf(const QPixmap &p_Picture)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    p_Picture.save(&buffer, "PNG");
+    return png;
+}
+
+QImage decodedPng(const QByteArray &p_Png)
+{
+    QImage image;
+    image.loadFromData(p_Png, "PNG");
+    return image;
 }
 
 // Where a handle is pressed: the middle of its 5 x 5 pixel square.
@@ -82,6 +104,19 @@ private slots:
     void handleDragInAZoomedView();
     void handlePressKeepsSelectionAndPictureStaysDraggable();
     void handleDragLeavesOtherSelectedItemsInPlace();
+    void smoothScaledSizeIsQtsOwn();
+    void dragStepsMatchTheFullRescale_data();
+    void dragStepsMatchTheFullRescale();
+    void releaseShowsTheFullSmoothRescale_data();
+    void releaseShowsTheFullSmoothRescale();
+    void dragEndingWithoutReleaseShowsTheFullRescale_data();
+    void dragEndingWithoutReleaseShowsTheFullRescale();
+    void scalingOutsideADragStepIsTheFullRescale();
+    void encodingOnAWorkerGivesTheSameBytes();
+    void staleEncodingIsNeverUsed();
+    void itemDeletedWhileEncoding();
+    void pictureFileIsReadAsBefore_data();
+    void pictureFileIsReadAsBefore();
 };
 
 void tst_PixmapItem::newItemDefaults()
@@ -417,6 +452,378 @@ void tst_PixmapItem::handleDragLeavesOtherSelectedItemsInPlace()
     QCOMPARE(other->pos(), QPointF(650, 100));
     QCOMPARE(other->pixmap().size(), QSize(50, 50));
     QCOMPARE(f.scene.selectedCount(), 3);
+}
+
+// The scaling slots' arithmetic done without the pixels (drag steps rely on it) against Qt's own
+// rescale, for the shapes and sizes where rounding could part them.
+void tst_PixmapItem::smoothScaledSizeIsQtsOwn()
+{
+    const QVector<QSize> originals
+        = { { 6000, 4000 }, { 6028, 3391 }, { 4224, 3168 }, { 1603, 1203 }, { 401, 301 },
+            { 7, 3 },       { 3, 7 },       { 1, 1 },       { 1, 5000 } };
+    const QVector<int> sides
+        = { -3, 0, 1, 2, 3, 5, 17, 100, 299, 300, 301, 802, 1009, 1500, 2000, 3001 };
+    for (const QSize &size : originals) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        const QPixmap original = QPixmap::fromImage(image);
+        // Qt's rescale is the reference, so it is only asked for pictures of sensible size.
+        auto small = [&](double p_Width, double p_Height) { return p_Width * p_Height <= 4e6; };
+        auto check = [&](PixmapItem::Scaling p_Scaling, int p_Width, int p_Height,
+                         const QPixmap &p_Qt) {
+            const QSize ours = PixmapItem::smoothScaledSize(size, p_Scaling, p_Width, p_Height);
+            const QSize expected = p_Qt.isNull() ? QSize() : p_Qt.size();
+            QVERIFY2(ours == expected,
+                     qPrintable(QStringLiteral("%1 x %2 to %3 x %4 (kind %5): %6 x %7, Qt %8 x %9")
+                                    .arg(size.width())
+                                    .arg(size.height())
+                                    .arg(p_Width)
+                                    .arg(p_Height)
+                                    .arg(p_Scaling)
+                                    .arg(ours.width())
+                                    .arg(ours.height())
+                                    .arg(expected.width())
+                                    .arg(expected.height())));
+        };
+        const double aspect = double(size.height()) / size.width();
+        for (int side : sides) {
+            if (small(side, side * aspect)) {
+                check(PixmapItem::ToWidth, side, 0,
+                      original.scaledToWidth(side, Qt::SmoothTransformation));
+            }
+            if (small(side / aspect, side)) {
+                check(PixmapItem::ToHeight, 0, side,
+                      original.scaledToHeight(side, Qt::SmoothTransformation));
+            }
+            const int other = sides.at(sides.size() - 1 - sides.indexOf(side));
+            check(PixmapItem::ToSize, side, other,
+                  original.scaled(side, other, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+        check(PixmapItem::ToSize, size.width(), size.height(), original);
+    }
+}
+
+namespace {
+
+// A picture several times the size it is shown at, so that drag steps are made from the smaller
+// copies, next to a twin outside any scene: a twin's steps are made by calling the slots, which
+// always rescale the original, as every step did before the copies existed.
+struct DragFixture
+{
+    explicit DragFixture(bool p_Locked)
+        : original(patternPixmap(1603, 1203))
+        , twin(new PixmapItem(nullptr, original))
+    {
+        giveSmallPaper(scene);
+        item = scene.addImage(original);
+        // In a scene of its own, so that it reports moves as the item does.
+        twinScene.addItem(twin);
+        for (PixmapItem *picture : { item, twin }) {
+            picture->scaleToWidth(401);
+            picture->setPos(100, 100);
+            picture->setScaleLocked(p_Locked);
+        }
+        item->setSelected(true);
+    }
+
+    void press(int p_Handle)
+    {
+        handle = p_Handle;
+        from = handlePoint(view, item->sizer(handle));
+        pressPos = twin->sizer(handle)->pos();
+        viewhelpers::press(view, from);
+        twin->sizerClicked(twin->sizer(handle));
+    }
+
+    // The same move for both; the handle ends at its press position plus the mouse's travel.
+    void move(const QPoint &p_Travel)
+    {
+        moveHeld(view, from + p_Travel);
+        twin->sizer(handle)->setPos(pressPos + p_Travel);
+        twin->resizeBySizer(twin->sizer(handle));
+        last = p_Travel;
+    }
+
+    void release()
+    {
+        viewhelpers::release(view, from + last);
+        twin->sizerReleased(twin->sizer(handle));
+    }
+
+    QPixmap original;
+    BrochureScene scene;
+    QGraphicsView view { &scene };
+    PixmapItem *item = nullptr;
+    QGraphicsScene twinScene;
+    PixmapItem *twin;
+    int handle = 0;
+    QPoint from;
+    QPointF pressPos;
+    QPoint last;
+};
+
+} // namespace
+
+void tst_PixmapItem::dragStepsMatchTheFullRescale_data()
+{
+    QTest::addColumn<int>("handle");
+    QTest::addColumn<bool>("locked");
+    const char *names[PixmapItem::SizerCount] = { "top-left", "top",         "top-right",
+                                                  "left",     "right",       "bottom-left",
+                                                  "bottom",   "bottom-right" };
+    for (int handle = 0; handle < PixmapItem::SizerCount; ++handle) {
+        for (bool locked : { true, false }) {
+            QTest::addRow("%s, %s", names[handle], locked ? "locked" : "free") << handle << locked;
+        }
+    }
+}
+
+void tst_PixmapItem::dragStepsMatchTheFullRescale()
+{
+    QFETCH(int, handle);
+    QFETCH(bool, locked);
+    DragFixture f(locked);
+    QVERIFY(showView(f.view));
+    QSignalSpy resized(f.item, &PixmapItem::itemResized);
+    QSignalSpy twinResized(f.twin, &PixmapItem::itemResized);
+    QSignalSpy moved(f.item, &PixmapItem::itemMoved);
+    QSignalSpy twinMoved(f.twin, &PixmapItem::itemMoved);
+
+    f.press(handle);
+    bool fromCopies = false;
+    // Growing and shrinking, across several of the copies' sizes.
+    for (const QPoint &travel :
+         { QPoint(5, 3), QPoint(-12, -9), QPoint(-60, -48), QPoint(22, 17), QPoint(90, -14) }) {
+        f.move(travel);
+        QCOMPARE(f.item->pixmap().size(), f.twin->pixmap().size());
+        QCOMPARE(f.item->boundingRect(), f.twin->boundingRect());
+        QCOMPARE(f.item->pos(), f.twin->pos());
+        fromCopies = fromCopies || f.item->pixmap().toImage() != f.twin->pixmap().toImage();
+    }
+    // Otherwise this test would have compared the full rescale with itself.
+    QVERIFY(fromCopies);
+    f.release();
+
+    QCOMPARE(f.item->pixmap().toImage(), f.twin->pixmap().toImage());
+    QCOMPARE(resized.count(), twinResized.count());
+    QCOMPARE(moved.count(), twinMoved.count());
+    QVERIFY(f.item->flags() & QGraphicsItem::ItemIsMovable);
+}
+
+void tst_PixmapItem::releaseShowsTheFullSmoothRescale_data()
+{
+    QTest::addColumn<int>("handle");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QPoint>("travel");
+    QTest::addColumn<QSize>("size"); // given to the original's rescale; -1: kept in proportion
+
+    // Shown at 400 x 301, so the item is 401 x 302 and the bottom-right handle starts at
+    // (399, 300).
+    QTest::newRow("right, locked: to width 418 - 1")
+        << int(PixmapItem::Right) << true << QPoint(17, 0) << QSize(417, -1);
+    QTest::newRow("bottom, locked: to height 260 - 1")
+        << int(PixmapItem::Bottom) << true << QPoint(0, -42) << QSize(-1, 259);
+    QTest::newRow("bottom-right, free: to 409 - 1 by 320 - 1")
+        << int(PixmapItem::BottomRight) << false << QPoint(10, 20) << QSize(408, 319);
+}
+
+void tst_PixmapItem::releaseShowsTheFullSmoothRescale()
+{
+    QFETCH(int, handle);
+    QFETCH(bool, locked);
+    QFETCH(QPoint, travel);
+    QFETCH(QSize, size);
+    DragFixture f(locked);
+    QVERIFY(showView(f.view));
+    f.press(handle);
+    f.move(travel / 3);
+    f.move(travel);
+    f.release();
+
+    const QPixmap expected = size.height() < 0
+        ? f.original.scaledToWidth(size.width(), Qt::SmoothTransformation)
+        : size.width() < 0
+        ? f.original.scaledToHeight(size.height(), Qt::SmoothTransformation)
+        : f.original.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(f.item->pixmap().toImage(), expected.toImage());
+}
+
+void tst_PixmapItem::dragEndingWithoutReleaseShowsTheFullRescale_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("picture deselected") << "deselect";
+    QTest::newRow("picture hidden") << "hide";
+    QTest::newRow("picture given a new original") << "original";
+}
+
+void tst_PixmapItem::dragEndingWithoutReleaseShowsTheFullRescale()
+{
+    QFETCH(QString, end);
+    DragFixture f(true);
+    QVERIFY(showView(f.view));
+    f.press(PixmapItem::Right);
+    f.move(QPoint(-40, 0));
+    QVERIFY(f.item->pixmap().toImage() != f.twin->pixmap().toImage());
+
+    if (end == "deselect") {
+        f.item->setSelected(false);
+    } else if (end == "hide") {
+        f.item->setVisible(false);
+    } else {
+        // The picture shown stays the old original's rescale until the next scaling.
+        f.item->setOriginalPixmap(patternPixmap(800, 600, Qt::red));
+    }
+    QCOMPARE(f.item->pixmap().toImage(), f.twin->pixmap().toImage());
+    // The handle at 399 - 40, so the width asked for is 359 + 2.
+    QCOMPARE(f.item->pixmap().toImage(),
+             f.original.scaledToWidth(360, Qt::SmoothTransformation).toImage());
+    viewhelpers::release(f.view, f.from + f.last);
+}
+
+// Commands (the property panel, the fit buttons, the project reader) call the slots directly;
+// they show the full rescale at once, also while a handle holds the mouse.
+void tst_PixmapItem::scalingOutsideADragStepIsTheFullRescale()
+{
+    DragFixture f(true);
+    QVERIFY(showView(f.view));
+    f.item->scaleToWidth(301);
+    QCOMPARE(f.item->pixmap().toImage(),
+             f.original.scaledToWidth(300, Qt::SmoothTransformation).toImage());
+    f.item->scaleToHeight(151);
+    QCOMPARE(f.item->pixmap().toImage(),
+             f.original.scaledToHeight(150, Qt::SmoothTransformation).toImage());
+
+    f.press(PixmapItem::Right);
+    f.item->scaleToSize(257, 133);
+    QCOMPARE(
+        f.item->pixmap().toImage(),
+        f.original.scaled(256, 132, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage());
+    viewhelpers::release(f.view, f.from);
+    QCOMPARE(f.item->pixmap().size(), QSize(256, 132));
+}
+
+void tst_PixmapItem::encodingOnAWorkerGivesTheSameBytes()
+{
+    const QPixmap original = patternPixmap(900, 700);
+    const QByteArray expected = pngOf(original);
+    PixmapItem item(nullptr, original);
+    item.prepareSourcePng();
+    // Asked for at once: the request waits for the worker.
+    QCOMPARE(item.sourcePng(), expected);
+    QCOMPARE(item.sourcePng().constData(), item.sourcePng().constData());
+
+    PixmapItem empty(nullptr, QPixmap());
+    empty.prepareSourcePng();
+    QVERIFY(empty.sourcePng().isEmpty());
+
+    // The bytes of a PNG file are kept as they are.
+    PixmapItem fromFile(nullptr, original);
+    fromFile.prepareSourcePng(QByteArrayLiteral("\x89PNG bytes of the file"));
+    QCOMPARE(fromFile.sourcePng(), QByteArrayLiteral("\x89PNG bytes of the file"));
+}
+
+void tst_PixmapItem::staleEncodingIsNeverUsed()
+{
+    const QPixmap first = patternPixmap(1200, 900);
+    const QPixmap second = patternPixmap(300, 200, Qt::red);
+
+    PixmapItem replaced(nullptr, first);
+    replaced.prepareSourcePng();
+    replaced.setOriginalPixmap(second);
+    QCOMPARE(replaced.sourcePng(), pngOf(second));
+
+    PixmapItem handedIn(nullptr, first);
+    handedIn.prepareSourcePng();
+    handedIn.setSourcePng(QByteArrayLiteral("read from a project"));
+    QCOMPARE(handedIn.sourcePng(), QByteArrayLiteral("read from a project"));
+
+    // A new file for the same item: only the last encoding counts.
+    PixmapItem again(nullptr, first);
+    again.prepareSourcePng();
+    again.setOriginalPixmap(second);
+    again.prepareSourcePng();
+    QCOMPARE(decodedPng(again.sourcePng()), second.toImage());
+}
+
+void tst_PixmapItem::itemDeletedWhileEncoding()
+{
+    const QPixmap large = patternPixmap(2400, 1800);
+    for (int i = 0; i < 3; ++i) {
+        auto item = std::make_unique<PixmapItem>(nullptr, large);
+        item->prepareSourcePng();
+        item.reset();
+    }
+    BrochureScene scene;
+    PixmapItem *added = scene.addImage(large);
+    added->prepareSourcePng();
+    scene.clearScene();
+
+    // The encodings run one after another: this one follows those given up above.
+    const QPixmap small = patternPixmap(60, 40);
+    PixmapItem after(nullptr, small);
+    after.prepareSourcePng();
+    QCOMPARE(after.sourcePng(), pngOf(small));
+}
+
+void tst_PixmapItem::pictureFileIsReadAsBefore_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("keepsFileBytes");
+    QTest::newRow("JPEG: encoded on a worker") << "jpeg" << false;
+    QTest::newRow("PNG with its own chunks: its bytes kept") << "png" << true;
+    QTest::newRow("PNG with alpha, all opaque: its bytes kept") << "png-alpha" << true;
+    QTest::newRow("JPEG named .png: encoded") << "jpeg-as-png" << false;
+    QTest::newRow("PNG signature, then nothing readable") << "broken-png" << false;
+    QTest::newRow("no such file") << "missing" << false;
+}
+
+// Adding a picture file: the item holds the picture QPixmap(file) gives, and a save writes bytes
+// that the project reader turns back into exactly that picture.
+void tst_PixmapItem::pictureFileIsReadAsBefore()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, keepsFileBytes);
+    QTemporaryDir folder;
+    QImage image = patternPixmap(320, 240).toImage();
+    QString path = folder.filePath(QStringLiteral("picture.png"));
+    if (kind == "jpeg") {
+        path = folder.filePath(QStringLiteral("picture.jpg"));
+        QVERIFY(image.save(path, "JPEG"));
+    } else if (kind == "png") {
+        // Compressed harder than Qt's default, so a re-encoding would show.
+        image.setText(QStringLiteral("Comment"), QStringLiteral("made elsewhere"));
+        QVERIFY(image.save(path, "PNG", 0));
+    } else if (kind == "png-alpha") {
+        QVERIFY(image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG", 0));
+    } else if (kind == "jpeg-as-png") {
+        QVERIFY(image.save(path, "JPEG"));
+    } else if (kind == "broken-png") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100, 'x'));
+    } else {
+        path = folder.filePath(QStringLiteral("missing.png"));
+    }
+    const QPixmap before(path);
+    QFile file(path);
+    const QByteArray fileBytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+
+    BrochureScene scene;
+    PixmapItem *item = scene.addImage(path);
+    QCOMPARE(item->originalPixmap().isNull(), before.isNull());
+    QCOMPARE(item->originalPixmap().toImage(), before.toImage());
+    if (before.isNull()) {
+        QVERIFY(item->sourcePng().isEmpty());
+        return;
+    }
+    QCOMPARE(item->sourcePng(), keepsFileBytes ? fileBytes : pngOf(before));
+
+    // Read back as a project: the same picture.
+    BrochureScene copy;
+    copy.loadFromXML(scene.saveToXML());
+    QCOMPARE(copy.imageItems().size(), 1);
+    QCOMPARE(copy.imageItems().first()->originalPixmap().toImage(), before.toImage());
+    QCOMPARE(copy.imageItems().first()->sourcePng(), item->sourcePng());
 }
 
 QTEST_MAIN(tst_PixmapItem)

@@ -1,0 +1,187 @@
+// Adding a camera photograph as the window does it (its add-image command, up to the moment the
+// window is ready for the next event: the new item and its row added and the view repainted)
+// against decoding the same JPEG, which the add cannot avoid.
+#include "referencebrochure.h"
+
+#include "brochurescene.h"
+#include "brochureview.h"
+#include "mainwindow.h"
+#include "pixmapitem.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
+#include <QImageReader>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// The reference brochure's largest photograph, 6028 x 3391 (20 megapixels).
+QString photoPath()
+{
+    return referencebrochure::photoPaths().first();
+}
+
+// Counts the view's repaints, to tell when the window has drawn what the add changed.
+class PaintCounter : public QObject
+{
+public:
+    int m_Paints = 0;
+
+protected:
+    bool eventFilter(QObject *p_Object, QEvent *p_Event) override
+    {
+        if (p_Event->type() == QEvent::Paint)
+            ++m_Paints;
+        return QObject::eventFilter(p_Object, p_Event);
+    }
+};
+
+// The main window with its settings and paper catalogue in a temporary folder; its file dialog
+// answers with the photograph.
+struct Window
+{
+    explicit Window(benchmark::State &p_State)
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        for (QSettings::Format format : { QSettings::NativeFormat, QSettings::IniFormat })
+            for (QSettings::Scope scope : { QSettings::UserScope, QSettings::SystemScope })
+                QSettings::setPath(format, scope, folder.path());
+        window = std::make_unique<MainWindow>(nullptr, folder.path());
+        Prompts prompts;
+        prompts.openFileName = [](auto &&...) { return photoPath(); };
+        prompts.warning = [&p_State](auto &&...) {
+            p_State.SkipWithError("the window could not read the photograph");
+        };
+        window->setPrompts(prompts);
+        window->resize(1280, 800);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            p_State.SkipWithError("the window is not shown");
+        window->view()->viewport()->installEventFilter(&paints);
+        QCoreApplication::processEvents();
+    }
+
+    // Runs the event loop until the view has repainted; false if it never does.
+    bool waitForRepaint(int p_PaintsBefore)
+    {
+        for (int round = 0; round < 1000 && paints.m_Paints == p_PaintsBefore; ++round)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return paints.m_Paints != p_PaintsBefore;
+    }
+
+    void removeAddedPictures()
+    {
+        BrochureScene *scene = window->scene();
+        scene->deselectAll();
+        for (PixmapItem *item : scene->imageItems())
+            item->setSelected(true);
+        scene->removeSelected();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir folder;
+    PaintCounter paints;
+    std::unique_ptr<MainWindow> window;
+};
+
+void addphoto_decodeFloor(benchmark::State &p_State)
+{
+    for (auto _ : p_State) {
+        QImageReader reader(photoPath());
+        const QImage photo = reader.read();
+        if (photo.isNull()) {
+            p_State.SkipWithError(qPrintable(referencebrochure::missingPhotos()));
+            return;
+        }
+        benchmark::DoNotOptimize(photo.constBits());
+    }
+}
+
+void addphoto_plexafold(benchmark::State &p_State)
+{
+    if (!referencebrochure::missingPhotos().isEmpty()) {
+        p_State.SkipWithError(qPrintable(referencebrochure::missingPhotos()));
+        return;
+    }
+    Window window(p_State);
+    for (auto _ : p_State) {
+        const int paints = window.paints.m_Paints;
+        window.window->browseForImage();
+        if (!window.waitForRepaint(paints)) {
+            p_State.SkipWithError("the view did not repaint after the add");
+            return;
+        }
+        p_State.PauseTiming();
+        if (window.window->scene()->imageItems().size() != 1) {
+            p_State.SkipWithError("the window did not add the photograph");
+            return;
+        }
+        window.removeAddedPictures();
+        p_State.ResumeTiming();
+    }
+}
+
+// The add without the repaint that follows it, and the repaint alone; not in the table.
+void addphotoPart_command(benchmark::State &p_State)
+{
+    Window window(p_State);
+    for (auto _ : p_State) {
+        window.window->browseForImage();
+        p_State.PauseTiming();
+        window.waitForRepaint(window.paints.m_Paints);
+        window.removeAddedPictures();
+        p_State.ResumeTiming();
+    }
+}
+
+void addphotoPart_repaint(benchmark::State &p_State)
+{
+    Window window(p_State);
+    for (auto _ : p_State) {
+        p_State.PauseTiming();
+        const int paints = window.paints.m_Paints;
+        window.window->browseForImage();
+        p_State.ResumeTiming();
+        if (!window.waitForRepaint(paints)) {
+            p_State.SkipWithError("the view did not repaint after the add");
+            return;
+        }
+        p_State.PauseTiming();
+        window.removeAddedPictures();
+        p_State.ResumeTiming();
+    }
+}
+
+// What the project file needs of the photograph, and what a save made right after the add waits
+// for: its original encoded as PNG with Qt's default settings. Not in the table.
+void addphotoPart_pngEncoding(benchmark::State &p_State)
+{
+    const QImage photo = QImageReader(photoPath()).read();
+    for (auto _ : p_State) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        photo.save(&buffer, "PNG");
+        benchmark::DoNotOptimize(png.constData());
+    }
+}
+
+BENCHMARK(addphotoPart_command)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(addphotoPart_repaint)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(addphotoPart_pngEncoding)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(addphoto_decodeFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(addphoto_plexafold)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
