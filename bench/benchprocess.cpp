@@ -280,17 +280,22 @@ void stop(Child &p_Child)
     xcb_flush(server().m_Connection);
 }
 
-long long runForPeak(const std::vector<std::string> &p_Arguments, const std::string &p_Home,
-                     const std::vector<std::string> &p_Extra)
+Finished run(const std::vector<std::string> &p_Arguments, const std::string &p_Home,
+             const std::vector<std::string> &p_Extra)
 {
+    Finished result;
+    const double begin = now();
     const pid_t pid = start(p_Arguments, p_Home, p_Extra);
     if (pid <= 0)
-        return -1;
+        return result;
     int status = 0;
     rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return static_cast<long long>(usage.ru_maxrss) * 1024;
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return result;
+    result.m_Seconds = now() - begin;
+    result.m_Ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    result.m_PeakBytes = static_cast<long long>(usage.ru_maxrss) * 1024;
+    return result;
 }
 
 } // namespace benchprocess

@@ -45,10 +45,16 @@ bool waitForMap(const std::function<bool(const MappedWindow &)> &p_IsMain, doubl
 // Stops the child's whole process group and reaps it.
 void stop(Child &p_Child);
 
-// Runs a program to its end; its peak resident memory in bytes (the kernel's ru_maxrss), or -1
-// when it could not run or did not exit with status 0.
-long long runForPeak(const std::vector<std::string> &p_Arguments, const std::string &p_Home,
-                     const std::vector<std::string> &p_Extra = {});
+struct Finished
+{
+    bool m_Ok = false; // ran and exited with status 0
+    double m_Seconds = 0; // from spawn to exit
+    long long m_PeakBytes = 0; // peak resident memory, the kernel's ru_maxrss
+};
+
+// Runs a program to its end.
+Finished run(const std::vector<std::string> &p_Arguments, const std::string &p_Home,
+             const std::vector<std::string> &p_Extra = {});
 
 double now();
 
