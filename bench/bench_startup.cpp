@@ -33,6 +33,7 @@ struct Program
     // Tells the main window from splash screens and start dialogs.
     bool (*m_IsMain)(const MappedWindow &);
     void (*m_Prepare)(const std::string &p_Home);
+    std::vector<std::string> m_Environment = {};
 };
 
 bool contains(const std::string &p_Text, const char *p_Part)
@@ -73,6 +74,13 @@ const std::map<std::string, Program> &programs()
           { { BARE_WINDOW_EXECUTABLE },
             [](const MappedWindow &p_Window) { return p_Window.m_Title == "Bare window"; },
             nothingToPrepare } },
+        // The floor without Qt's OpenGL integration, which the editor does not load: how much of
+        // its start-up the editor gains that way, for information.
+        { "bareWindowNoGl",
+          { { BARE_WINDOW_EXECUTABLE },
+            [](const MappedWindow &p_Window) { return p_Window.m_Title == "Bare window"; },
+            nothingToPrepare,
+            { "QT_XCB_GL_INTEGRATION=none" } } },
         { "scribus",
           { { "scribus" },
             [](const MappedWindow &p_Window) {
@@ -107,7 +115,8 @@ double launch(const std::string &p_Name)
     const Program &program = programs().at(p_Name);
     const std::string home = homeOf(p_Name);
     const double begin = benchprocess::now();
-    benchprocess::Child child = benchprocess::spawn(program.m_Arguments, home);
+    benchprocess::Child child
+        = benchprocess::spawn(program.m_Arguments, home, program.m_Environment);
     const bool mapped = benchprocess::waitForMap(program.m_IsMain, 120);
     const double elapsed = benchprocess::now() - begin;
     benchprocess::stop(child);
@@ -147,6 +156,11 @@ BENCHMARK_CAPTURE(startup, plexafold, std::string("plexafold"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(startup, bareWindow, std::string("bareWindow"))
     ->Name("startup_bareWindow")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startup, bareWindowNoGl, std::string("bareWindowNoGl"))
+    ->Name("startup_bareWindowNoGl")
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);

@@ -8,6 +8,12 @@
 
 namespace Startup {
 
+void prepareEnvironment()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
 QString readOwnVersion()
 {
     return ExecutableVersion::read(QCoreApplication::applicationFilePath());
