@@ -21,11 +21,6 @@ namespace {
 // small enough that both cores stay busy to the last band of a page.
 constexpr int BandBytes = 1024 * 1024;
 
-// Filtered rows of a page are mostly runs: flat colour gives runs of zeros, and a photograph's
-// residues repeat at distance one far more often than farther back. Deflate limited to runs (zlib's
-// Z_RLE) makes a file as small as libpng's default (level 6, searching every distance) at a sixth
-// of the time; the faster levels that do search are both larger and slower.
-
 enum Filter : uchar { None = 0, Sub = 1, Up = 2, Average = 3, Paeth = 4 };
 
 struct Band
@@ -42,6 +37,10 @@ struct Band
 
 struct Compressor
 {
+    // Filtered rows of a page are mostly runs: flat colour gives runs of zeros, and a photograph's
+    // residues repeat at distance one far more often than farther back. Deflate limited to runs
+    // (Z_RLE) comes within a few per cent of libpng's default (level 6, searching every distance)
+    // at a sixth of its time; the fast searching levels take as long and are up to 15 % larger.
     Compressor() { m_Ready = deflateInit2(&m_Stream, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_RLE) == Z_OK; }
     ~Compressor()
     {
