@@ -5,6 +5,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QtPlugin>
+
+// Icons from .ico files are read when first drawn, after the window is on the screen.
+Q_IMPORT_PLUGIN(LazyIconEnginePlugin)
 
 namespace Startup {
 
