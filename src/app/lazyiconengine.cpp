@@ -1,5 +1,8 @@
 #include "lazyiconengine.h"
 
+#include <QByteArray>
+#include <QDataStream>
+#include <QIODevice>
 #include <QPainter>
 #include <QPixmap>
 
@@ -71,9 +74,28 @@ void LazyIconEngine::addFile(const QString &p_FileName, const QSize &p_Size, QIc
         m_Files.append(file);
 }
 
+// An icon streamed with QDataStream is read back by Qt's pixmap engine: it is written as Qt writes
+// the icon once its files are read.
 QString LazyIconEngine::key() const
 {
-    return QStringLiteral("LazyIconEngine");
+    return QStringLiteral("QPixmapIconEngine");
+}
+
+bool LazyIconEngine::write(QDataStream &p_Out) const
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(p_Out.version());
+    stream << icon();
+    // What follows the engine's key is the engine's own data.
+    QDataStream keyReader(bytes);
+    keyReader.setVersion(p_Out.version());
+    QString key;
+    keyReader >> key;
+    if (key != QLatin1String("QPixmapIconEngine"))
+        return false;
+    const int at = static_cast<int>(keyReader.device()->pos());
+    return p_Out.writeRawData(bytes.constData() + at, bytes.size() - at) == bytes.size() - at;
 }
 
 QIconEngine *LazyIconEngine::clone() const

@@ -27,6 +27,7 @@ public:
     void addFile(const QString &p_FileName, const QSize &p_Size, QIcon::Mode p_Mode,
                  QIcon::State p_State) override;
     QString key() const override;
+    bool write(QDataStream &p_Out) const override;
     QIconEngine *clone() const override;
     QList<QSize> availableSizes(QIcon::Mode p_Mode, QIcon::State p_State) const override;
     void virtual_hook(int p_Id, void *p_Data) override;

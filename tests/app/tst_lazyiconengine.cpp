@@ -21,16 +21,12 @@ namespace {
 const QIcon::Mode Modes[] = { QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected };
 const QIcon::State States[] = { QIcon::Off, QIcon::On };
 
-// The key the icon's engine writes first when the icon is streamed.
-QString engineKey(const QIcon &p_Icon)
+QByteArray streamed(const QIcon &p_Icon)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out << p_Icon;
-    QDataStream in(bytes);
-    QString key;
-    in >> key;
-    return key;
+    return bytes;
 }
 
 QImage painted(const QIcon &p_Icon, const QRect &p_Rect, QIcon::Mode p_Mode, QIcon::State p_State)
@@ -46,6 +42,7 @@ QImage painted(const QIcon &p_Icon, const QRect &p_Rect, QIcon::Mode p_Mode, QIc
 void compareIcons(const QIcon &p_Lazy, const QIcon &p_Eager)
 {
     QCOMPARE(p_Lazy.isNull(), p_Eager.isNull());
+    QCOMPARE(streamed(p_Lazy), streamed(p_Eager));
     for (QIcon::Mode mode : Modes) {
         for (QIcon::State state : States) {
             QCOMPARE(p_Lazy.availableSizes(mode, state), p_Eager.availableSizes(mode, state));
@@ -77,15 +74,27 @@ private slots:
     void filesThatMakeNoIcon();
 };
 
+// An .ico icon reads its file on first use: one made before its file exists shows the file's
+// images; Qt's own engine, which reads at once, has none. Other formats stay with Qt.
 void tst_LazyIconEngine::icoFilesGoThroughIt()
 {
-    QCOMPARE(engineKey(QIcon(QStringLiteral(":/images/fill.ico"))),
-             QStringLiteral("LazyIconEngine"));
-    QVERIFY(engineKey(LazyIconEngine::eagerIcon(QStringLiteral(":/images/fill.ico")))
-            != QStringLiteral("LazyIconEngine"));
-    // Other formats stay with Qt.
-    QVERIFY(engineKey(QIcon(QStringLiteral(":/images/letl.png")))
-            != QStringLiteral("LazyIconEngine"));
+    QTemporaryDir dir;
+    const QString ico = dir.filePath(QStringLiteral("later.ico"));
+    const QString png = dir.filePath(QStringLiteral("later.png"));
+    const QIcon lazy(ico);
+    const QIcon eager = LazyIconEngine::eagerIcon(ico);
+    const QIcon otherFormat(png);
+    QVERIFY(QFile::copy(QStringLiteral(":/images/fill.ico"), ico));
+    QVERIFY(QPixmap(QStringLiteral(":/images/letl.png")).save(png));
+    QVERIFY(!lazy.availableSizes().isEmpty());
+    QVERIFY(eager.availableSizes().isEmpty());
+    QVERIFY(otherFormat.availableSizes().isEmpty());
+    // Read back from a stream, it is Qt's icon of that file.
+    QByteArray bytes = streamed(lazy);
+    QDataStream in(bytes);
+    QIcon readBack;
+    in >> readBack;
+    compareIcons(lazy, readBack);
 }
 
 void tst_LazyIconEngine::answersAsQtsEngine_data()
@@ -116,7 +125,6 @@ void tst_LazyIconEngine::twoFilesForTwoStates()
         // Added to an icon that has Qt's engine already, so it stays Qt's.
         eager.addFile(on, QSize(), QIcon::Normal, QIcon::On);
     }
-    QCOMPARE(engineKey(lazy), QStringLiteral("LazyIconEngine"));
     compareIcons(lazy, eager);
     QVERIFY(lazy.pixmap(32, QIcon::Normal, QIcon::Off).toImage()
             != lazy.pixmap(32, QIcon::Normal, QIcon::On).toImage());
