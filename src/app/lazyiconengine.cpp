@@ -8,6 +8,8 @@
 
 namespace {
 
+// Set while an engine builds Qt's icon from its files: those files must reach Qt's own engine, not
+// another lazy one.
 thread_local int t_Loading = 0;
 
 }
