@@ -21,10 +21,34 @@ FIGURES = [
      "decoding the 20-megapixel JPEG"),
     ("paint at 0.25", "paint_plexafold", "paint_withoutPictures", 3.0,
      "the same view with the pictures hidden"),
+    ("export PNG, whole process", "export_plexafoldPng", ("export_inkscapePng", "export_rsvgPng"),
+     0.5, "faster of inkscape and rsvg-convert on our SVG of the face"),
+    ("export PDF, whole process", "export_plexafoldPdf", ("export_inkscapePdf", "export_rsvgPdf"),
+     0.5, "faster of inkscape and rsvg-convert on our SVG of the face"),
+    ("export PNG, in process", "export_inProcessPng", "export_qimageSaveFloor", 1.3,
+     "QImage::save of the same page image"),
+    ("start-up", "startup_plexafold", "startup_bareWindow", 1.5,
+     "a bare Qt Widgets window, launch to mapped window on Xvfb"),
+    ("start-up, bare window without OpenGL", "startup_bareWindowNoGl", "startup_bareWindow", None,
+     "the bare window with Qt's defaults"),
+    ("start-up against the bare window without OpenGL", "startup_plexafold",
+     "startup_bareWindowNoGl", None, "the bare window, without Qt's OpenGL integration as well"),
+    ("start-up, Scribus", "startup_scribus", "startup_bareWindow", None,
+     "the bare window, timed the same way"),
+    ("start-up, Inkscape", "startup_inkscape", "startup_bareWindow", None,
+     "the bare window, timed the same way"),
 ]
 # label, editor's benchmark, reference benchmark, counter, goal (ratio at most)
 SIZES = [
     ("save file size", "save_plexafold", "save_zlib9TextFloor", "bytes", 1.02),
+    ("export PNG file size", "export_inProcessPng", "export_qimageSaveFloor", "bytes", 1.25),
+    ("peak memory, brochure open", "memory_plexafold", "memory_floor", "peak_bytes", 1.5),
+    ("peak memory, floor without OpenGL", "memory_plexafold", "memory_floorNoGl", "peak_bytes",
+     None),
+    ("peak memory, Inkscape exporting", "memory_inkscapeExport", "memory_floor", "peak_bytes",
+     None),
+    ("peak memory, rsvg-convert exporting", "memory_rsvgExport", "memory_floor", "peak_bytes",
+     None),
 ]
 
 
@@ -32,7 +56,11 @@ def load(paths):
     runs = {}
     for path in paths:
         with open(path) as f:
-            for run in json.load(f).get("benchmarks", []):
+            try:
+                results = json.load(f)
+            except json.JSONDecodeError:
+                continue  # a program whose filter matched nothing leaves an empty file
+            for run in results.get("benchmarks", []):
                 if run.get("run_type") != "iteration" or run.get("error_occurred"):
                     continue
                 # "name/min_time:1.000" and the like: the benchmark's own name is the first part.
@@ -42,29 +70,43 @@ def load(paths):
     return runs
 
 
+def goal_text(goal, ratio=None):
+    """Rows without a goal are there for information, such as a peer against the floor."""
+    if goal is None:
+        return "(information)"
+    if ratio is None:
+        return f"<= {goal}"
+    return f"<= {goal} " + ("met" if ratio <= goal else "NOT met")
+
+
 def main():
     runs = load(sys.argv[1:])
     rows = []
     for label, ours, ref, goal, what in FIGURES:
-        if ours not in runs or ref not in runs:
-            rows.append((label, "not measured", "", "", f"<= {goal}", what))
+        # A reference given as several benchmarks is the fastest of them in each repetition.
+        refs = ref if isinstance(ref, tuple) else (ref,)
+        if ours not in runs or any(r not in runs for r in refs):
+            rows.append((label, "not measured", "", "", goal_text(goal), what))
             continue
-        pairs = list(zip(runs[ours], runs[ref]))
+        pairs = list(zip(runs[ours], *(runs[r] for r in refs)))
+        pairs = [(p[0], min(p[1:], key=lambda b: b["real_time"])) for p in pairs]
         ratios = [a["real_time"] / b["real_time"] for a, b in pairs]
         median = statistics.median(ratios)
         spread = f"{min(ratios):.3f}-{max(ratios):.3f} (n={len(ratios)})"
         ref_ms = statistics.median(b["real_time"] for _, b in pairs)
         unit = pairs[0][1].get("time_unit", "")
-        verdict = "met" if median <= goal else "NOT met"
         rows.append((label, f"{median:.3f}", spread, f"{ref_ms:.0f} {unit}",
-                     f"<= {goal} {verdict}", what))
+                     goal_text(goal, median), what))
     for label, ours, ref, counter, goal in SIZES:
         if ours not in runs or ref not in runs:
             continue
-        ratio = runs[ours][0][counter] / runs[ref][0][counter]
-        verdict = "met" if ratio <= goal else "NOT met"
-        rows.append((label, f"{ratio:.4f}", "", f"{runs[ref][0][counter] / 2**20:.1f} MiB",
-                     f"<= {goal} {verdict}", f"{counter} of the same reference"))
+        ratios = [a[counter] / b[counter] for a, b in zip(runs[ours], runs[ref])]
+        ratio = statistics.median(ratios)
+        spread = (f"{min(ratios):.3f}-{max(ratios):.3f} (n={len(ratios)})"
+                  if len(set(ratios)) > 1 else "")
+        reference = statistics.median(b[counter] for b in runs[ref])
+        rows.append((label, f"{ratio:.4f}", spread, f"{reference / 2**20:.1f} MiB",
+                     goal_text(goal, ratio), f"{counter} of the same reference"))
     header = ("figure", "ratio", "spread of ratios", "reference", "goal", "reference is")
     widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header))]
     for row in [header] + rows:

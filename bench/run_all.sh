@@ -25,6 +25,7 @@ packages=(
     build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-tools libqt5svg5-dev
     qt5-image-formats-plugins fonts-crosextra-carlito zlib1g-dev libbenchmark-dev python3
     lomiri-wallpapers-20.04 lomiri-wallpapers-16.04 # the reference brochure's photographs
+    inkscape scribus librsvg2-bin xvfb libxcb1-dev # peers, and the display they start on
 )
 
 install_missing() {
@@ -41,7 +42,7 @@ install_missing() {
 }
 
 # In-process benchmarks, each pairing the editor's figure with its floor (see bench/README.md).
-programs=(bench_save bench_open bench_drag bench_addphoto bench_paint)
+programs=(bench_save bench_open bench_drag bench_addphoto bench_paint bench_export bench_startup bench_memory)
 
 install_missing
 # Other developers compile on the same cores: build gently, and only what is measured.

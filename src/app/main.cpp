@@ -9,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    Startup::prepareEnvironment();
     QApplication application(argc, argv);
     const QString version = Startup::readOwnVersion();
     std::srand(uint(QTime::currentTime().msec()));

@@ -5,8 +5,18 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QtPlugin>
+
+// Icons from .ico files are read when first drawn, after the window is on the screen.
+Q_IMPORT_PLUGIN(LazyIconEnginePlugin)
 
 namespace Startup {
+
+void prepareEnvironment()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
 
 QString readOwnVersion()
 {

@@ -2,6 +2,7 @@
 
 #include "brochurescene.h"
 #include "paper.h"
+#include "pngwriter.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -148,6 +149,19 @@ bool exportImage(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error
                      .arg(size.height()));
         file.cancelWriting();
         return false;
+    }
+    // Qt's PNG writer codes on one core, trying every filter on every row; a page is coded here on
+    // all of them, to the same picture.
+    if (suffix == QLatin1String("png") && pngWriterTakes(image)) {
+        if (!writePng(image, file)) {
+            setError(p_Error,
+                     file.error() != QFileDevice::NoError
+                         ? file.errorString()
+                         : tr("there is not enough memory to write the image"));
+            file.cancelWriting();
+            return false;
+        }
+        return commitTarget(file, p_Error);
     }
     QImageWriter writer(&file, suffix.toLatin1());
     if (!writer.write(image)) {

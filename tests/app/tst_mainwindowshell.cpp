@@ -12,6 +12,8 @@ class tst_MainWindowShell : public QObject
     Q_OBJECT
 private slots:
     void identityIsSet();
+    void openGlIsLeftOutUnlessChosen_data();
+    void openGlIsLeftOutUnlessChosen();
     void viewShowsTheWindowsScene();
     void sheetShowsAfterStartUp();
 };
@@ -24,6 +26,41 @@ void tst_MainWindowShell::identityIsSet()
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Quorvane"));
     QVERIFY(!QCoreApplication::organizationDomain().isEmpty());
     QVERIFY(!QApplication::windowIcon().isNull());
+}
+
+void tst_MainWindowShell::openGlIsLeftOutUnlessChosen_data()
+{
+    QTest::addColumn<bool>("userSet");
+    QTest::addColumn<QByteArray>("userValue");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("not chosen: left out") << false << QByteArray() << QByteArray("none");
+    QTest::newRow("the user's choice is kept")
+        << true << QByteArray("xcb_glx") << QByteArray("xcb_glx");
+    QTest::newRow("an empty choice is kept") << true << QByteArray() << QByteArray();
+}
+
+// Start-up leaves Qt's OpenGL integration out on X11, but whoever chose one gets it.
+void tst_MainWindowShell::openGlIsLeftOutUnlessChosen()
+{
+    QFETCH(bool, userSet);
+    QFETCH(QByteArray, userValue);
+    QFETCH(QByteArray, expected);
+    const char *name = "QT_XCB_GL_INTEGRATION";
+    const bool wasSet = qEnvironmentVariableIsSet(name);
+    const QByteArray was = qgetenv(name);
+    if (userSet)
+        qputenv(name, userValue);
+    else
+        qunsetenv(name);
+    Startup::prepareEnvironment();
+    const bool isSet = qEnvironmentVariableIsSet(name);
+    const QByteArray value = qgetenv(name);
+    if (wasSet)
+        qputenv(name, was);
+    else
+        qunsetenv(name);
+    QVERIFY(isSet);
+    QCOMPARE(value, expected);
 }
 
 void tst_MainWindowShell::viewShowsTheWindowsScene()

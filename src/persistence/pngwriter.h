@@ -1,0 +1,16 @@
+#pragma once
+// PNG files of exported pages, written on every core: the rows are cut into bands, each band is
+// filtered and deflated on its own, and the bands' streams are joined into the one zlib stream the
+// format wants (each band ends on a byte boundary with an empty stored block; the Adler-32 sums are
+// combined). The file holds what Qt's own PNG writer puts in one of these images: the same colour
+// type, the same pixels and the resolution record, so every reader sees the same picture.
+class QImage;
+class QIODevice;
+
+// True for the images writePng codes itself: 32-bit RGB(A) and 24-bit RGB images without text,
+// offset or colour space, which Qt writes as 8-bit RGB or RGBA. Others go through Qt's writer.
+bool pngWriterTakes(const QImage &p_Image);
+
+// Writes p_Image, one pngWriterTakes() accepts, to p_Device. False when the device fails or memory
+// runs out; the device's errorString() then says why, if it knows.
+bool writePng(const QImage &p_Image, QIODevice &p_Device);
