@@ -5,6 +5,7 @@
 // Every peak is the kernel's (ru_maxrss) of a process of its own that has run to its end, on the
 // run's Xvfb display; the time columns mean nothing here, the counters are the figures.
 #include "benchprocess.h"
+#include "benchrunner.h"
 #include "referencebrochure.h"
 
 #include "mainwindow.h"
@@ -187,13 +188,5 @@ int main(int argc, char **argv)
     if (argc == 3 && std::strcmp(argv[1], EditorChild) == 0)
         return runEditor(argc, argv);
     self = argv[0];
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

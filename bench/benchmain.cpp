@@ -1,18 +1,8 @@
-// The main() of every benchmark program: graphics view lives in Qt Widgets, so a QApplication is
-// needed, on the offscreen platform unless one is chosen.
-#include <QApplication>
-
-#include <benchmark/benchmark.h>
+// The main() of the benchmark programs that need nothing before their benchmarks run; the linker
+// takes it from the support library only for a program without a main() of its own.
+#include "benchrunner.h"
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

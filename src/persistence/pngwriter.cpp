@@ -1,5 +1,7 @@
 #include "pngwriter.h"
 
+#include "rawdeflater.h"
+
 #include <QByteArray>
 #include <QColorSpace>
 #include <QIODevice>
@@ -33,25 +35,6 @@ struct Band
     qint64 m_RawSize = 0;
     uLong m_Crc = 0; // of "IDAT" and the chunk's data
     bool m_Ok = false;
-};
-
-struct Compressor
-{
-    // Filtered rows of a page are mostly runs: flat colour gives runs of zeros, and a photograph's
-    // residues repeat at distance one far more often than farther back. Deflate limited to runs
-    // (Z_RLE) comes within a few per cent of libpng's default (level 6, searching every distance)
-    // at a sixth of its time; the fast searching levels take as long and are up to 15 % larger.
-    Compressor() { m_Ready = deflateInit2(&m_Stream, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_RLE) == Z_OK; }
-    ~Compressor()
-    {
-        if (m_Ready)
-            deflateEnd(&m_Stream);
-    }
-    Compressor(const Compressor &) = delete;
-    Compressor &operator=(const Compressor &) = delete;
-
-    z_stream m_Stream {};
-    bool m_Ready = false;
 };
 
 QImage::Format rowFormat(const QImage &p_Image)
@@ -126,8 +109,12 @@ void filterRow(const uchar *p_Row, const uchar *p_Above, int p_Size, int p_Pixel
 
 void codeBand(const QImage &p_Image, const QByteArray &p_Header, Band &p_Band)
 {
-    thread_local Compressor compressor;
-    if (!compressor.m_Ready)
+    // Filtered rows of a page are mostly runs: flat colour gives runs of zeros, and a photograph's
+    // residues repeat at distance one far more often than farther back. Deflate limited to runs
+    // (Z_RLE) comes within a few per cent of libpng's default (level 6, searching every distance)
+    // at a sixth of its time; the fast searching levels take as long and are up to 15 % larger.
+    thread_local RawDeflater compressor(6, 8, Z_RLE);
+    if (!compressor.isReady())
         return;
     const int width = p_Image.width();
     const int pixel = channels(p_Image);
@@ -151,7 +138,7 @@ void codeBand(const QImage &p_Image, const QByteArray &p_Header, Band &p_Band)
     p_Band.m_RawSize = rawSize;
     p_Band.m_Adler = adler32_z(1, filtered.data(), static_cast<z_size_t>(rawSize));
 
-    z_stream &stream = compressor.m_Stream;
+    z_stream &stream = compressor.stream();
     deflateReset(&stream);
     const qint64 room
         = qint64(deflateBound(&stream, static_cast<uLong>(rawSize))) + 16 + p_Header.size();

@@ -1,5 +1,7 @@
 #include "projectdeflate.h"
 
+#include "rawdeflater.h"
+
 #include <QByteArray>
 #include <QtConcurrent>
 #include <QtEndian>
@@ -47,21 +49,8 @@ struct Piece
 // save to save.
 struct Compressor
 {
-    Compressor()
-    {
-        // A larger memory level means longer blocks, and so fewer Huffman tables to store.
-        m_Ready = deflateInit2(&m_Stream, 9, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) == Z_OK;
-    }
-    ~Compressor()
-    {
-        if (m_Ready)
-            deflateEnd(&m_Stream);
-    }
-    Compressor(const Compressor &) = delete;
-    Compressor &operator=(const Compressor &) = delete;
-
-    z_stream m_Stream {};
-    bool m_Ready = false;
+    // A larger memory level means longer blocks, and so fewer Huffman tables to store.
+    RawDeflater m_Deflater { 9, 9, Z_DEFAULT_STRATEGY };
     QByteArray m_Encoded;
 };
 
@@ -348,7 +337,7 @@ const Base64Coder &base64Coder()
 void deflatePiece(Piece &p_Piece)
 {
     thread_local Compressor compressor;
-    if (!compressor.m_Ready)
+    if (!compressor.m_Deflater.isReady())
         return;
     if (p_Piece.m_Kind == Kind::Base64Source && p_Piece.m_Size % 3 == 0
         && p_Piece.m_OutRoom >= p_Piece.m_TextSize + 64) {
@@ -374,7 +363,7 @@ void deflatePiece(Piece &p_Piece)
         p_Piece.m_Ok = true;
         return;
     }
-    z_stream &stream = compressor.m_Stream;
+    z_stream &stream = compressor.m_Deflater.stream();
     // Right after a reset, new parameters take effect without flushing anything.
     if (deflateReset(&stream) != Z_OK
         || deflateParams(&stream, markup ? 9 : 1, markup ? Z_DEFAULT_STRATEGY : Z_HUFFMAN_ONLY)
