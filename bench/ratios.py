@@ -95,7 +95,7 @@ def main():
         spread = f"{min(ratios):.3f}-{max(ratios):.3f} (n={len(ratios)})"
         ref_ms = statistics.median(b["real_time"] for _, b in pairs)
         unit = pairs[0][1].get("time_unit", "")
-        rows.append((label, f"{median:.3f}", spread, f"{ref_ms:.0f} {unit}",
+        rows.append((label, f"{median:.3f}", spread, (f"{ref_ms:.0f} {unit}" if ref_ms >= 10 else f"{ref_ms:.2f} {unit}"),
                      goal_text(goal, median), what))
     for label, ours, ref, counter, goal in SIZES:
         if ours not in runs or ref not in runs:
