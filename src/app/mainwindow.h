@@ -109,7 +109,12 @@ private:
     // set; true only when the file was really written.
     bool saveDocument(bool p_NewName);
     bool confirmNotEmpty();
-    bool confirmExport(const QString &p_Title, const QString &p_Text);
+    // One export command: the question when nothing visible would be written, the save dialog,
+    // the writer, and a warning with its reason when it fails.
+    void exportShownFace(const QString &p_EmptyTitle, const QString &p_EmptyText,
+                         const QString &p_Title, const QString &p_DefaultName,
+                         const QString &p_Filter,
+                         bool (*p_Export)(BrochureScene &, const QString &, QString *));
     // Replaces the document by a readable project; anything else is refused with the reason and
     // leaves the document, its name and the recent-files list as they were.
     bool openProject(const QString &p_FileName, bool p_AddToRecent);

@@ -27,65 +27,49 @@ QString imageFilter()
 }
 }
 
-bool MainWindow::confirmExport(const QString &p_Title, const QString &p_Text)
+void MainWindow::exportShownFace(const QString &p_EmptyTitle, const QString &p_EmptyText,
+                                 const QString &p_Title, const QString &p_DefaultName,
+                                 const QString &p_Filter,
+                                 bool (*p_Export)(BrochureScene &, const QString &, QString *))
 {
     m_FileMenu->hide();
-    if (!m_Scene->hasNoVisibleItems())
-        return true;
-    return m_Prompts.question(this, p_Title, p_Text, QMessageBox::Yes | QMessageBox::No,
+    if (m_Scene->hasNoVisibleItems()
+        && m_Prompts.question(this, p_EmptyTitle, p_EmptyText, QMessageBox::Yes | QMessageBox::No,
                               QMessageBox::NoButton)
-        == QMessageBox::Yes;
+            != QMessageBox::Yes)
+        return;
+    const QString name = m_Prompts.saveFileName(this, p_Title, p_DefaultName, p_Filter);
+    if (name.isEmpty())
+        return;
+    QString error;
+    if (!p_Export(*m_Scene, name, &error))
+        m_Prompts.warning(this, p_Title,
+                          tr("\"%1\" could not be written.\r\nReason: %2.")
+                              .arg(QDir::toNativeSeparators(name), error));
 }
 
 void MainWindow::saveToImage()
 {
-    if (!confirmExport(tr("Empty image"),
-                       tr("Brochure does not contains any visible elements!\r\nDo you want to "
-                          "save empty image?")))
-        return;
-    const QString name = m_Prompts.saveFileName(this, tr("Save image"),
-                                                QStringLiteral("brochure.png"), imageFilter());
-    if (name.isEmpty())
-        return;
-    QString error;
-    if (!exportImage(*m_Scene, name, &error))
-        m_Prompts.warning(this, tr("Save image"),
-                          tr("\"%1\" could not be written.\r\nReason: %2.")
-                              .arg(QDir::toNativeSeparators(name), error));
+    exportShownFace(tr("Empty image"),
+                    tr("Brochure does not contains any visible elements!\r\nDo you want to save "
+                       "empty image?"),
+                    tr("Save image"), QStringLiteral("brochure.png"), imageFilter(), exportImage);
 }
 
 void MainWindow::saveToPDF()
 {
-    if (!confirmExport(tr("Empty file"),
-                       tr("Brochure does not contains any visible elements!\r\nDo you want to "
-                          "save empty file?")))
-        return;
-    const QString name
-        = m_Prompts.saveFileName(this, tr("Save to PDF"), QStringLiteral("brochure.pdf"),
-                                 tr("PDF Files (*.pdf);;All files (*.*)"));
-    if (name.isEmpty())
-        return;
-    QString error;
-    if (!exportPdf(*m_Scene, name, &error))
-        m_Prompts.warning(this, tr("Save to PDF"),
-                          tr("\"%1\" could not be written.\r\nReason: %2.")
-                              .arg(QDir::toNativeSeparators(name), error));
+    exportShownFace(tr("Empty file"),
+                    tr("Brochure does not contains any visible elements!\r\nDo you want to save "
+                       "empty file?"),
+                    tr("Save to PDF"), QStringLiteral("brochure.pdf"),
+                    tr("PDF Files (*.pdf);;All files (*.*)"), exportPdf);
 }
 
 void MainWindow::saveToSVG()
 {
-    if (!confirmExport(tr("Empty image"),
-                       tr("Brochure does not contains any visible elements!\r\nDo you want to "
-                          "save empty image?")))
-        return;
-    const QString name
-        = m_Prompts.saveFileName(this, tr("Save to SVG"), QStringLiteral("brochure.svg"),
-                                 tr("SVG Files (*.svg);;All files (*.*)"));
-    if (name.isEmpty())
-        return;
-    QString error;
-    if (!exportSvg(*m_Scene, name, &error))
-        m_Prompts.warning(this, tr("Save to SVG"),
-                          tr("\"%1\" could not be written.\r\nReason: %2.")
-                              .arg(QDir::toNativeSeparators(name), error));
+    exportShownFace(tr("Empty image"),
+                    tr("Brochure does not contains any visible elements!\r\nDo you want to save "
+                       "empty image?"),
+                    tr("Save to SVG"), QStringLiteral("brochure.svg"),
+                    tr("SVG Files (*.svg);;All files (*.*)"), exportSvg);
 }

@@ -18,22 +18,31 @@ namespace {
 
 // Encodings of camera pictures take seconds each: they run one after another on a thread of their
 // own, so that they never hold up the pool that opening and saving a project share out.
-Q_GLOBAL_STATIC(QThreadPool, pngEncodingThreads)
-
-// The image shares the original's pixels; neither side ever writes to them. QImage::save and
-// QPixmap::save hand the same image to the same writer with the same settings, so the bytes are
-// those sourcePng() would make. An encoding given up before it started is skipped; one under way
-// runs to its end, as Qt's PNG writer leaks its table of rows when a write fails halfway.
-QByteArray encodePng(QImage p_Image, std::shared_ptr<std::atomic<bool>> p_Cancelled)
+struct SerialThreadPool : QThreadPool
 {
-    if (p_Cancelled->load(std::memory_order_relaxed))
-        return QByteArray();
+    SerialThreadPool() { setMaxThreadCount(1); }
+};
+Q_GLOBAL_STATIC(SerialThreadPool, pngEncodingThreads)
+
+// Qt's PNG writer with its default settings, as every picture of a project has been written.
+QByteArray pngBytes(const QImage &p_Image)
+{
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!p_Image.save(&buffer, "PNG"))
         return QByteArray();
     return png;
+}
+
+// The image shares the original's pixels; neither side ever writes to them. An encoding given up
+// before it started is skipped; one under way runs to its end, as Qt's PNG writer leaks its table
+// of rows when a write fails halfway.
+QByteArray encodePng(QImage p_Image, std::shared_ptr<std::atomic<bool>> p_Cancelled)
+{
+    if (p_Cancelled->load(std::memory_order_relaxed))
+        return QByteArray();
+    return pngBytes(p_Image);
 }
 
 } // namespace
@@ -95,11 +104,8 @@ QByteArray PixmapItem::sourcePng() const
         m_PngCancelled.reset();
     }
     // Also the way out should the worker have failed: the encoding is made here after all.
-    if (m_SourcePng.isEmpty() && !m_OriginalPixmap.isNull()) {
-        QBuffer buffer(&m_SourcePng);
-        buffer.open(QIODevice::WriteOnly);
-        m_OriginalPixmap.save(&buffer, "PNG");
-    }
+    if (m_SourcePng.isEmpty() && !m_OriginalPixmap.isNull())
+        m_SourcePng = pngBytes(m_OriginalPixmap.toImage());
     return m_SourcePng;
 }
 
@@ -115,7 +121,6 @@ void PixmapItem::prepareSourcePng(const QByteArray &p_FilePng)
     m_SourcePng = p_FilePng;
     if (!m_SourcePng.isEmpty() || m_OriginalPixmap.isNull())
         return;
-    pngEncodingThreads()->setMaxThreadCount(1);
     m_PngCancelled = std::make_shared<std::atomic<bool>>(false);
     m_PngEncoding = QtConcurrent::run(pngEncodingThreads(), encodePng, m_OriginalPixmap.toImage(),
                                       m_PngCancelled);

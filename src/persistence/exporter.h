@@ -23,7 +23,7 @@ QImage renderImage(BrochureScene &p_Scene);
 
 // The format follows the file's suffix and must be one Qt can write.
 bool exportImage(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error);
-// One page of the paper's physical size, vector content, pictures at their full resolution.
+// One page of the paper's physical size, vector content, pictures drawn at 300 dots per inch.
 bool exportPdf(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error);
 bool exportSvg(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error);
 // Chooses by suffix: "pdf", "svg", otherwise a raster image.

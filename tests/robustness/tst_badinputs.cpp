@@ -207,6 +207,26 @@ QVector<Expectation> expectations(QString *p_Error)
     return rows;
 }
 
+// Puts a file that cannot be read like a document where p_Path names: "folder", "pipe" (without a
+// writer: opened for reading, it blocks for ever) or "link" (to an endless device); "device" is
+// the endless device itself. The path to hand to the reader, empty when it could not be made.
+QString placeSpecialFile(const QString &p_Kind, const QString &p_Path)
+{
+    bool made = false;
+    if (p_Kind == QLatin1String("folder")) {
+        made = QDir().mkdir(p_Path);
+    } else if (p_Kind == QLatin1String("device")) {
+        return QStringLiteral("/dev/zero");
+    } else if (p_Kind == QLatin1String("link")) {
+        made = QFile::link(QStringLiteral("/dev/zero"), p_Path);
+    } else if (p_Kind == QLatin1String("pipe")) {
+#ifdef Q_OS_UNIX
+        made = mkfifo(QFile::encodeName(p_Path).constData(), 0600) == 0;
+#endif
+    }
+    return made ? p_Path : QString();
+}
+
 } // namespace
 
 class tst_BadInputs : public QObject
@@ -368,19 +388,8 @@ void tst_BadInputs::specialProjectFiles()
     QFETCH(QString, reason);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QString path = folder.filePath(QStringLiteral("brochure.brc"));
-    if (kind == QLatin1String("folder")) {
-        QVERIFY(QDir().mkdir(path));
-    } else if (kind == QLatin1String("device")) {
-        path = QStringLiteral("/dev/zero");
-    } else if (kind == QLatin1String("link")) {
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-    } else {
-#ifdef Q_OS_UNIX
-        // Opened for reading, a pipe without a writer blocks for ever.
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-#endif
-    }
+    const QString path = placeSpecialFile(kind, folder.filePath(QStringLiteral("brochure.brc")));
+    QVERIFY(!path.isEmpty());
     checkProjectOutcome(path, QStringLiteral("refused"), QString(), reason);
 }
 
@@ -412,16 +421,11 @@ void tst_BadInputs::pictureNamedByFile()
     const QString path = folder.filePath(picture);
     if (kind == QLatin1String("picture")) {
         QVERIFY(QFile::copy(CorpusFolder + QStringLiteral("/small.png"), path));
-    } else if (kind == QLatin1String("folder")) {
-        QVERIFY(QDir().mkdir(path));
-    } else if (kind == QLatin1String("device")) {
-        picture = QStringLiteral("/dev/zero");
-    } else if (kind == QLatin1String("link")) {
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     } else {
-#ifdef Q_OS_UNIX
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-#endif
+        const QString placed = placeSpecialFile(kind, path);
+        QVERIFY(!placed.isEmpty());
+        if (placed != path)
+            picture = placed; // the device itself, named by its absolute path
     }
     const QString project = folder.filePath(QStringLiteral("brochure.brc"));
     QVERIFY(writeBytes(project, projectBytes(projectNamingPicture(picture))));
@@ -455,21 +459,14 @@ void tst_BadInputs::specialCatalogueFiles()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QString path = folder.filePath(QStringLiteral("settings.xml"));
-    if (kind == QLatin1String("folder")) {
-        QVERIFY(QDir().mkdir(path));
-    } else if (kind == QLatin1String("sparse")) {
+    if (kind == QLatin1String("sparse")) {
         // Sparse: it costs no disk, and a reader that takes it whole fills the memory.
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(qint64(4) * 1024 * 1024 * 1024));
-    } else if (kind == QLatin1String("device")) {
-        path = QStringLiteral("/dev/zero");
-    } else if (kind == QLatin1String("link")) {
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-    } else if (kind == QLatin1String("pipe")) {
-#ifdef Q_OS_UNIX
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-#endif
+    } else if (kind != QLatin1String("missing")) {
+        path = placeSpecialFile(kind, path);
+        QVERIFY(!path.isEmpty());
     }
     checkCatalogueOutcome(path, QStringLiteral("refused"), QString(), reason);
 }
