@@ -12,6 +12,8 @@ the files a fraction of the size of uncompressed bitmaps.
 
 Needs: python3, rsvg-convert (librsvg2-bin), ImageMagick's convert and the
 oxygen-icon-theme package.  Run from anywhere:  python3 resources/tools/make_images.py
+(--desktop-only redraws only the installed icons in resources/desktop/icons, which need
+rsvg-convert alone).
 """
 
 import os
@@ -464,8 +466,45 @@ def own_ico(name, draw, sizes=(16, 24, 32, 48, 64)):
     write_ico(name, [rasterise(draw(s), s, s, f"{name}-{s}") for s in sizes])
 
 
+def brochure_file(s):
+    """The icon of a project file: a sheet with a turned-down corner holding the brochure mark."""
+    g = Grid(s)
+    fold = 7
+    x0, y0, x1, y1 = 5, 1, 27, 31
+    page = [(x0, y0), (x1 - fold, y0), (x1, y0 + fold), (x1, y1), (x0, y1)]
+    body = g.poly(page, "url(#paper)", PAPER_EDGE)
+    body += g.poly([(x1 - fold, y0), (x1 - fold, y0 + fold), (x1, y0 + fold)], PALE, PAPER_EDGE)
+    mark, defs = trifold(g, 8, 12, 24, 26, 2.5)
+    defs += lin("paper", "#FFFFFF", "#EEF3F8")
+    return svg_doc(s, s, body + mark, defs)
+
+
+# Sizes of the hicolor theme that menus, docks and file managers ask for.
+DESKTOP_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
+def desktop_icons():
+    """The installed icons: the program and its project files, at each size and as SVG."""
+    root = os.path.normpath(os.path.join(HERE, "..", "desktop", "icons"))
+    for context, name, draw in (("apps", "plexafold", main_icon),
+                                ("mimetypes", "application-x-plexafold-brochure", brochure_file)):
+        for s in DESKTOP_SIZES:
+            folder = os.path.join(root, f"{s}x{s}", context)
+            os.makedirs(folder, exist_ok=True)
+            with open(os.path.join(folder, name + ".png"), "wb") as f:
+                f.write(rasterise(draw(s), s, s, f"{name}-{s}"))
+        folder = os.path.join(root, "scalable", context)
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as f:
+            f.write(draw(256))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
+    if sys.argv[1:] == ["--desktop-only"]:
+        desktop_icons()
+        return
+    desktop_icons()
     own_ico("main_icon.ico", main_icon, (16, 24, 32, 48, 64, 128, 256))
     own_ico("fit_width.ico", fit_width)
     own_ico("fit_height.ico", fit_height)

@@ -2,7 +2,9 @@
 
 #include "ui_customsizedialog.h"
 
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 
 CustomSizeDialog::CustomSizeDialog(QWidget *p_Parent)
@@ -11,6 +13,32 @@ CustomSizeDialog::CustomSizeDialog(QWidget *p_Parent)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose, true);
+
+    const QString title = tr("The name the paper box shows for the new size");
+    const QString width = tr("Width of the new paper, upright, in pixels at 300 dots per inch");
+    const QString height = tr("Height of the new paper, upright, in pixels at 300 dots per inch");
+    const QString add = tr("Add the new paper size and make it the brochure's paper");
+    const QString cancel = tr("Close this window without adding a paper size");
+    const struct
+    {
+        QWidget *m_Widget;
+        QString m_Name;
+        QString m_ToolTip;
+    } controls[] = {
+        { ui->title_edit, tr("Title"), title },
+        { ui->w_box, tr("Width"), width },
+        { ui->h_box, tr("Height"), height },
+        { ui->buttonBox->button(QDialogButtonBox::Ok), QString(), add },
+        { ui->buttonBox->button(QDialogButtonBox::Cancel), QString(), cancel },
+    };
+    for (const auto &control : controls) {
+        if (!control.m_Widget)
+            continue;
+        if (!control.m_Name.isEmpty())
+            control.m_Widget->setAccessibleName(control.m_Name);
+        control.m_Widget->setToolTip(control.m_ToolTip);
+        control.m_Widget->setAccessibleDescription(control.m_ToolTip);
+    }
 }
 
 CustomSizeDialog::~CustomSizeDialog()

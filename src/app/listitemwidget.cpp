@@ -21,6 +21,13 @@ ListItemWidget::ListItemWidget(const QString &p_Title, QGraphicsItem *p_Item, bo
     else if (auto *text = dynamic_cast<BrochureTextItem *>(p_Item))
         ui->visible_button->setChecked(text->isItemVisible());
     ui->side_button->setChecked(!p_Inside);
+    ui->visible_button->setAccessibleName(tr("Visible"));
+    ui->visible_button->setToolTip(tr("Show or hide this object on the sheet"));
+    ui->visible_button->setAccessibleDescription(ui->visible_button->toolTip());
+    ui->side_button->setAccessibleName(tr("On the outside face"));
+    ui->side_button->setToolTip(
+        tr("Move this object to the other face: pressed, it lies on the outside face"));
+    ui->side_button->setAccessibleDescription(ui->side_button->toolTip());
 
     connect(ui->side_button, &QToolButton::clicked, this, &ListItemWidget::moveItem);
     connect(ui->visible_button, &QToolButton::clicked, this,

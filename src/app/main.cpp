@@ -11,6 +11,7 @@ int main(int argc, char *argv[])
 {
     Startup::prepareEnvironment();
     QApplication application(argc, argv);
+    Startup::installTranslations();
     const QString version = Startup::readOwnVersion();
     std::srand(uint(QTime::currentTime().msec()));
     Startup::setApplicationIdentity(version);

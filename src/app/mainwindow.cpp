@@ -6,6 +6,7 @@
 #include "brochureview.h"
 #include "colorlisteditor.h"
 #include "graphics_view_zoom.h"
+#include "papercatalogue.h"
 #include "qribbontabs.h"
 #include "ribbonfilemenu.h"
 #include "ribbonsection.h"
@@ -35,7 +36,7 @@
 MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
     : QMainWindow(nullptr)
     , ui(new Ui::MainWindow)
-    , m_CatalogueFolder(p_CatalogueFolder.isEmpty() ? QCoreApplication::applicationDirPath()
+    , m_CatalogueFolder(p_CatalogueFolder.isEmpty() ? writablePaperCatalogueFolder()
                                                     : p_CatalogueFolder)
     , m_HasCustomEntry(false)
 {
@@ -95,6 +96,8 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
 
     ui->dockWidget->setVisible(false);
     ui->lock_text_scale->setVisible(false);
+    describeControls();
+    setUpKeyboard();
 }
 
 MainWindow::~MainWindow()

@@ -36,7 +36,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 public:
     // p_CatalogueFolder holds the writable paper catalogue "settings.xml"; empty means the folder
-    // of the executable.
+    // of the executable, or the user's data folder when that cannot be written.
     explicit MainWindow(QWidget *p_Parent = nullptr, const QString &p_CatalogueFolder = QString());
     ~MainWindow() override;
 
@@ -127,6 +127,14 @@ private:
     void clearPanel();
     void showPaperEntriesOfScene();
     void writePaperCatalogue();
+    // Tooltips, accessible names and descriptions of the window's own controls.
+    void describeControls();
+    // Tab order and the F6 / Shift+F6 shortcuts between the window's areas.
+    void setUpKeyboard();
+    // The ribbon's tabs, the controls of its page shown, the object list and the sheet.
+    QList<QWidget *> focusAreas() const;
+    // Moves the focus p_Step areas on (1) or back (-1), into the first control there that takes it.
+    void focusArea(int p_Step);
 
     Ui::MainWindow *ui;
     BrochureView *m_View;

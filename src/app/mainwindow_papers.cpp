@@ -8,6 +8,7 @@
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QSaveFile>
@@ -26,7 +27,7 @@ void MainWindow::readPaperSizes()
 {
     const QString writable = catalogueFile();
     PaperCatalogue catalogue
-        = readPaperCatalogue(QFile::exists(writable) ? writable : s_CompiledInCatalogue);
+        = readPaperCatalogue(QFile::exists(writable) ? writable : paperCatalogueFile());
     // A writable copy that yields no paper (unreadable, empty, broken at its start) would leave
     // the box with entries that have no paper behind them; the compiled-in catalogue always has.
     if (catalogue.m_Papers.isEmpty())
@@ -119,6 +120,7 @@ void MainWindow::writePaperCatalogue()
 
     // Written beside and renamed over the old copy, so a write that fails half-way leaves the
     // previous catalogue whole instead of a truncated one that would be read at the next start.
+    QDir().mkpath(m_CatalogueFolder); // the user's data folder may not exist yet
     QSaveFile file(catalogueFile());
     if (!file.open(QIODevice::WriteOnly))
         return;

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QtPlugin>
 
 // Icons from .ico files are read when first drawn, after the window is on the screen.
@@ -14,8 +16,27 @@ namespace Startup {
 
 void prepareEnvironment()
 {
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
+void installTranslations(const QLocale &p_Locale)
+{
+    // Qt's own first, so that the window's texts win where both name the same one.
+    auto *qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(p_Locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    auto *own = new QTranslator(QCoreApplication::instance());
+    if (own->load(p_Locale, QStringLiteral("plexafold"), QStringLiteral("_"),
+                  QStringLiteral(":/translations")))
+        QCoreApplication::installTranslator(own);
+    else
+        delete own;
 }
 
 QString readOwnVersion()
@@ -29,6 +50,8 @@ void setApplicationIdentity(const QString &p_Version)
     QCoreApplication::setApplicationVersion(p_Version);
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
     QCoreApplication::setOrganizationDomain(QStringLiteral(PLEXAFOLD_ORGANIZATION_DOMAIN));
+    // Lets a desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PLEXAFOLD_APP_ID));
 
     QIcon icon;
     icon.addFile(QStringLiteral("://images/main_icon.ico"));

@@ -30,6 +30,8 @@ AboutDialog::AboutDialog(QWidget *p_Parent)
                                    .arg(QCoreApplication::applicationVersion()));
     ui->icon_label->setPixmap(QGuiApplication::windowIcon().pixmap(128, 128));
 
+    ui->close_button->setToolTip(tr("Close this window"));
+    ui->close_button->setAccessibleDescription(ui->close_button->toolTip());
     connect(ui->close_button, &QPushButton::clicked, this, &AboutDialog::close);
 
     adjustSize();

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QXmlStreamAttributes>
 #include <QXmlStreamReader>
 
@@ -31,11 +32,31 @@ double readNumber(const QXmlStreamAttributes &p_Attributes, const QString &p_Nam
 
 } // namespace
 
+QString paperCatalogueFolder(const QString &p_ExecutableFolder, bool p_ExecutableFolderWritable)
+{
+    return p_ExecutableFolderWritable
+        ? p_ExecutableFolder
+        : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString writablePaperCatalogueFolder()
+{
+    // A copy there that the user may not change counts as an unwritable folder: custom sizes
+    // would otherwise be lost at every quit.
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QFileInfo beside(folder + QStringLiteral("/settings.xml"));
+    return paperCatalogueFolder(folder,
+                                beside.exists() ? beside.isWritable()
+                                                : QFileInfo(folder).isWritable());
+}
+
 QString paperCatalogueFile()
 {
-    const QString writable
-        = QCoreApplication::applicationDirPath() + QStringLiteral("/settings.xml");
-    return QFile::exists(writable) ? writable : QStringLiteral(":/settings.xml");
+    const QString writable = writablePaperCatalogueFolder() + QStringLiteral("/settings.xml");
+    if (QFile::exists(writable))
+        return writable;
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/settings.xml");
+    return QFile::exists(beside) ? beside : QStringLiteral(":/settings.xml");
 }
 
 PaperCatalogue readPaperCatalogue(const QString &p_Path)

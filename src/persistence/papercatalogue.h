@@ -31,7 +31,15 @@ struct PaperCatalogue
     QString m_Error; // why m_Read or m_Complete is false
 };
 
-// The file to read: settings.xml in the executable's folder when it exists, else ":/settings.xml".
+// The folder custom paper sizes are written to: the executable's own when the user may write
+// there (a build folder, a copy unpacked in the home folder), else the user's data folder
+// (QStandardPaths::AppDataLocation), as for a program installed in a system folder.
+QString paperCatalogueFolder(const QString &p_ExecutableFolder, bool p_ExecutableFolderWritable);
+QString writablePaperCatalogueFolder();
+
+// The file to read: settings.xml in the writable folder when it exists (it lists every paper of
+// the catalogue it was made from), else the copy beside the executable when it exists, else
+// ":/settings.xml".
 QString paperCatalogueFile();
 
 PaperCatalogue readPaperCatalogue(const QString &p_Path);

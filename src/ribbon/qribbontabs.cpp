@@ -17,6 +17,17 @@ namespace {
 const int s_CollapseStep = 5;
 const QSize s_TopButtonSize(24, 24);
 
+// What the collapse button does next, for its tooltip and for screen readers.
+void describeCollapseButton(QPushButton *p_Button, bool p_Collapsed)
+{
+    p_Button->setAccessibleName(p_Collapsed ? QRibbonTabs::tr("Expand the ribbon")
+                                            : QRibbonTabs::tr("Collapse the ribbon"));
+    p_Button->setToolTip(p_Collapsed
+                             ? QRibbonTabs::tr("Show the ribbon's commands again")
+                             : QRibbonTabs::tr("Hide the ribbon's commands, keeping only its tabs"));
+    p_Button->setAccessibleDescription(p_Button->toolTip());
+}
+
 // The layout of a page made by addTab(), or null for anything else.
 QBoxLayout *pageLayout(QWidget *p_Page)
 {
@@ -45,6 +56,12 @@ QRibbonTabs::QRibbonTabs(QWidget *p_Parent)
     m_FileButton->setObjectName(QStringLiteral("fileButton"));
     m_FileButton->setMaximumSize(60, 24);
     m_FileButton->move(1, 1);
+    m_FileButton->setToolTip(tr("Open the File menu"));
+    m_FileButton->setAccessibleDescription(m_FileButton->toolTip());
+    describeCollapseButton(m_CollapseButton, false);
+    m_TabWidget->tabBar()->setAccessibleName(tr("Ribbon tabs"));
+    m_TabWidget->tabBar()->setToolTip(tr("Choose a group of commands"));
+    m_TabWidget->tabBar()->setAccessibleDescription(m_TabWidget->tabBar()->toolTip());
 
     m_FileMenu = new RibbonFileMenu(parentWidget());
     // Without a parent nobody else would ever delete the menu.
@@ -154,6 +171,7 @@ void QRibbonTabs::collapse()
     m_Collapsed = !m_Collapsed;
     // A click has already toggled the button; a call from code must show the same state.
     m_CollapseButton->setChecked(m_Collapsed);
+    describeCollapseButton(m_CollapseButton, m_Collapsed);
     if (m_Collapsed) {
         m_ExpandedHeight = height();
         m_CollapsedHeight = m_TabWidget->tabBarHeight() + 3;

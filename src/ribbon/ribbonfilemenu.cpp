@@ -2,6 +2,7 @@
 
 #include "ui_ribbonfilemenu.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSizePolicy>
@@ -52,6 +53,34 @@ RibbonFileMenu::RibbonFileMenu(QWidget *p_Parent)
            ui->new_legal_p_button, ui->new_letter_l_button, ui->new_letter_p_button })
         connect(button, &QToolButton::clicked, this, [this, button] { newFromButton(button); });
     connect(ui->open_button, &QToolButton::clicked, this, &RibbonFileMenu::openFileClicked);
+    describeButtons();
+}
+
+void RibbonFileMenu::describeButtons()
+{
+    const struct
+    {
+        QToolButton *m_Button;
+        QString m_ToolTip;
+    } buttons[] = {
+        { ui->new_button, tr("Start a new document; point at it for more paper choices") },
+        { ui->open_button, tr("Open a document from a file") },
+        { ui->save_button, tr("Save the document") },
+        { ui->save_as_button,
+          tr("Save the document under another name; point at it for the export choices") },
+        { ui->close_button, tr("Close the window and quit") },
+        { ui->save_image_button, tr("Export the face shown as a picture") },
+        { ui->save_pdf_button, tr("Export the face shown as a one-page PDF file") },
+        { ui->save_svg_button, tr("Export the face shown as an SVG drawing") },
+        { ui->new_letter_l_button, tr("Start a new document on Letter paper, landscape") },
+        { ui->new_letter_p_button, tr("Start a new document on Letter paper, portrait") },
+        { ui->new_legal_l_button, tr("Start a new document on Legal paper, landscape") },
+        { ui->new_legal_p_button, tr("Start a new document on Legal paper, portrait") },
+    };
+    for (const auto &button : buttons) {
+        button.m_Button->setToolTip(button.m_ToolTip);
+        button.m_Button->setAccessibleDescription(button.m_ToolTip);
+    }
 }
 
 RibbonFileMenu::~RibbonFileMenu()
@@ -93,6 +122,8 @@ void RibbonFileMenu::updateLastFiles()
         button->setMinimumHeight(35);
         button->setMaximumHeight(35);
         button->setText(QFileInfo(path).fileName());
+        button->setToolTip(tr("Open %1").arg(QDir::toNativeSeparators(path)));
+        button->setAccessibleDescription(button->toolTip());
         connect(button, &QToolButton::clicked, this, [this, button] { openRecentFile(button); });
         m_RecentButtons.append(button);
         m_RecentPaths.append(path);

@@ -55,6 +55,8 @@ private slots:
     void showNewFiles();
 
 private:
+    // Tooltips and accessible descriptions of the menu's own buttons.
+    void describeButtons();
     void openRecentFile(QToolButton *p_Button);
     void newFromButton(QToolButton *p_Button);
 

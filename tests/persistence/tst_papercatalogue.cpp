@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,6 +33,8 @@ private slots:
     void cleanup();
     void compiledInCatalogue();
     void writableCopyTakesOver();
+    void writableFolder_data();
+    void writableFolder();
     void brokenCatalogues_data();
     void brokenCatalogues();
     void papersReachTheScene();
@@ -72,6 +75,30 @@ void tst_PaperCatalogue::compiledInCatalogue()
     }
     // Both spellings of the resource path reach the same file.
     QCOMPARE(readPaperCatalogue(QStringLiteral("://settings.xml")).m_Papers.size(), 22);
+}
+
+void tst_PaperCatalogue::writableFolder_data()
+{
+    QTest::addColumn<bool>("executableFolderWritable");
+    QTest::addColumn<bool>("userFolder");
+    QTest::newRow("a build folder or a copy in the home folder") << true << false;
+    QTest::newRow("installed in a system folder") << false << true;
+}
+
+// Custom sizes go beside the executable only when the user may write there; an installed program
+// keeps them in the user's own data folder.
+void tst_PaperCatalogue::writableFolder()
+{
+    QFETCH(bool, executableFolderWritable);
+    QFETCH(bool, userFolder);
+    QStandardPaths::setTestModeEnabled(true);
+    const QString folder = paperCatalogueFolder(QStringLiteral("/usr/bin"), executableFolderWritable);
+    QCOMPARE(folder,
+             userFolder ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                        : QStringLiteral("/usr/bin"));
+    QVERIFY(!folder.isEmpty());
+    // This test's own folder can be written, so its catalogue lives beside it.
+    QCOMPARE(writablePaperCatalogueFolder(), QCoreApplication::applicationDirPath());
 }
 
 void tst_PaperCatalogue::writableCopyTakesOver()

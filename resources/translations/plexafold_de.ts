@@ -1,0 +1,868 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About...</source>
+        <translation>Über Plexafold</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copyright © Quorvane&lt;br/&gt;&lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copyright © Quorvane&lt;br/&gt;&lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Dieses Fenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSizeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Eigenes Papierformat</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Width (px):</source>
+        <translation>Breite (px):</translation>
+    </message>
+    <message>
+        <source>Height (px):</source>
+        <translation>Höhe (px):</translation>
+    </message>
+    <message>
+        <source>Attenetion</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>Some of parameters are incorrect!</source>
+        <translation>Einige Angaben sind ungültig!</translation>
+    </message>
+    <message>
+        <source>The name the paper box shows for the new size</source>
+        <translation>Der Name, unter dem das Papierformat in der Auswahl erscheint</translation>
+    </message>
+    <message>
+        <source>Width of the new paper, upright, in pixels at 300 dots per inch</source>
+        <translation>Breite des neuen Papiers im Hochformat in Pixeln bei 300 dpi</translation>
+    </message>
+    <message>
+        <source>Height of the new paper, upright, in pixels at 300 dots per inch</source>
+        <translation>Höhe des neuen Papiers im Hochformat in Pixeln bei 300 dpi</translation>
+    </message>
+    <message>
+        <source>Add the new paper size and make it the brochure&apos;s paper</source>
+        <translation>Das neue Papierformat hinzufügen und für die Broschüre verwenden</translation>
+    </message>
+    <message>
+        <source>Close this window without adding a paper size</source>
+        <translation>Dieses Fenster schließen, ohne ein Papierformat hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+</context>
+<context>
+    <name>ListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Sichtbar</translation>
+    </message>
+    <message>
+        <source>Show or hide this object on the sheet</source>
+        <translation>Dieses Objekt auf dem Blatt zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>On the outside face</source>
+        <translation>Auf der Außenseite</translation>
+    </message>
+    <message>
+        <source>Move this object to the other face: pressed, it lies on the outside face</source>
+        <translation>Dieses Objekt auf die andere Seite verschieben: gedrückt liegt es auf der Außenseite</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Plexafold</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation>26</translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>48</source>
+        <translation>48</translation>
+    </message>
+    <message>
+        <source>72</source>
+        <translation>72</translation>
+    </message>
+    <message>
+        <source>96</source>
+        <translation>96</translation>
+    </message>
+    <message>
+        <source>128</source>
+        <translation>128</translation>
+    </message>
+    <message>
+        <source>160</source>
+        <translation>160</translation>
+    </message>
+    <message>
+        <source>192</source>
+        <translation>192</translation>
+    </message>
+    <message>
+        <source>224</source>
+        <translation>224</translation>
+    </message>
+    <message>
+        <source>256</source>
+        <translation>256</translation>
+    </message>
+    <message>
+        <source>512</source>
+        <translation>512</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>A0 </source>
+        <translation>A0 </translation>
+    </message>
+    <message>
+        <source>A1</source>
+        <translation>A1</translation>
+    </message>
+    <message>
+        <source>A2</source>
+        <translation>A2</translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation>A3</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>A5</source>
+        <translation>A5</translation>
+    </message>
+    <message>
+        <source>A6</source>
+        <translation>A6</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Legal</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Inside</source>
+        <translation>Innenseite</translation>
+    </message>
+    <message>
+        <source>Outside</source>
+        <translation>Außenseite</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Ojects</source>
+        <translation>Objekte</translation>
+    </message>
+    <message>
+        <source>Check for updates...</source>
+        <translation>Nach Aktualisierungen suchen...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über Plexafold...</translation>
+    </message>
+    <message>
+        <source>Help...</source>
+        <translation>Hilfe...</translation>
+    </message>
+    <message>
+        <source>Add image...</source>
+        <translation>Bild hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Add text</source>
+        <translation>Text hinzufügen</translation>
+    </message>
+    <message>
+        <source>Save to Image...</source>
+        <translation>Als Bild speichern...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Plexafold by Quorvane: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Plexafold von Quorvane: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Zoom 1.00</source>
+        <translation>Zoom 1.00</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Object operations</source>
+        <translation>Objekte bearbeiten</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Brochure</source>
+        <translation>Broschüre</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Zoom %1</source>
+        <translation>Zoom %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Remove the selected objects</source>
+        <translation>Die ausgewählten Objekte entfernen</translation>
+    </message>
+    <message>
+        <source>Add a text block to the face shown</source>
+        <translation>Einen Textblock auf der angezeigten Seite hinzufügen</translation>
+    </message>
+    <message>
+        <source>Font family of the selected text</source>
+        <translation>Schriftart des ausgewählten Textes</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Size of the selected text, in pixels at 300 dots per inch</source>
+        <translation>Größe des ausgewählten Textes in Pixeln bei 300 dpi</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Make the selected text bold</source>
+        <translation>Den ausgewählten Text fett setzen</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Make the selected text italic</source>
+        <translation>Den ausgewählten Text kursiv setzen</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Underline the selected text</source>
+        <translation>Den ausgewählten Text unterstreichen</translation>
+    </message>
+    <message>
+        <source>Strike out</source>
+        <translation>Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>Strike out the selected text</source>
+        <translation>Den ausgewählten Text durchstreichen</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Color of the selected text</source>
+        <translation>Farbe des ausgewählten Textes</translation>
+    </message>
+    <message>
+        <source>X position</source>
+        <translation>X-Position</translation>
+    </message>
+    <message>
+        <source>Distance of the selected object from the sheet&apos;s left edge, in pixels</source>
+        <translation>Abstand des ausgewählten Objekts vom linken Blattrand in Pixeln</translation>
+    </message>
+    <message>
+        <source>Y position</source>
+        <translation>Y-Position</translation>
+    </message>
+    <message>
+        <source>Distance of the selected object from the sheet&apos;s top edge, in pixels</source>
+        <translation>Abstand des ausgewählten Objekts vom oberen Blattrand in Pixeln</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Width of the selected object, in pixels</source>
+        <translation>Breite des ausgewählten Objekts in Pixeln</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Height of the selected object, in pixels</source>
+        <translation>Höhe des ausgewählten Objekts in Pixeln</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>Keep width and height in proportion when either is changed</source>
+        <translation>Breite und Höhe im selben Verhältnis halten, wenn eine davon geändert wird</translation>
+    </message>
+    <message>
+        <source>Opacity of the selected text: turn left to make it more transparent</source>
+        <translation>Deckkraft des ausgewählten Textes: nach links drehen macht ihn durchsichtiger</translation>
+    </message>
+    <message>
+        <source>Opacity of the selected picture: turn left to make it more transparent</source>
+        <translation>Deckkraft des ausgewählten Bildes: nach links drehen macht es durchsichtiger</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a picture from a file to the face shown</source>
+        <translation>Ein Bild aus einer Datei auf der angezeigten Seite hinzufügen</translation>
+    </message>
+    <message>
+        <source>Scale the selected picture to the width of the sheet</source>
+        <translation>Das ausgewählte Bild auf die Breite des Blatts skalieren</translation>
+    </message>
+    <message>
+        <source>Scale the selected picture to the height of the sheet</source>
+        <translation>Das ausgewählte Bild auf die Höhe des Blatts skalieren</translation>
+    </message>
+    <message>
+        <source>Make the selected picture cover the whole sheet</source>
+        <translation>Das ausgewählte Bild über das ganze Blatt ziehen</translation>
+    </message>
+    <message>
+        <source>Fit to width</source>
+        <translation>An Breite anpassen</translation>
+    </message>
+    <message>
+        <source>Fit to height</source>
+        <translation>An Höhe anpassen</translation>
+    </message>
+    <message>
+        <source>Fill the sheet</source>
+        <translation>Blatt füllen</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Papierformat</translation>
+    </message>
+    <message>
+        <source>Paper size of the brochure; &quot;Custom...&quot; adds a size of your own</source>
+        <translation>Papierformat der Broschüre; „Benutzerdefiniert...“ fügt ein eigenes Format hinzu</translation>
+    </message>
+    <message>
+        <source>Lay the face shown on its long side</source>
+        <translation>Die angezeigte Seite quer legen</translation>
+    </message>
+    <message>
+        <source>Stand the face shown upright</source>
+        <translation>Die angezeigte Seite hochkant stellen</translation>
+    </message>
+    <message>
+        <source>Show and edit the inside face of the sheet</source>
+        <translation>Die Innenseite des Blatts zeigen und bearbeiten</translation>
+    </message>
+    <message>
+        <source>Show and edit the outside face of the sheet</source>
+        <translation>Die Außenseite des Blatts zeigen und bearbeiten</translation>
+    </message>
+    <message>
+        <source>Sheet color</source>
+        <translation>Blattfarbe</translation>
+    </message>
+    <message>
+        <source>Color of the sheet on the face shown</source>
+        <translation>Farbe des Blatts auf der angezeigten Seite</translation>
+    </message>
+    <message>
+        <source>About Plexafold</source>
+        <translation>Über Plexafold</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and who makes it</source>
+        <translation>Version und Hersteller des Programms anzeigen</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objekte</translation>
+    </message>
+    <message>
+        <source>The texts and pictures of the brochure: select one to edit it</source>
+        <translation>Die Texte und Bilder der Broschüre: eines auswählen, um es zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>Brochure sheet</source>
+        <translation>Broschürenblatt</translation>
+    </message>
+    <message>
+        <source>The face shown: click an object to select it, drag to move it, double-click a text to edit it, turn the mouse wheel to zoom</source>
+        <translation>Die angezeigte Seite: ein Objekt anklicken, um es auszuwählen, ziehen, um es zu verschieben, einen Text doppelklicken, um ihn zu bearbeiten, das Mausrad drehen, um zu zoomen</translation>
+    </message>
+    <message>
+        <source>Add and style text blocks</source>
+        <translation>Textblöcke hinzufügen und gestalten</translation>
+    </message>
+    <message>
+        <source>Add and place pictures</source>
+        <translation>Bilder hinzufügen und platzieren</translation>
+    </message>
+    <message>
+        <source>Paper, orientation, face and sheet color</source>
+        <translation>Papier, Ausrichtung, Seite und Blattfarbe</translation>
+    </message>
+    <message>
+        <source>Projects (*.brc);;All files (*.*)</source>
+        <translation>Projekte (*.brc);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Empty Brochure</source>
+        <translation>Leere Broschüre</translation>
+    </message>
+    <message>
+        <source>Brochure does not contains any elements!<byte value="xd"/>
+Do you want to save empty brochure?</source>
+        <translation>Die Broschüre enthält keine Elemente!<byte value="xd"/>
+Möchten Sie die leere Broschüre speichern?</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved.<byte value="xd"/>
+Reason: %2.<byte value="xd"/>
+The brochure still holds its unsaved changes.</source>
+        <translation>„%1“ konnte nicht gespeichert werden.<byte value="xd"/>
+Grund: %2.<byte value="xd"/>
+Die Broschüre behält ihre ungespeicherten Änderungen.</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>Datei geändert</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes?</source>
+        <translation>Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened.<byte value="xd"/>
+Reason: %2.<byte value="xd"/>
+The brochure was not changed.</source>
+        <translation>„%1“ konnte nicht geöffnet werden.<byte value="xd"/>
+Grund: %2.<byte value="xd"/>
+Die Broschüre wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>Images (%1);;All files (*.*)</source>
+        <translation>Bilder (%1);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written.<byte value="xd"/>
+Reason: %2.</source>
+        <translation>„%1“ konnte nicht geschrieben werden.<byte value="xd"/>
+Grund: %2.</translation>
+    </message>
+    <message>
+        <source>Empty image</source>
+        <translation>Leeres Bild</translation>
+    </message>
+    <message>
+        <source>Brochure does not contains any visible elements!<byte value="xd"/>
+Do you want to save empty image?</source>
+        <translation>Die Broschüre enthält keine sichtbaren Elemente!<byte value="xd"/>
+Möchten Sie ein leeres Bild speichern?</translation>
+    </message>
+    <message>
+        <source>Save image</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Empty file</source>
+        <translation>Leere Datei</translation>
+    </message>
+    <message>
+        <source>Brochure does not contains any visible elements!<byte value="xd"/>
+Do you want to save empty file?</source>
+        <translation>Die Broschüre enthält keine sichtbaren Elemente!<byte value="xd"/>
+Möchten Sie eine leere Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Save to PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf);;All files (*.*)</source>
+        <translation>PDF-Dateien (*.pdf);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Save to SVG</source>
+        <translation>Als SVG speichern</translation>
+    </message>
+    <message>
+        <source>SVG Files (*.svg);;All files (*.*)</source>
+        <translation>SVG-Dateien (*.svg);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>Objekt %1</translation>
+    </message>
+    <message>
+        <source>Open image</source>
+        <translation>Bild öffnen</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.gif *.tif *.tiff *.mng);;All files (*.*)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.gif *.tif *.tiff *.mng);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be read.<byte value="xd"/>
+Nothing was added.</source>
+        <translation>„%1“ ist kein lesbares Bild.<byte value="xd"/>
+Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>Benutzerdefiniert...</translation>
+    </message>
+    <message>
+        <source>Paper %1 %2 X %3</source>
+        <translation>Papier %1 %2 X %3</translation>
+    </message>
+</context>
+<context>
+    <name>QRibbonTabs</name>
+    <message>
+        <source>Expand the ribbon</source>
+        <translation>Menüband ausklappen</translation>
+    </message>
+    <message>
+        <source>Collapse the ribbon</source>
+        <translation>Menüband einklappen</translation>
+    </message>
+    <message>
+        <source>Show the ribbon&apos;s commands again</source>
+        <translation>Die Befehle des Menübands wieder zeigen</translation>
+    </message>
+    <message>
+        <source>Hide the ribbon&apos;s commands, keeping only its tabs</source>
+        <translation>Die Befehle des Menübands verbergen, nur die Registerkarten bleiben</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Open the File menu</source>
+        <translation>Das Menü Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Ribbon tabs</source>
+        <translation>Registerkarten des Menübands</translation>
+    </message>
+    <message>
+        <source>Choose a group of commands</source>
+        <translation>Eine Gruppe von Befehlen wählen</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonFileMenu</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Save as Image...</source>
+        <translation>Als Bild speichern...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Als PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Save as SVG...</source>
+        <translation>Als SVG speichern...</translation>
+    </message>
+    <message>
+        <source>Letter Landscape</source>
+        <translation>Letter quer</translation>
+    </message>
+    <message>
+        <source>Letter Portrait</source>
+        <translation>Letter hoch</translation>
+    </message>
+    <message>
+        <source>Legal Landscape</source>
+        <translation>Legal quer</translation>
+    </message>
+    <message>
+        <source>Legal Portrait</source>
+        <translation>Legal hoch</translation>
+    </message>
+    <message>
+        <source>Start a new document; point at it for more paper choices</source>
+        <translation>Ein neues Dokument beginnen; mit dem Mauszeiger darauf zeigen für weitere Papierformate</translation>
+    </message>
+    <message>
+        <source>Open a document from a file</source>
+        <translation>Ein Dokument aus einer Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Save the document</source>
+        <translation>Das Dokument speichern</translation>
+    </message>
+    <message>
+        <source>Save the document under another name; point at it for the export choices</source>
+        <translation>Das Dokument unter einem anderen Namen speichern; mit dem Mauszeiger darauf zeigen für die Exportformate</translation>
+    </message>
+    <message>
+        <source>Close the window and quit</source>
+        <translation>Das Fenster schließen und beenden</translation>
+    </message>
+    <message>
+        <source>Export the face shown as a picture</source>
+        <translation>Die angezeigte Seite als Bild exportieren</translation>
+    </message>
+    <message>
+        <source>Export the face shown as a one-page PDF file</source>
+        <translation>Die angezeigte Seite als einseitige PDF-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Export the face shown as an SVG drawing</source>
+        <translation>Die angezeigte Seite als SVG-Zeichnung exportieren</translation>
+    </message>
+    <message>
+        <source>Start a new document on Letter paper, landscape</source>
+        <translation>Ein neues Dokument auf Letter-Papier im Querformat beginnen</translation>
+    </message>
+    <message>
+        <source>Start a new document on Letter paper, portrait</source>
+        <translation>Ein neues Dokument auf Letter-Papier im Hochformat beginnen</translation>
+    </message>
+    <message>
+        <source>Start a new document on Legal paper, landscape</source>
+        <translation>Ein neues Dokument auf Legal-Papier im Querformat beginnen</translation>
+    </message>
+    <message>
+        <source>Start a new document on Legal paper, portrait</source>
+        <translation>Ein neues Dokument auf Legal-Papier im Hochformat beginnen</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 öffnen</translation>
+    </message>
+</context>
+</TS>

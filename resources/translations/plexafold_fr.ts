@@ -1,0 +1,868 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About...</source>
+        <translation>À propos de Plexafold</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copyright © Quorvane&lt;br/&gt;&lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copyright © Quorvane&lt;br/&gt;&lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Fermer cette fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSizeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Format de papier personnalisé</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Width (px):</source>
+        <translation>Largeur (px)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Height (px):</source>
+        <translation>Hauteur (px)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Attenetion</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Some of parameters are incorrect!</source>
+        <translation>Certaines valeurs sont incorrectes&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The name the paper box shows for the new size</source>
+        <translation>Le nom sous lequel le nouveau format apparaît dans la liste des papiers</translation>
+    </message>
+    <message>
+        <source>Width of the new paper, upright, in pixels at 300 dots per inch</source>
+        <translation>Largeur du nouveau papier, en portrait, en pixels à 300&#xa0;ppp</translation>
+    </message>
+    <message>
+        <source>Height of the new paper, upright, in pixels at 300 dots per inch</source>
+        <translation>Hauteur du nouveau papier, en portrait, en pixels à 300&#xa0;ppp</translation>
+    </message>
+    <message>
+        <source>Add the new paper size and make it the brochure&apos;s paper</source>
+        <translation>Ajouter le nouveau format de papier et l’utiliser pour le dépliant</translation>
+    </message>
+    <message>
+        <source>Close this window without adding a paper size</source>
+        <translation>Fermer cette fenêtre sans ajouter de format de papier</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+</context>
+<context>
+    <name>ListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Show or hide this object on the sheet</source>
+        <translation>Afficher ou masquer cet objet sur la feuille</translation>
+    </message>
+    <message>
+        <source>On the outside face</source>
+        <translation>Sur la face extérieure</translation>
+    </message>
+    <message>
+        <source>Move this object to the other face: pressed, it lies on the outside face</source>
+        <translation>Déplacer cet objet sur l’autre face&#xa0;: enfoncé, il se trouve sur la face extérieure</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Plexafold</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation>26</translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>48</source>
+        <translation>48</translation>
+    </message>
+    <message>
+        <source>72</source>
+        <translation>72</translation>
+    </message>
+    <message>
+        <source>96</source>
+        <translation>96</translation>
+    </message>
+    <message>
+        <source>128</source>
+        <translation>128</translation>
+    </message>
+    <message>
+        <source>160</source>
+        <translation>160</translation>
+    </message>
+    <message>
+        <source>192</source>
+        <translation>192</translation>
+    </message>
+    <message>
+        <source>224</source>
+        <translation>224</translation>
+    </message>
+    <message>
+        <source>256</source>
+        <translation>256</translation>
+    </message>
+    <message>
+        <source>512</source>
+        <translation>512</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>A0 </source>
+        <translation>A0 </translation>
+    </message>
+    <message>
+        <source>A1</source>
+        <translation>A1</translation>
+    </message>
+    <message>
+        <source>A2</source>
+        <translation>A2</translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation>A3</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>A5</source>
+        <translation>A5</translation>
+    </message>
+    <message>
+        <source>A6</source>
+        <translation>A6</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Legal</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Inside</source>
+        <translation>Intérieur</translation>
+    </message>
+    <message>
+        <source>Outside</source>
+        <translation>Extérieur</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hauteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Ojects</source>
+        <translation>Objets</translation>
+    </message>
+    <message>
+        <source>Check for updates...</source>
+        <translation>Rechercher des mises à jour...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos de Plexafold...</translation>
+    </message>
+    <message>
+        <source>Help...</source>
+        <translation>Aide...</translation>
+    </message>
+    <message>
+        <source>Add image...</source>
+        <translation>Ajouter une image...</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Faire pivoter vers la droite</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Add text</source>
+        <translation>Ajouter un texte</translation>
+    </message>
+    <message>
+        <source>Save to Image...</source>
+        <translation>Enregistrer comme image...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Plexafold by Quorvane: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Plexafold par Quorvane&#xa0;: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Zoom 1.00</source>
+        <translation>Zoom 1.00</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Object operations</source>
+        <translation>Opérations sur les objets</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Brochure</source>
+        <translation>Dépliant</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Zoom %1</source>
+        <translation>Zoom %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Remove the selected objects</source>
+        <translation>Supprimer les objets sélectionnés</translation>
+    </message>
+    <message>
+        <source>Add a text block to the face shown</source>
+        <translation>Ajouter un bloc de texte sur la face affichée</translation>
+    </message>
+    <message>
+        <source>Font family of the selected text</source>
+        <translation>Police du texte sélectionné</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Taille de police</translation>
+    </message>
+    <message>
+        <source>Size of the selected text, in pixels at 300 dots per inch</source>
+        <translation>Taille du texte sélectionné, en pixels à 300&#xa0;ppp</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Make the selected text bold</source>
+        <translation>Mettre le texte sélectionné en gras</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Make the selected text italic</source>
+        <translation>Mettre le texte sélectionné en italique</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>Underline the selected text</source>
+        <translation>Souligner le texte sélectionné</translation>
+    </message>
+    <message>
+        <source>Strike out</source>
+        <translation>Barré</translation>
+    </message>
+    <message>
+        <source>Strike out the selected text</source>
+        <translation>Barrer le texte sélectionné</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Color of the selected text</source>
+        <translation>Couleur du texte sélectionné</translation>
+    </message>
+    <message>
+        <source>X position</source>
+        <translation>Position X</translation>
+    </message>
+    <message>
+        <source>Distance of the selected object from the sheet&apos;s left edge, in pixels</source>
+        <translation>Distance de l’objet sélectionné au bord gauche de la feuille, en pixels</translation>
+    </message>
+    <message>
+        <source>Y position</source>
+        <translation>Position Y</translation>
+    </message>
+    <message>
+        <source>Distance of the selected object from the sheet&apos;s top edge, in pixels</source>
+        <translation>Distance de l’objet sélectionné au bord supérieur de la feuille, en pixels</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Width of the selected object, in pixels</source>
+        <translation>Largeur de l’objet sélectionné, en pixels</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Height of the selected object, in pixels</source>
+        <translation>Hauteur de l’objet sélectionné, en pixels</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>Conserver les proportions</translation>
+    </message>
+    <message>
+        <source>Keep width and height in proportion when either is changed</source>
+        <translation>Garder la largeur et la hauteur proportionnelles quand l’une d’elles change</translation>
+    </message>
+    <message>
+        <source>Opacity of the selected text: turn left to make it more transparent</source>
+        <translation>Opacité du texte sélectionné&#xa0;: tourner vers la gauche le rend plus transparent</translation>
+    </message>
+    <message>
+        <source>Opacity of the selected picture: turn left to make it more transparent</source>
+        <translation>Opacité de l’image sélectionnée&#xa0;: tourner vers la gauche la rend plus transparente</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>Add a picture from a file to the face shown</source>
+        <translation>Ajouter une image d’un fichier sur la face affichée</translation>
+    </message>
+    <message>
+        <source>Scale the selected picture to the width of the sheet</source>
+        <translation>Mettre l’image sélectionnée à la largeur de la feuille</translation>
+    </message>
+    <message>
+        <source>Scale the selected picture to the height of the sheet</source>
+        <translation>Mettre l’image sélectionnée à la hauteur de la feuille</translation>
+    </message>
+    <message>
+        <source>Make the selected picture cover the whole sheet</source>
+        <translation>Faire couvrir toute la feuille par l’image sélectionnée</translation>
+    </message>
+    <message>
+        <source>Fit to width</source>
+        <translation>Ajuster à la largeur</translation>
+    </message>
+    <message>
+        <source>Fit to height</source>
+        <translation>Ajuster à la hauteur</translation>
+    </message>
+    <message>
+        <source>Fill the sheet</source>
+        <translation>Remplir la feuille</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Format du papier</translation>
+    </message>
+    <message>
+        <source>Paper size of the brochure; &quot;Custom...&quot; adds a size of your own</source>
+        <translation>Format du papier du dépliant&#xa0;; «&#xa0;Personnalisé...&#xa0;» ajoute un format de votre choix</translation>
+    </message>
+    <message>
+        <source>Lay the face shown on its long side</source>
+        <translation>Coucher la face affichée sur son grand côté</translation>
+    </message>
+    <message>
+        <source>Stand the face shown upright</source>
+        <translation>Mettre la face affichée debout</translation>
+    </message>
+    <message>
+        <source>Show and edit the inside face of the sheet</source>
+        <translation>Afficher et modifier la face intérieure de la feuille</translation>
+    </message>
+    <message>
+        <source>Show and edit the outside face of the sheet</source>
+        <translation>Afficher et modifier la face extérieure de la feuille</translation>
+    </message>
+    <message>
+        <source>Sheet color</source>
+        <translation>Couleur de la feuille</translation>
+    </message>
+    <message>
+        <source>Color of the sheet on the face shown</source>
+        <translation>Couleur de la feuille sur la face affichée</translation>
+    </message>
+    <message>
+        <source>About Plexafold</source>
+        <translation>À propos de Plexafold</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and who makes it</source>
+        <translation>Afficher la version du programme et son éditeur</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objets</translation>
+    </message>
+    <message>
+        <source>The texts and pictures of the brochure: select one to edit it</source>
+        <translation>Les textes et images du dépliant&#xa0;: en sélectionner un pour le modifier</translation>
+    </message>
+    <message>
+        <source>Brochure sheet</source>
+        <translation>Feuille du dépliant</translation>
+    </message>
+    <message>
+        <source>The face shown: click an object to select it, drag to move it, double-click a text to edit it, turn the mouse wheel to zoom</source>
+        <translation>La face affichée&#xa0;: cliquer sur un objet pour le sélectionner, le faire glisser pour le déplacer, double-cliquer sur un texte pour le modifier, tourner la molette pour zoomer</translation>
+    </message>
+    <message>
+        <source>Add and style text blocks</source>
+        <translation>Ajouter et mettre en forme des blocs de texte</translation>
+    </message>
+    <message>
+        <source>Add and place pictures</source>
+        <translation>Ajouter et placer des images</translation>
+    </message>
+    <message>
+        <source>Paper, orientation, face and sheet color</source>
+        <translation>Papier, orientation, face et couleur de la feuille</translation>
+    </message>
+    <message>
+        <source>Projects (*.brc);;All files (*.*)</source>
+        <translation>Projets (*.brc);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Empty Brochure</source>
+        <translation>Dépliant vide</translation>
+    </message>
+    <message>
+        <source>Brochure does not contains any elements!<byte value="xd"/>
+Do you want to save empty brochure?</source>
+        <translation>Le dépliant ne contient aucun élément&#xa0;!<byte value="xd"/>
+Voulez-vous enregistrer le dépliant vide&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved.<byte value="xd"/>
+Reason: %2.<byte value="xd"/>
+The brochure still holds its unsaved changes.</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être enregistré.<byte value="xd"/>
+Raison&#xa0;: %2.<byte value="xd"/>
+Le dépliant garde ses modifications non enregistrées.</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>Fichier modifié</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes?</source>
+        <translation>Voulez-vous enregistrer les modifications&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened.<byte value="xd"/>
+Reason: %2.<byte value="xd"/>
+The brochure was not changed.</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être ouvert.<byte value="xd"/>
+Raison&#xa0;: %2.<byte value="xd"/>
+Le dépliant n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>Images (%1);;All files (*.*)</source>
+        <translation>Images (%1);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written.<byte value="xd"/>
+Reason: %2.</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être écrit.<byte value="xd"/>
+Raison&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Empty image</source>
+        <translation>Image vide</translation>
+    </message>
+    <message>
+        <source>Brochure does not contains any visible elements!<byte value="xd"/>
+Do you want to save empty image?</source>
+        <translation>Le dépliant ne contient aucun élément visible&#xa0;!<byte value="xd"/>
+Voulez-vous enregistrer une image vide&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save image</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>Empty file</source>
+        <translation>Fichier vide</translation>
+    </message>
+    <message>
+        <source>Brochure does not contains any visible elements!<byte value="xd"/>
+Do you want to save empty file?</source>
+        <translation>Le dépliant ne contient aucun élément visible&#xa0;!<byte value="xd"/>
+Voulez-vous enregistrer un fichier vide&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save to PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf);;All files (*.*)</source>
+        <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Save to SVG</source>
+        <translation>Enregistrer en SVG</translation>
+    </message>
+    <message>
+        <source>SVG Files (*.svg);;All files (*.*)</source>
+        <translation>Fichiers SVG (*.svg);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>Objet %1</translation>
+    </message>
+    <message>
+        <source>Open image</source>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.gif *.tif *.tiff *.mng);;All files (*.*)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.gif *.tif *.tiff *.mng);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be read.<byte value="xd"/>
+Nothing was added.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une image lisible.<byte value="xd"/>
+Rien n’a été ajouté.</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>Personnalisé...</translation>
+    </message>
+    <message>
+        <source>Paper %1 %2 X %3</source>
+        <translation>Papier %1 %2 X %3</translation>
+    </message>
+</context>
+<context>
+    <name>QRibbonTabs</name>
+    <message>
+        <source>Expand the ribbon</source>
+        <translation>Déplier le ruban</translation>
+    </message>
+    <message>
+        <source>Collapse the ribbon</source>
+        <translation>Replier le ruban</translation>
+    </message>
+    <message>
+        <source>Show the ribbon&apos;s commands again</source>
+        <translation>Afficher de nouveau les commandes du ruban</translation>
+    </message>
+    <message>
+        <source>Hide the ribbon&apos;s commands, keeping only its tabs</source>
+        <translation>Masquer les commandes du ruban en ne gardant que ses onglets</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Open the File menu</source>
+        <translation>Ouvrir le menu Fichier</translation>
+    </message>
+    <message>
+        <source>Ribbon tabs</source>
+        <translation>Onglets du ruban</translation>
+    </message>
+    <message>
+        <source>Choose a group of commands</source>
+        <translation>Choisir un groupe de commandes</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonFileMenu</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Save as Image...</source>
+        <translation>Enregistrer comme image...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Enregistrer en PDF...</translation>
+    </message>
+    <message>
+        <source>Save as SVG...</source>
+        <translation>Enregistrer en SVG...</translation>
+    </message>
+    <message>
+        <source>Letter Landscape</source>
+        <translation>Letter paysage</translation>
+    </message>
+    <message>
+        <source>Letter Portrait</source>
+        <translation>Letter portrait</translation>
+    </message>
+    <message>
+        <source>Legal Landscape</source>
+        <translation>Legal paysage</translation>
+    </message>
+    <message>
+        <source>Legal Portrait</source>
+        <translation>Legal portrait</translation>
+    </message>
+    <message>
+        <source>Start a new document; point at it for more paper choices</source>
+        <translation>Commencer un nouveau document&#xa0;; pointer dessus pour d’autres formats de papier</translation>
+    </message>
+    <message>
+        <source>Open a document from a file</source>
+        <translation>Ouvrir un document depuis un fichier</translation>
+    </message>
+    <message>
+        <source>Save the document</source>
+        <translation>Enregistrer le document</translation>
+    </message>
+    <message>
+        <source>Save the document under another name; point at it for the export choices</source>
+        <translation>Enregistrer le document sous un autre nom&#xa0;; pointer dessus pour les formats d’exportation</translation>
+    </message>
+    <message>
+        <source>Close the window and quit</source>
+        <translation>Fermer la fenêtre et quitter</translation>
+    </message>
+    <message>
+        <source>Export the face shown as a picture</source>
+        <translation>Exporter la face affichée en image</translation>
+    </message>
+    <message>
+        <source>Export the face shown as a one-page PDF file</source>
+        <translation>Exporter la face affichée en fichier PDF d’une page</translation>
+    </message>
+    <message>
+        <source>Export the face shown as an SVG drawing</source>
+        <translation>Exporter la face affichée en dessin SVG</translation>
+    </message>
+    <message>
+        <source>Start a new document on Letter paper, landscape</source>
+        <translation>Commencer un nouveau document sur papier Letter, en paysage</translation>
+    </message>
+    <message>
+        <source>Start a new document on Letter paper, portrait</source>
+        <translation>Commencer un nouveau document sur papier Letter, en portrait</translation>
+    </message>
+    <message>
+        <source>Start a new document on Legal paper, landscape</source>
+        <translation>Commencer un nouveau document sur papier Legal, en paysage</translation>
+    </message>
+    <message>
+        <source>Start a new document on Legal paper, portrait</source>
+        <translation>Commencer un nouveau document sur papier Legal, en portrait</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Ouvrir %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,203 @@
+// What a newcomer and a screen reader learn about every control, and the window worked with the
+// keyboard alone: every button, box, toggle, slider, list and the view carries a tooltip and an
+// accessible name and description; F6 and Shift+F6 go from area to area, Tab within one.
+#include "aboutdialog.h"
+#include "customsizedialog.h"
+#include "widgetwalk.h"
+#include "windowfixture.h"
+
+#include <QTabBar>
+#include <QToolButton>
+
+using namespace windowfixture;
+
+namespace {
+
+// Every interactive control of p_Window that lacks a tooltip, an accessible name or an accessible
+// description, each named by its path and what it lacks. Controls of hidden ribbon pages and of
+// the hidden Properties dock count as well: they are shown at some point.
+QStringList undescribed(QWidget *p_Window)
+{
+    QStringList offenders;
+    QList<QWidget *> widgets = p_Window->findChildren<QWidget *>();
+    for (QWidget *widget : qAsConst(widgets)) {
+        if (widget->window() != p_Window || !widgetwalk::isInteractive(widget))
+            continue;
+        // The scroll buttons Qt adds to a tab bar that is too narrow are Qt's.
+        if (qobject_cast<QTabBar *>(widget->parentWidget()))
+            continue;
+        QStringList missing;
+        if (widget->toolTip().trimmed().isEmpty())
+            missing << QStringLiteral("tooltip");
+        if (widgetwalk::accessibleText(widget, QAccessible::Name).isEmpty())
+            missing << QStringLiteral("accessible name");
+        if (widgetwalk::accessibleText(widget, QAccessible::Description).isEmpty())
+            missing << QStringLiteral("accessible description");
+        if (!missing.isEmpty())
+            offenders << QStringLiteral("%1 (%2): no %3")
+                             .arg(widget->objectName().isEmpty() ? widgetwalk::pathOf(widget)
+                                                                 : widget->objectName(),
+                                  QLatin1String(widget->metaObject()->className()),
+                                  missing.join(QStringLiteral(", no ")));
+    }
+    return offenders;
+}
+
+QString report(const QStringList &p_Offenders)
+{
+    return QStringLiteral("%1 control(s) without a description:\n  %2")
+        .arg(p_Offenders.size())
+        .arg(p_Offenders.join(QStringLiteral("\n  ")));
+}
+
+} // namespace
+
+class tst_Accessibility : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void controlsAreDescribed_data();
+    void controlsAreDescribed();
+    void shortcutsAreInTheirTooltips_data();
+    void shortcutsAreInTheirTooltips();
+    void f6GoesFromAreaToArea();
+    void tabStaysInTheRibbonPageShown();
+    void workedWithTheKeyboardAlone();
+
+private:
+    QTemporaryDir m_Settings;
+};
+
+void tst_Accessibility::initTestCase()
+{
+    keepSettingsIn(m_Settings);
+}
+
+void tst_Accessibility::controlsAreDescribed_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main window") << QStringLiteral("main window");
+    QTest::newRow("File menu") << QStringLiteral("File menu");
+    QTest::newRow("custom size dialog") << QStringLiteral("custom size dialog");
+    QTest::newRow("About dialog") << QStringLiteral("About dialog");
+}
+
+void tst_Accessibility::controlsAreDescribed()
+{
+    QFETCH(QString, window);
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    // Rows of the object list have buttons of their own; a recent file gives the File menu one.
+    fixture.window().addTextClicked();
+    QVERIFY(fixture.addImageFromRibbon(
+        writePicture(fixture.m_Files, QStringLiteral("p.png"), QSize(40, 30))));
+    const QString recent
+        = writeProject(fixture.m_Files.filePath(QStringLiteral("r.brc")), { QStringLiteral("a") });
+    fixture.fileMenu()->setLastFilesString(recent);
+    fixture.fileMenu()->updateLastFiles();
+
+    QWidget *top = &fixture.window();
+    if (window == QLatin1String("File menu"))
+        top = fixture.fileMenu();
+    else if (window == QLatin1String("custom size dialog"))
+        top = new CustomSizeDialog(&fixture.window());
+    else if (window == QLatin1String("About dialog"))
+        top = new AboutDialog(&fixture.window());
+    const QStringList offenders = undescribed(top);
+    QVERIFY2(offenders.isEmpty(), qPrintable(report(offenders)));
+    QVERIFY(top->findChildren<QWidget *>().size() > 2);
+}
+
+void tst_Accessibility::shortcutsAreInTheirTooltips_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("remove text") << QStringLiteral("remove_text_button");
+    QTest::newRow("remove image") << QStringLiteral("remove_image_button");
+}
+
+// A control with a shortcut names it in its tooltip, as the system writes it.
+void tst_Accessibility::shortcutsAreInTheirTooltips()
+{
+    QFETCH(QString, button);
+    Fixture fixture;
+    auto *control = fixture.window().findChild<QToolButton *>(button);
+    QVERIFY(control);
+    QVERIFY(!control->shortcut().isEmpty());
+    QVERIFY2(control->toolTip().contains(control->shortcut().toString(QKeySequence::NativeText)),
+             qPrintable(control->toolTip()));
+}
+
+void tst_Accessibility::f6GoesFromAreaToArea()
+{
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    QWidget *tabBar = fixture.ribbon()->findChild<QTabBar *>();
+    QWidget *addText = fixture.find<QWidget>("add_text_button");
+    QWidget *list = fixture.objectList();
+    QWidget *view = &fixture.view();
+    const QList<QWidget *> forward = { tabBar, addText, list, view, tabBar };
+    for (QWidget *expected : forward) {
+        QTest::keyClick(&fixture.window(), Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+    const QList<QWidget *> backward = { view, list, addText, tabBar };
+    for (QWidget *expected : backward) {
+        QTest::keyClick(&fixture.window(), Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+}
+
+// From the ribbon's tabs, Tab reaches the enabled controls of the page shown, then the object list
+// and the sheet.
+void tst_Accessibility::tabStaysInTheRibbonPageShown()
+{
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    fixture.ribbon()->setCurrentTab(2);
+    fixture.ribbon()->findChild<QTabBar *>()->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    // The radio buttons of a group are one stop, so the exact order is Qt's; what counts is that
+    // Tab leaves the page for the object list only after its last control.
+    const int paper = visited.indexOf(QStringLiteral("size_box"));
+    const int color = visited.indexOf(QStringLiteral("scene_color_box"));
+    const int list = visited.indexOf(QStringLiteral("object_list"));
+    QVERIFY2(paper == 0 && paper < color && color < list, qPrintable(visited.join(' ')));
+    QVERIFY2(visited.contains(QStringLiteral("inside_box"))
+                 || visited.contains(QStringLiteral("outside_box")),
+             qPrintable(visited.join(' ')));
+    for (const QString &name : visited)
+        QVERIFY2(!name.contains(QLatin1String("text_")) && !name.contains(QLatin1String("image_")),
+                 qPrintable(visited.join(' ')));
+}
+
+// A picture added, selected in the object list and removed without touching the mouse.
+void tst_Accessibility::workedWithTheKeyboardAlone()
+{
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    fixture.m_NextFile = writePicture(fixture.m_Files, QStringLiteral("p.png"), QSize(40, 30));
+    QTest::keyClick(&fixture.window(), Qt::Key_F6); // the ribbon's tabs
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // the Image tab
+    QCOMPARE(fixture.ribbon()->findChild<QTabBar *>()->currentIndex(), 1);
+    QTest::keyClick(&fixture.window(), Qt::Key_F6); // the Image page's first control
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("add_image_button"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(fixture.scene().imageItems().size(), 1);
+
+    QTest::keyClick(&fixture.window(), Qt::Key_F6); // the object list
+    QCOMPARE(QApplication::focusWidget(), fixture.objectList());
+    QTest::keyClick(fixture.objectList(), Qt::Key_Home);
+    QTest::keyClick(fixture.objectList(), Qt::Key_Space);
+    QVERIFY(fixture.scene().imageItems().first()->isSelected());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QVERIFY(fixture.scene().imageItems().isEmpty());
+}
+
+QTEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"
