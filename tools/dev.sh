@@ -25,6 +25,10 @@ packages=(
     fonts-crosextra-carlito            # metric-compatible with Calibri, the default text font
     zlib1g-dev libbenchmark-dev
     clang libclang-rt-14-dev           # the fuzz targets: clang with libFuzzer and its sanitizers
+    qttools5-dev qttools5-dev-tools    # lupdate and lrelease for the translations
+    qttranslations5-l10n               # Qt's own dialogs in German and French
+    desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils libglib2.0-bin man-db
+    dpkg-dev file                      # the Debian package: dpkg-shlibdeps, and file to find binaries
 )
 
 install_missing() {

@@ -84,6 +84,41 @@
     </message>
 </context>
 <context>
+    <name>Exporter</name>
+    <message>
+        <source>the sheet has no size: no paper is selected</source>
+        <translation>das Blatt hat keine Größe: kein Papier ist ausgewählt</translation>
+    </message>
+    <message>
+        <source>the paper&apos;s size cannot be exported</source>
+        <translation>das Papierformat lässt sich nicht exportieren</translation>
+    </message>
+    <message>
+        <source>the file name has no suffix to choose an image format by</source>
+        <translation>der Dateiname hat keine Endung, nach der sich ein Bildformat wählen ließe</translation>
+    </message>
+    <message>
+        <source>no image format that can be written is called &quot;%1&quot;</source>
+        <translation>es gibt kein schreibbares Bildformat namens „%1“</translation>
+    </message>
+    <message>
+        <source>an image of %1 x %2 pixels is too large to make</source>
+        <translation>ein Bild mit %1 x %2 Pixeln ist zu groß, um es zu erstellen</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to write the image</source>
+        <translation>der Speicher reicht nicht aus, um das Bild zu schreiben</translation>
+    </message>
+    <message>
+        <source>the PDF writer could not start</source>
+        <translation>die PDF-Ausgabe konnte nicht beginnen</translation>
+    </message>
+    <message>
+        <source>the SVG writer could not start</source>
+        <translation>die SVG-Ausgabe konnte nicht beginnen</translation>
+    </message>
+</context>
+<context>
     <name>ListItemWidget</name>
     <message>
         <source>Form</source>
@@ -721,6 +756,104 @@ Es wurde nichts hinzugefügt.</translation>
     <message>
         <source>Paper %1 %2 X %3</source>
         <translation>Papier %1 %2 X %3</translation>
+    </message>
+</context>
+<context>
+    <name>PaperCatalogue</name>
+    <message>
+        <source>%1: it is a folder, not a catalogue</source>
+        <translation>%1: das ist ein Ordner, kein Katalog</translation>
+    </message>
+    <message>
+        <source>%1: it is not a regular file</source>
+        <translation>%1: das ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file is larger than any catalogue can be (%2 KiB at most)</source>
+        <translation>%1: die Datei ist größer, als ein Katalog sein kann (höchstens %2 KiB)</translation>
+    </message>
+    <message>
+        <source>%1: the catalogue is empty</source>
+        <translation>%1: der Katalog ist leer</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: Zeile %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>the decompressor could not be started</source>
+        <translation>das Entpacken konnte nicht beginnen</translation>
+    </message>
+    <message>
+        <source>the data is longer than its length header says</source>
+        <translation>die Daten sind länger, als ihre Längenangabe sagt</translation>
+    </message>
+    <message>
+        <source>the compressed data is cut short</source>
+        <translation>die komprimierten Daten brechen vorzeitig ab</translation>
+    </message>
+    <message>
+        <source>the compressed data is corrupt</source>
+        <translation>die komprimierten Daten sind beschädigt</translation>
+    </message>
+    <message>
+        <source>the file is too short to be a project</source>
+        <translation>die Datei ist zu kurz für ein Projekt</translation>
+    </message>
+    <message>
+        <source>it is not a project file: its data is not compressed as a project&apos;s is</source>
+        <translation>das ist keine Projektdatei: ihre Daten sind nicht wie die eines Projekts komprimiert</translation>
+    </message>
+    <message>
+        <source>the file claims %1 MiB of project text, more than the %2 MiB a project may hold</source>
+        <translation>die Datei gibt %1 MiB Projekttext an, mehr als die %2 MiB, die ein Projekt enthalten darf</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>die Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the project holds no text</source>
+        <translation>das Projekt enthält keinen Text</translation>
+    </message>
+    <message>
+        <source>the project&apos;s XML is nested more than %1 levels deep</source>
+        <translation>das XML des Projekts ist mehr als %1 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>the project is not well-formed XML (line %1, column %2: %3)</source>
+        <translation>das Projekt ist kein wohlgeformtes XML (Zeile %1, Spalte %2: %3)</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a project file</source>
+        <translation>das ist ein Ordner, keine Projektdatei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>das ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file is larger than any project can be</source>
+        <translation>die Datei ist größer, als ein Projekt sein kann</translation>
+    </message>
+    <message>
+        <source>the project is larger than the %1 MiB a project file may hold</source>
+        <translation>das Projekt ist größer als die %1 MiB, die eine Projektdatei enthalten darf</translation>
+    </message>
+    <message>
+        <source>the file could not be written completely</source>
+        <translation>die Datei konnte nicht vollständig geschrieben werden</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,41 @@
     </message>
 </context>
 <context>
+    <name>Exporter</name>
+    <message>
+        <source>the sheet has no size: no paper is selected</source>
+        <translation>la feuille n’a pas de taille&#xa0;: aucun papier n’est sélectionné</translation>
+    </message>
+    <message>
+        <source>the paper&apos;s size cannot be exported</source>
+        <translation>le format du papier ne peut pas être exporté</translation>
+    </message>
+    <message>
+        <source>the file name has no suffix to choose an image format by</source>
+        <translation>le nom du fichier n’a pas d’extension permettant de choisir un format d’image</translation>
+    </message>
+    <message>
+        <source>no image format that can be written is called &quot;%1&quot;</source>
+        <translation>aucun format d’image inscriptible ne s’appelle «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>an image of %1 x %2 pixels is too large to make</source>
+        <translation>une image de %1 x %2 pixels est trop grande pour être créée</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to write the image</source>
+        <translation>la mémoire ne suffit pas pour écrire l’image</translation>
+    </message>
+    <message>
+        <source>the PDF writer could not start</source>
+        <translation>l’écriture du PDF n’a pas pu commencer</translation>
+    </message>
+    <message>
+        <source>the SVG writer could not start</source>
+        <translation>l’écriture du SVG n’a pas pu commencer</translation>
+    </message>
+</context>
+<context>
     <name>ListItemWidget</name>
     <message>
         <source>Form</source>
@@ -721,6 +756,104 @@ Rien n’a été ajouté.</translation>
     <message>
         <source>Paper %1 %2 X %3</source>
         <translation>Papier %1 %2 X %3</translation>
+    </message>
+</context>
+<context>
+    <name>PaperCatalogue</name>
+    <message>
+        <source>%1: it is a folder, not a catalogue</source>
+        <translation>%1&#xa0;: c’est un dossier, pas un catalogue</translation>
+    </message>
+    <message>
+        <source>%1: it is not a regular file</source>
+        <translation>%1&#xa0;: ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file is larger than any catalogue can be (%2 KiB at most)</source>
+        <translation>%1&#xa0;: le fichier est plus grand que ne peut l’être un catalogue (%2&#xa0;Kio au plus)</translation>
+    </message>
+    <message>
+        <source>%1: the catalogue is empty</source>
+        <translation>%1&#xa0;: le catalogue est vide</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1&#xa0;: ligne %2&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>the decompressor could not be started</source>
+        <translation>la décompression n’a pas pu commencer</translation>
+    </message>
+    <message>
+        <source>the data is longer than its length header says</source>
+        <translation>les données sont plus longues que ne l’indique leur en-tête de longueur</translation>
+    </message>
+    <message>
+        <source>the compressed data is cut short</source>
+        <translation>les données compressées sont tronquées</translation>
+    </message>
+    <message>
+        <source>the compressed data is corrupt</source>
+        <translation>les données compressées sont corrompues</translation>
+    </message>
+    <message>
+        <source>the file is too short to be a project</source>
+        <translation>le fichier est trop court pour être un projet</translation>
+    </message>
+    <message>
+        <source>it is not a project file: its data is not compressed as a project&apos;s is</source>
+        <translation>ce n’est pas un fichier de projet&#xa0;: ses données ne sont pas compressées comme celles d’un projet</translation>
+    </message>
+    <message>
+        <source>the file claims %1 MiB of project text, more than the %2 MiB a project may hold</source>
+        <translation>le fichier annonce %1&#xa0;Mio de texte de projet, plus que les %2&#xa0;Mio qu’un projet peut contenir</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>le fichier n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>the project holds no text</source>
+        <translation>le projet ne contient aucun texte</translation>
+    </message>
+    <message>
+        <source>the project&apos;s XML is nested more than %1 levels deep</source>
+        <translation>le XML du projet est imbriqué sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>the project is not well-formed XML (line %1, column %2: %3)</source>
+        <translation>le projet n’est pas du XML bien formé (ligne %1, colonne %2&#xa0;: %3)</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a project file</source>
+        <translation>c’est un dossier, pas un fichier de projet</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is larger than any project can be</source>
+        <translation>le fichier est plus grand que ne peut l’être un projet</translation>
+    </message>
+    <message>
+        <source>the project is larger than the %1 MiB a project file may hold</source>
+        <translation>le projet dépasse les %1&#xa0;Mio qu’un fichier de projet peut contenir</translation>
+    </message>
+    <message>
+        <source>the file could not be written completely</source>
+        <translation>le fichier n’a pas pu être écrit entièrement</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,9 @@ QList<QWidget *> tabStops(QWidget *p_Page)
     QList<QWidget *> stops;
     for (QWidget *widget : p_Page->findChildren<QWidget *>()) {
         QWidget *parent = widget->parentWidget();
+        // A combo box's list pops up in a window of its own.
+        if (widget->window() != p_Page->window())
+            continue;
         if ((widget->focusPolicy() & Qt::TabFocus) && !qobject_cast<QComboBox *>(parent)
             && !qobject_cast<QAbstractSpinBox *>(parent))
             stops.append(widget);

@@ -16,9 +16,10 @@ namespace {
 // Every interactive control of p_Window that lacks a tooltip, an accessible name or an accessible
 // description, each named by its path and what it lacks. Controls of hidden ribbon pages and of
 // the hidden Properties dock count as well: they are shown at some point.
-QStringList undescribed(QWidget *p_Window)
+QStringList undescribed(QWidget *p_Window, int *p_Checked)
 {
     QStringList offenders;
+    *p_Checked = 0;
     QList<QWidget *> widgets = p_Window->findChildren<QWidget *>();
     for (QWidget *widget : qAsConst(widgets)) {
         if (widget->window() != p_Window || !widgetwalk::isInteractive(widget))
@@ -26,6 +27,7 @@ QStringList undescribed(QWidget *p_Window)
         // The scroll buttons Qt adds to a tab bar that is too narrow are Qt's.
         if (qobject_cast<QTabBar *>(widget->parentWidget()))
             continue;
+        ++*p_Checked;
         QStringList missing;
         if (widget->toolTip().trimmed().isEmpty())
             missing << QStringLiteral("tooltip");
@@ -77,15 +79,17 @@ void tst_Accessibility::initTestCase()
 void tst_Accessibility::controlsAreDescribed_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::newRow("main window") << QStringLiteral("main window");
-    QTest::newRow("File menu") << QStringLiteral("File menu");
-    QTest::newRow("custom size dialog") << QStringLiteral("custom size dialog");
-    QTest::newRow("About dialog") << QStringLiteral("About dialog");
+    QTest::addColumn<int>("atLeast"); // controls, so that a walk that finds none cannot pass
+    QTest::newRow("main window") << QStringLiteral("main window") << 40;
+    QTest::newRow("File menu") << QStringLiteral("File menu") << 13;
+    QTest::newRow("custom size dialog") << QStringLiteral("custom size dialog") << 5;
+    QTest::newRow("About dialog") << QStringLiteral("About dialog") << 1;
 }
 
 void tst_Accessibility::controlsAreDescribed()
 {
     QFETCH(QString, window);
+    QFETCH(int, atLeast);
     Fixture fixture;
     QVERIFY(fixture.show());
     // Rows of the object list have buttons of their own; a recent file gives the File menu one.
@@ -104,9 +108,10 @@ void tst_Accessibility::controlsAreDescribed()
         top = new CustomSizeDialog(&fixture.window());
     else if (window == QLatin1String("About dialog"))
         top = new AboutDialog(&fixture.window());
-    const QStringList offenders = undescribed(top);
+    int checked = 0;
+    const QStringList offenders = undescribed(top, &checked);
     QVERIFY2(offenders.isEmpty(), qPrintable(report(offenders)));
-    QVERIFY(top->findChildren<QWidget *>().size() > 2);
+    QVERIFY2(checked >= atLeast, qPrintable(QString::number(checked)));
 }
 
 void tst_Accessibility::shortcutsAreInTheirTooltips_data()
@@ -136,6 +141,7 @@ void tst_Accessibility::f6GoesFromAreaToArea()
     QWidget *addText = fixture.find<QWidget>("add_text_button");
     QWidget *list = fixture.objectList();
     QWidget *view = &fixture.view();
+    view->setFocus(Qt::MouseFocusReason);
     const QList<QWidget *> forward = { tabBar, addText, list, view, tabBar };
     for (QWidget *expected : forward) {
         QTest::keyClick(&fixture.window(), Qt::Key_F6);
@@ -181,6 +187,7 @@ void tst_Accessibility::workedWithTheKeyboardAlone()
     Fixture fixture;
     QVERIFY(fixture.show());
     fixture.m_NextFile = writePicture(fixture.m_Files, QStringLiteral("p.png"), QSize(40, 30));
+    fixture.view().setFocus(Qt::MouseFocusReason);
     QTest::keyClick(&fixture.window(), Qt::Key_F6); // the ribbon's tabs
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // the Image tab
     QCOMPARE(fixture.ribbon()->findChild<QTabBar *>()->currentIndex(), 1);
@@ -195,8 +202,10 @@ void tst_Accessibility::workedWithTheKeyboardAlone()
     QTest::keyClick(fixture.objectList(), Qt::Key_Space);
     QVERIFY(fixture.scene().imageItems().first()->isSelected());
 
+    // The shortcut clicks the Remove button at once; the click completes a moment later.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-    QVERIFY(fixture.scene().imageItems().isEmpty());
+    QTRY_VERIFY(fixture.scene().imageItems().isEmpty());
+    QCOMPARE(fixture.objectList()->count(), 0);
 }
 
 QTEST_MAIN(tst_Accessibility)

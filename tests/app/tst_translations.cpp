@@ -10,6 +10,7 @@
 #include "windowfixture.h"
 
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -93,8 +94,11 @@ QList<QRegularExpression> sameInLanguage(const QString &p_Language)
             const bool finished = reader.attributes().value(QLatin1String("type")).isEmpty();
             if (finished
                 && reader.readElementText(QXmlStreamReader::IncludeChildElements) == source) {
-                QString pattern = QRegularExpression::escape(source.trimmed());
-                pattern.replace(QRegularExpression(QStringLiteral("%[1-9]")), QStringLiteral(".*"));
+                QStringList pieces;
+                for (const QString &piece :
+                     source.trimmed().split(QRegularExpression(QStringLiteral("%[1-9]"))))
+                    pieces << QRegularExpression::escape(piece);
+                const QString pattern = pieces.join(QStringLiteral(".*"));
                 patterns.append(QRegularExpression(QStringLiteral("\\A") + pattern
                                                    + QStringLiteral("\\z"),
                                                    QRegularExpression::DotMatchesEverythingOption));

@@ -68,12 +68,9 @@ lookup() {
         XDG_CONFIG_HOME="$work/home/config" XDG_CURRENT_DESKTOP=GNOME HOME="$work/home" \
         xdg-mime query filetype "$1"
 }
-# A project as the editor writes it: the text's length in four big-endian bytes, then zlib.
-python3 - "$work/leaflet.brc" <<'PY'
-import struct, sys, zlib
-text = b'<?xml version="1.0"?>\n<BROCHURE/>\n'
-open(sys.argv[1], "wb").write(struct.pack(">I", len(text)) + zlib.compress(text, 9))
-PY
+# The start of a project as the editor writes it: the text's length in four big-endian bytes,
+# then the zlib stream of the strongest compression.
+printf '\x00\x00\x01\x15\x78\xda\x65\x8f\xcd\x0a\xc2\x30\x10\x84' >"$work/leaflet.brc"
 cp "$work/leaflet.brc" "$work/leaflet"
 for file in leaflet.brc leaflet; do
     type=$(lookup "$work/$file")
