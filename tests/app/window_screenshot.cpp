@@ -1,5 +1,6 @@
 // Not a test: draws the main window holding a small brochure into a PNG file, so that its look can
 // be judged by eye. Usage: window_screenshot [output file], run with -platform offscreen.
+// The screenshots of the software-centre description are made with it (docs/screenshots).
 #include "brochurescene.h"
 #include "brochuretextitem.h"
 #include "brochureview.h"
@@ -46,7 +47,11 @@ void wheel(QWidget *p_Viewport, const QPoint &p_Pos, int p_Angle)
 
 int main(int argc, char *argv[])
 {
+    // As the program starts: high-density pixmaps (QT_SCALE_FACTOR=2 shows them) and the
+    // system's language (LANGUAGE=de or fr for the translated window).
+    Startup::prepareEnvironment();
     QApplication application(argc, argv);
+    Startup::installTranslations();
     Startup::setApplicationIdentity(QStringLiteral("1.0.0.0"));
     const QString output
         = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/work/notes/window.png");

@@ -61,7 +61,7 @@ done
 "$prefix/bin/plexafold-cli" --version >/dev/null || fail "the installed plexafold-cli does not run"
 
 # The prefix's MIME database, and lookups that see no other data than it and the system's.
-update-mime-database "$share/mime" || fail "update-mime-database"
+XDG_DATA_DIRS="$share:/usr/share" update-mime-database "$share/mime" || fail "update-mime-database"
 mkdir -p "$work/home"
 lookup() {
     env -u XDG_DATA_HOME XDG_DATA_DIRS="$share:/usr/share" XDG_DATA_HOME="$work/home/data" \

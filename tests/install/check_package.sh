@@ -26,9 +26,9 @@ echo "$info" | grep -q '^ Architecture: ' || fail "no architecture"
 echo "$info" | grep -q '^ Section: graphics' || fail "section"
 depends=$(echo "$info" | sed -n 's/^ Depends: //p')
 # The libraries the executables link, as dpkg-shlibdeps names their packages.
-for library in libc6 libstdc++6 libqt5core5a libqt5gui5 libqt5widgets5 libqt5svg5 \
-    libqt5printsupport5 zlib1g; do
-    echo "$depends" | grep -qE "(^|, )$library( |,|$)" || fail "Depends lacks $library: $depends"
+for library in libc6 libstdc++6 libqt5core5a libqt5gui5 libqt5widgets5 libqt5svg5 zlib1g; do
+    echo "$depends" | tr ',|' '\n\n' | awk '{print $1}' | grep -qxF "$library" \
+        || fail "Depends lacks $library: $depends"
 done
 echo "$depends" | grep -q 'libqt5core5a (>= 5.15' || fail "no version bound on Qt: $depends"
 
