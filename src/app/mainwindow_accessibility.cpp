@@ -9,8 +9,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeySequence>
 #include <QListWidget>
 #include <QPushButton>
@@ -51,9 +51,9 @@ QList<QWidget *> tabStops(QWidget *p_Page)
 void MainWindow::describeControls()
 {
     const QString withShortcut = tr("%1 (%2)");
-    const QString remove = withShortcut.arg(
-        tr("Remove the selected objects"),
-        QKeySequence(QKeySequence::Delete).toString(QKeySequence::NativeText));
+    const QString remove
+        = withShortcut.arg(tr("Remove the selected objects"),
+                           QKeySequence(QKeySequence::Delete).toString(QKeySequence::NativeText));
 
     describe(findChild<QToolButton *>(QStringLiteral("add_text_button")), tr("Add text"),
              tr("Add a text block to the face shown"));
@@ -125,8 +125,7 @@ void MainWindow::describeControls()
              tr("The face shown: click an object to select it, drag to move it, double-click a "
                 "text to edit it, turn the mouse wheel to zoom"));
 
-    const QStringList tabTips = { tr("Add and style text blocks"),
-                                  tr("Add and place pictures"),
+    const QStringList tabTips = { tr("Add and style text blocks"), tr("Add and place pictures"),
                                   tr("Paper, orientation, face and sheet color") };
     QTabBar *tabs = m_Ribbon->findChild<QTabBar *>();
     for (int tab = 0; tab < qMin(tabs->count(), tabTips.size()); ++tab)

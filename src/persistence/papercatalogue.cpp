@@ -42,12 +42,15 @@ QString paperCatalogueFolder(const QString &p_ExecutableFolder, bool p_Executabl
 QString writablePaperCatalogueFolder()
 {
     // A copy there that the user may not change counts as an unwritable folder: custom sizes
-    // would otherwise be lost at every quit.
+    // would otherwise be lost at every quit. An installed program (its file type lies in
+    // ../share) keeps out of the system's folders even for a user who may write them, as root.
     const QString folder = QCoreApplication::applicationDirPath();
     const QFileInfo beside(folder + QStringLiteral("/settings.xml"));
-    return paperCatalogueFolder(folder,
-                                beside.exists() ? beside.isWritable()
-                                                : QFileInfo(folder).isWritable());
+    const bool installed
+        = QFile::exists(folder + QStringLiteral("/../share/mime/packages/plexafold.xml"));
+    return paperCatalogueFolder(
+        folder,
+        !installed && (beside.exists() ? beside.isWritable() : QFileInfo(folder).isWritable()));
 }
 
 QString paperCatalogueFile()

@@ -22,9 +22,9 @@ void describeCollapseButton(QPushButton *p_Button, bool p_Collapsed)
 {
     p_Button->setAccessibleName(p_Collapsed ? QRibbonTabs::tr("Expand the ribbon")
                                             : QRibbonTabs::tr("Collapse the ribbon"));
-    p_Button->setToolTip(p_Collapsed
-                             ? QRibbonTabs::tr("Show the ribbon's commands again")
-                             : QRibbonTabs::tr("Hide the ribbon's commands, keeping only its tabs"));
+    p_Button->setToolTip(
+        p_Collapsed ? QRibbonTabs::tr("Show the ribbon's commands again")
+                    : QRibbonTabs::tr("Hide the ribbon's commands, keeping only its tabs"));
     p_Button->setAccessibleDescription(p_Button->toolTip());
 }
 

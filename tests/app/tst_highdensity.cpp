@@ -44,9 +44,9 @@ void tst_HighDensity::windowIsDrawnAtTheScreensDensity()
 void tst_HighDensity::iconsHaveTheirOwnPixels_data()
 {
     QTest::addColumn<QString>("button");
-    for (const char *name : { "add_text_button", "remove_text_button", "add_image_button",
-                              "remove_image_button", "fit_width_button", "fit_height_button",
-                              "fill_button" })
+    for (const char *name :
+         { "add_text_button", "remove_text_button", "add_image_button", "remove_image_button",
+           "fit_width_button", "fit_height_button", "fill_button" })
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

@@ -10,9 +10,9 @@
 #include "windowfixture.h"
 
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QFile>
 #include <QMap>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTextDocumentFragment>
@@ -99,9 +99,9 @@ QList<QRegularExpression> sameInLanguage(const QString &p_Language)
                      source.trimmed().split(QRegularExpression(QStringLiteral("%[1-9]"))))
                     pieces << QRegularExpression::escape(piece);
                 const QString pattern = pieces.join(QStringLiteral(".*"));
-                patterns.append(QRegularExpression(QStringLiteral("\\A") + pattern
-                                                   + QStringLiteral("\\z"),
-                                                   QRegularExpression::DotMatchesEverythingOption));
+                patterns.append(
+                    QRegularExpression(QStringLiteral("\\A") + pattern + QStringLiteral("\\z"),
+                                       QRegularExpression::DotMatchesEverythingOption));
             }
         }
     }
@@ -125,7 +125,8 @@ bool isData(const QString &p_Key, const QString &p_Text)
             return true;
     }
     // The paper names of the catalogue; only "Custom..." among the box's items is the program's.
-    return p_Key.contains(QLatin1String("/size_box item")) && !p_Text.endsWith(QLatin1String("..."));
+    return p_Key.contains(QLatin1String("/size_box item"))
+        && !p_Text.endsWith(QLatin1String("..."));
 }
 
 void removeTranslators()

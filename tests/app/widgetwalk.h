@@ -35,7 +35,8 @@ inline QString pathOf(const QWidget *p_Widget)
                         ++index;
                 }
             }
-            part = QStringLiteral("%1#%2").arg(QLatin1String(widget->metaObject()->className()))
+            part = QStringLiteral("%1#%2")
+                       .arg(QLatin1String(widget->metaObject()->className()))
                        .arg(index);
         }
         parts.prepend(part);

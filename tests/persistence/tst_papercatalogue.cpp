@@ -92,7 +92,8 @@ void tst_PaperCatalogue::writableFolder()
     QFETCH(bool, executableFolderWritable);
     QFETCH(bool, userFolder);
     QStandardPaths::setTestModeEnabled(true);
-    const QString folder = paperCatalogueFolder(QStringLiteral("/usr/bin"), executableFolderWritable);
+    const QString folder
+        = paperCatalogueFolder(QStringLiteral("/usr/bin"), executableFolderWritable);
     QCOMPARE(folder,
              userFolder ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                         : QStringLiteral("/usr/bin"));
