@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -120,7 +121,10 @@ void MainWindow::writePaperCatalogue()
 
     // Written beside and renamed over the old copy, so a write that fails half-way leaves the
     // previous catalogue whole instead of a truncated one that would be read at the next start.
-    QDir().mkpath(m_CatalogueFolder); // the user's data folder may not exist yet
+    // The user's data folder is made at its first use; the executable's folder, or one a caller
+    // named, must exist already.
+    if (m_CatalogueFolder == QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        QDir().mkpath(m_CatalogueFolder);
     QSaveFile file(catalogueFile());
     if (!file.open(QIODevice::WriteOnly))
         return;

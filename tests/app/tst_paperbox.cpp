@@ -5,12 +5,14 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QXmlStreamReader>
 
 using namespace windowfixture;
@@ -109,6 +111,7 @@ private slots:
     void writableCopyWithoutPapersFallsBackToTheCompiledIn();
     void paperOfALoadedProjectGetsAnEntry();
     void catalogueThatCannotBeWrittenLeavesNothingBehind();
+    void usersDataFolderIsMadeForTheCatalogue();
 
 private:
     QTemporaryDir m_Settings;
@@ -329,6 +332,25 @@ void tst_PaperBox::catalogueThatCannotBeWrittenLeavesNothingBehind()
     fixture.window().writeSettings();
     QVERIFY(!QFile::exists(missing));
     QVERIFY(QDir(parent.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+// An installed program keeps custom sizes in the user's data folder, which a new user does not
+// have yet.
+void tst_PaperBox::usersDataFolderIsMadeForTheCatalogue()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(!folder.isEmpty());
+    QDir(folder).removeRecursively();
+    {
+        Fixture fixture(folder);
+        fixture.window().sizeAdd(QStringLiteral("Flyer"), 1200, 1800);
+        fixture.window().writeSettings();
+    }
+    QVERIFY(QFile::exists(folder + QStringLiteral("/settings.xml")));
+    Fixture again(folder);
+    QCOMPARE(again.find<QComboBox>("size_box")->itemText(22), QStringLiteral("Flyer"));
+    QDir(folder).removeRecursively();
 }
 
 QTEST_MAIN(tst_PaperBox)
