@@ -134,13 +134,15 @@ void MainWindow::describeControls()
 
 void MainWindow::setUpKeyboard()
 {
-    // Tab runs through the ribbon's tabs and the controls of the page shown, then the object list
-    // and the sheet. Controls of hidden pages and disabled ones are passed over by Qt.
+    // Tab runs through the File button, the ribbon's tabs and the controls of the page shown, the
+    // About button, then the object list and the sheet. Controls of hidden pages and disabled
+    // ones are passed over by Qt.
     QList<QWidget *> order;
-    order << m_Ribbon->findChild<QTabBar *>();
+    order << m_Ribbon->findChild<QPushButton *>(QStringLiteral("fileButton"))
+          << m_Ribbon->findChild<QTabBar *>();
     for (QWidget *page : { m_TextTab, m_ImageTab, m_BrochureTab })
         order << tabStops(page);
-    order << ui->object_list << m_View;
+    order << m_AboutButton << ui->object_list << m_View;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 

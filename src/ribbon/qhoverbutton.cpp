@@ -22,3 +22,9 @@ void QHoverButton::leaveEvent(QEvent *p_Event)
     QToolButton::leaveEvent(p_Event);
     emit onLeave();
 }
+
+void QHoverButton::focusInEvent(QFocusEvent *p_Event)
+{
+    QToolButton::focusInEvent(p_Event);
+    emit onEnter();
+}

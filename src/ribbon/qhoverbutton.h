@@ -2,7 +2,7 @@
 #include <QToolButton>
 
 // A tool button that announces when the mouse enters and leaves it, so a panel can follow the
-// mouse without a click.
+// mouse without a click. Keyboard focus counts as the mouse entering: the panel follows Tab too.
 class QHoverButton : public QToolButton
 {
     Q_OBJECT
@@ -16,4 +16,5 @@ signals:
 protected:
     void enterEvent(QEvent *p_Event) override;
     void leaveEvent(QEvent *p_Event) override;
+    void focusInEvent(QFocusEvent *p_Event) override;
 };

@@ -54,6 +54,20 @@ RibbonFileMenu::RibbonFileMenu(QWidget *p_Parent)
         connect(button, &QToolButton::clicked, this, [this, button] { newFromButton(button); });
     connect(ui->open_button, &QToolButton::clicked, this, &RibbonFileMenu::openFileClicked);
     describeButtons();
+    orderTabStops();
+}
+
+void RibbonFileMenu::orderTabStops()
+{
+    // The scroll area only frames the pages; its buttons take the focus.
+    ui->scrollArea->setFocusPolicy(Qt::NoFocus);
+    const QList<QWidget *> order
+        = { ui->new_button,         ui->new_letter_l_button, ui->new_letter_p_button,
+            ui->new_legal_l_button, ui->new_legal_p_button,  ui->open_button,
+            ui->save_button,        ui->save_as_button,      ui->save_image_button,
+            ui->save_pdf_button,    ui->save_svg_button,     ui->close_button };
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
 }
 
 void RibbonFileMenu::describeButtons()
@@ -129,6 +143,13 @@ void RibbonFileMenu::updateLastFiles()
         m_RecentPaths.append(path);
         m_LastFilesLayout->addWidget(button);
     }
+
+    QWidget *previous = ui->open_button;
+    for (QToolButton *button : qAsConst(m_RecentButtons)) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
+    setTabOrder(previous, ui->save_button);
 
     // Keeps the buttons at the top of the page however few there are.
     m_LastFilesSpacer = new QSpacerItem(-1, -1, QSizePolicy::Fixed, QSizePolicy::Expanding);

@@ -57,6 +57,9 @@ private slots:
 private:
     // Tooltips and accessible descriptions of the menu's own buttons.
     void describeButtons();
+    // Tab goes down the left column, and from a button that opens a page into that page first,
+    // with the recent files after Open. A page is shown while its button has the focus.
+    void orderTabStops();
     void openRecentFile(QToolButton *p_Button);
     void newFromButton(QToolButton *p_Button);
 

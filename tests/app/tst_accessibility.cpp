@@ -66,6 +66,7 @@ private slots:
     void f6GoesFromAreaToArea();
     void tabStaysInTheRibbonPageShown();
     void workedWithTheKeyboardAlone();
+    void fileMenuWorkedWithTheKeyboard();
 
 private:
     QTemporaryDir m_Settings;
@@ -206,6 +207,29 @@ void tst_Accessibility::workedWithTheKeyboardAlone()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
     QTRY_VERIFY(fixture.scene().imageItems().isEmpty());
     QCOMPARE(fixture.objectList()->count(), 0);
+}
+
+// The File menu opened from the File button with Space; Tab onto "Save as..." opens its page as
+// the mouse would, and an export starts from there.
+void tst_Accessibility::fileMenuWorkedWithTheKeyboard()
+{
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    fixture.ribbon()->findChild<QTabBar *>()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("fileButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    RibbonFileMenu *menu = fixture.fileMenu();
+    QTRY_VERIFY(menu->isVisible());
+
+    auto *saveImage = menu->findChild<QWidget *>(QStringLiteral("save_image_button"));
+    for (int i = 0; i < 20 && QApplication::focusWidget() != saveImage; ++i)
+        QTest::keyClick(menu, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), saveImage);
+    QVERIFY(saveImage->isVisible());
+    fixture.window().addTextClicked(); // something to export, so no question comes first
+    QTest::keyClick(saveImage, Qt::Key_Space);
+    QCOMPARE(fixture.m_FileDialogs.size(), 1);
 }
 
 QTEST_MAIN(tst_Accessibility)
