@@ -4,6 +4,7 @@
 #include "pixmapitem.h"
 #include "ui_listitemwidget.h"
 
+#include <QIcon>
 #include <QPixmap>
 #include <QToolButton>
 
@@ -46,9 +47,11 @@ void ListItemWidget::setItem(QGraphicsItem *value)
 
 void ListItemWidget::setIsImage(bool p_IsImage)
 {
-    ui->icon_label->setPixmap(
-        QPixmap(p_IsImage ? QStringLiteral("://images/image_icon.ico")
-                          : QStringLiteral("://images/Apps-preferences-desktop-font.ico")));
+    // Through QIcon, so that a high-density screen gets the file's larger picture instead of the
+    // 24-pixel one enlarged.
+    const QIcon icon(p_IsImage ? QStringLiteral("://images/image_icon.ico")
+                               : QStringLiteral("://images/Apps-preferences-desktop-font.ico"));
+    ui->icon_label->setPixmap(icon.pixmap(QSize(24, 24)));
 }
 
 void ListItemWidget::setIsImage()

@@ -4,6 +4,7 @@
 #include "startup.h"
 #include "windowfixture.h"
 
+#include <QLabel>
 #include <QToolButton>
 #include <QWindow>
 
@@ -18,6 +19,7 @@ private slots:
     void iconsHaveTheirOwnPixels_data();
     void iconsHaveTheirOwnPixels();
     void sheetIsDrawnWithEveryPixel();
+    void objectListIconsHaveTheirOwnPixels();
 
 private:
     QTemporaryDir m_Settings;
@@ -76,6 +78,19 @@ void tst_HighDensity::sheetIsDrawnWithEveryPixel()
     const QImage image = fixture.viewport()->grab().toImage();
     QCOMPARE(image.devicePixelRatioF(), 2.0);
     QCOMPARE(image.size(), fixture.viewport()->size() * 2);
+}
+
+// The kind of each row (text or picture) is shown from the icon file's 48-pixel picture.
+void tst_HighDensity::objectListIconsHaveTheirOwnPixels()
+{
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    fixture.window().addTextClicked();
+    const auto *label = fixture.objectList()->findChild<QLabel *>(QStringLiteral("icon_label"));
+    QVERIFY(label);
+    const QPixmap pixmap = label->pixmap(Qt::ReturnByValue);
+    QCOMPARE(pixmap.devicePixelRatioF(), 2.0);
+    QCOMPARE(pixmap.size(), QSize(48, 48));
 }
 
 int main(int argc, char *argv[])
