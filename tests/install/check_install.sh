@@ -16,6 +16,7 @@ fail() {
 }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
+mkdir -p "$work/home"
 
 share=$prefix/share
 expected=(
@@ -59,10 +60,15 @@ for page in plexafold plexafold-cli; do
     [ -z "$warnings" ] || fail "man $page: $warnings"
 done
 "$prefix/bin/plexafold-cli" --version >/dev/null || fail "the installed plexafold-cli does not run"
+# The installed editor starts and keeps running (it is stopped after two seconds) with a home of
+# its own, away from the build folder.
+status=0
+(cd "$work" && HOME="$work/home" QT_QPA_PLATFORM=offscreen timeout 2 "$prefix/bin/plexafold" \
+    >/dev/null 2>&1) || status=$?
+[ "$status" -eq 124 ] || fail "the installed plexafold ended with status $status instead of running"
 
 # The prefix's MIME database, and lookups that see no other data than it and the system's.
 XDG_DATA_DIRS="$share:/usr/share" update-mime-database "$share/mime" || fail "update-mime-database"
-mkdir -p "$work/home"
 lookup() {
     env -u XDG_DATA_HOME XDG_DATA_DIRS="$share:/usr/share" XDG_DATA_HOME="$work/home/data" \
         XDG_CONFIG_HOME="$work/home/config" XDG_CURRENT_DESKTOP=GNOME HOME="$work/home" \
