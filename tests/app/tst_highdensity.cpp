@@ -1,4 +1,4 @@
-// The window on a high-density screen (run with QT_SCALE_FACTOR=2): it is drawn with two device
+// The window on a high-density screen (QT_SCALE_FACTOR=2): it is drawn with two device
 // pixels to a logical one, and the ribbon's icons and the sheet use them instead of being scaled up
 // from pictures made for one.
 #include "startup.h"
@@ -28,8 +28,6 @@ private:
 void tst_HighDensity::initTestCase()
 {
     keepSettingsIn(m_Settings);
-    if (qgetenv("QT_SCALE_FACTOR") != "2")
-        QSKIP("run with QT_SCALE_FACTOR=2, as CTest does");
     QVERIFY(QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps));
 }
 
@@ -95,6 +93,8 @@ void tst_HighDensity::objectListIconsHaveTheirOwnPixels()
 
 int main(int argc, char *argv[])
 {
+    // Every window at twice the density, as on a high-density screen.
+    qputenv("QT_SCALE_FACTOR", "2");
     Startup::prepareEnvironment();
     QApplication application(argc, argv);
     tst_HighDensity test;
