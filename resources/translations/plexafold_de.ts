@@ -28,7 +28,7 @@
     <name>CustomSizeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Eigenes Papierformat</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Title:</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Make the selected picture cover the whole sheet</source>
-        <translation>Das ausgewählte Bild über das ganze Blatt ziehen</translation>
+        <translation>Das ausgewählte Bild auf das ganze Blatt ausdehnen</translation>
     </message>
     <message>
         <source>Fit to width</source>

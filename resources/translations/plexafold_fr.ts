@@ -28,7 +28,7 @@
     <name>CustomSizeDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Format de papier personnalisé</translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>Title:</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Make the selected picture cover the whole sheet</source>
-        <translation>Faire couvrir toute la feuille par l’image sélectionnée</translation>
+        <translation>Étendre l’image sélectionnée sur toute la feuille</translation>
     </message>
     <message>
         <source>Fit to width</source>

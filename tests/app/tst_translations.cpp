@@ -147,6 +147,8 @@ private slots:
     void cleanup();
     void windowSpeaksTheLanguage_data();
     void windowSpeaksTheLanguage();
+    void messagesSpeakTheLanguage_data();
+    void messagesSpeakTheLanguage();
     void qtDialogsSpeakTheLanguage_data();
     void qtDialogsSpeakTheLanguage();
     void otherLanguagesFallBackToEnglish();
@@ -210,6 +212,41 @@ void tst_Translations::windowSpeaksTheLanguage()
                                        "tools/update-translations.sh):\n  %3")
                             .arg(untranslated.size())
                             .arg(language, untranslated.join(QStringLiteral("\n  ")))));
+}
+
+void tst_Translations::messagesSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("emptyTitle");
+    QTest::addColumn<QString>("notOpened");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("Leere Broschüre")
+                            << QStringLiteral("konnte nicht geöffnet werden")
+                            << QStringLiteral("die Datei existiert nicht");
+    QTest::newRow("French") << QStringLiteral("fr") << QStringLiteral("Dépliant vide")
+                            << QStringLiteral("n’a pas pu être ouvert")
+                            << QStringLiteral("le fichier n’existe pas");
+}
+
+// The questions and warnings, down to the reason the project reader gives.
+void tst_Translations::messagesSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, emptyTitle);
+    QFETCH(QString, notOpened);
+    QFETCH(QString, reason);
+    Startup::installTranslations(QLocale(language));
+    Fixture fixture;
+    fixture.window().saveToFile();
+    QCOMPARE(fixture.m_Questions.size(), 1);
+    QCOMPARE(fixture.m_Questions.first().m_Title, emptyTitle);
+
+    fixture.window().recentFileClicked(fixture.m_Files.filePath(QStringLiteral("gone.brc")));
+    QCOMPARE(fixture.m_Warnings.size(), 1);
+    QVERIFY2(fixture.m_Warnings.first().m_Text.contains(notOpened),
+             qPrintable(fixture.m_Warnings.first().m_Text));
+    QVERIFY2(fixture.m_Warnings.first().m_Text.contains(reason),
+             qPrintable(fixture.m_Warnings.first().m_Text));
 }
 
 void tst_Translations::qtDialogsSpeakTheLanguage_data()
