@@ -117,21 +117,32 @@ void tst_Accessibility::controlsAreDescribed()
 
 void tst_Accessibility::shortcutsAreInTheirTooltips_data()
 {
-    QTest::addColumn<QString>("button");
-    QTest::newRow("remove text") << QStringLiteral("remove_text_button");
-    QTest::newRow("remove image") << QStringLiteral("remove_image_button");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main window") << QStringLiteral("main window");
+    QTest::newRow("File menu") << QStringLiteral("File menu");
 }
 
-// A control with a shortcut names it in its tooltip, as the system writes it.
+// Every button with a shortcut names it in its tooltip, as the system writes it.
 void tst_Accessibility::shortcutsAreInTheirTooltips()
 {
-    QFETCH(QString, button);
+    QFETCH(QString, window);
     Fixture fixture;
-    auto *control = fixture.window().findChild<QToolButton *>(button);
-    QVERIFY(control);
-    QVERIFY(!control->shortcut().isEmpty());
-    QVERIFY2(control->toolTip().contains(control->shortcut().toString(QKeySequence::NativeText)),
-             qPrintable(control->toolTip()));
+    QWidget *top = window == QLatin1String("File menu") ? static_cast<QWidget *>(fixture.fileMenu())
+                                                        : &fixture.window();
+    QStringList offenders;
+    int withShortcut = 0;
+    for (QAbstractButton *button : top->findChildren<QAbstractButton *>()) {
+        const QString shortcut = button->shortcut().toString(QKeySequence::NativeText);
+        if (shortcut.isEmpty() || button->window() != top)
+            continue;
+        ++withShortcut;
+        if (!button->toolTip().contains(shortcut))
+            offenders << QStringLiteral("%1: \"%2\" does not name %3")
+                             .arg(button->objectName(), button->toolTip(), shortcut);
+    }
+    QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QLatin1Char('\n'))));
+    if (window == QLatin1String("main window"))
+        QVERIFY(withShortcut >= 2); // the two Remove buttons at least
 }
 
 void tst_Accessibility::f6GoesFromAreaToArea()
