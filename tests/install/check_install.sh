@@ -53,6 +53,8 @@ grep -qx 'MimeType=application/x-plexafold-brochure;' "$share/applications/$app_
 grep -qx 'Categories=Graphics;Publishing;Qt;' "$share/applications/$app_id.desktop" \
     || fail "the menu entry's categories"
 appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
+# The description, the menu entry and the icons it names, as a software centre reads them together.
+appstreamcli validate-tree --no-net "$work" >/dev/null || fail "appstreamcli validate-tree"
 xmllint --noout "$share/mime/packages/plexafold.xml" || fail "xmllint of the MIME type"
 # man parses the pages; any warning of its formatter is a fault of ours.
 for page in plexafold plexafold-cli; do
