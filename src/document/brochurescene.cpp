@@ -351,11 +351,34 @@ bool BrochureScene::hasNoVisibleItems()
 void BrochureScene::renderForExport(QPainter *p_Painter, const QRectF &p_Target,
                                     const QRectF &p_Source, Qt::AspectRatioMode p_Mode)
 {
+    renderSheet(p_Painter, p_Target, p_Source, p_Mode, true);
+}
+
+void BrochureScene::renderForPrint(QPainter *p_Painter, const QRectF &p_Target,
+                                   const QRectF &p_Source)
+{
+    renderSheet(p_Painter, p_Target, p_Source, Qt::IgnoreAspectRatio, false);
+}
+
+void BrochureScene::renderSheet(QPainter *p_Painter, const QRectF &p_Target, const QRectF &p_Source,
+                                Qt::AspectRatioMode p_Mode, bool p_Frame)
+{
     m_Exporting = true;
-    m_Sheet->setPen(QPen(QColor(Qt::white)));
+    // The grey around the sheet belongs to the view; a file gets only the sheet. A transparent
+    // sheet is drawn not at all, so a picture's background stays transparent and a PDF or SVG has
+    // nothing under the items, not even the frame.
+    const QBrush background = backgroundBrush();
+    const QBrush sheetBrush = m_Sheet->brush();
+    setBackgroundBrush(Qt::NoBrush);
+    const bool transparent = sheetBrush.color().alpha() == 0;
+    if (transparent)
+        m_Sheet->setBrush(Qt::NoBrush);
+    m_Sheet->setPen(p_Frame && !transparent ? QPen(QColor(Qt::white)) : QPen(Qt::NoPen));
     deselectAll();
     render(p_Painter, p_Target, p_Source, p_Mode);
     m_Sheet->setPen(QPen(QColor(Qt::gray)));
+    m_Sheet->setBrush(sheetBrush);
+    setBackgroundBrush(background);
     m_Exporting = false;
 }
 

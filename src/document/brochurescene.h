@@ -32,6 +32,10 @@ public:
     void renderForExport(QPainter *p_Painter, const QRectF &p_Target = QRectF(),
                          const QRectF &p_Source = QRectF(),
                          Qt::AspectRatioMode p_Mode = Qt::KeepAspectRatio);
+    // The same without the frame the face exports draw around the sheet (it would print as a
+    // hairline at the trim), the source rectangle stretched onto the target: a print page shows
+    // what lies around the sheet too.
+    void renderForPrint(QPainter *p_Painter, const QRectF &p_Target, const QRectF &p_Source);
 
     Qt::Orientation orientation(SideType p_Side) const;
     QColor sceneColor(SideType p_Side) const;
@@ -153,6 +157,8 @@ private:
     void placeOnShownFace(QGraphicsItem *p_Item);
     void showItem(QGraphicsItem *p_Item);
     void applySheetRect();
+    void renderSheet(QPainter *p_Painter, const QRectF &p_Target, const QRectF &p_Source,
+                     Qt::AspectRatioMode p_Mode, bool p_Frame);
 
     QList<Paper *> m_Papers;
     BrochureItem *m_Sheet;
