@@ -1,0 +1,30 @@
+#pragma once
+// The file a print shop gets: one PDF of both faces, the outside on page 1 and the inside on
+// page 2, each at the paper's physical size with its bleed, trim and bleed boxes, optional crop
+// and fold marks, and every picture with its own pixels.
+#include <QString>
+
+class BrochureScene;
+
+struct PrintOptions
+{
+    // Around the trim on every side, 0 to 10 mm: the sheet colour and every item crossing the
+    // sheet's edge continue into it.
+    double m_BleedMm = 3;
+    // Crop marks at the trim's corners and a mark at each end of the folds, outside the bleed.
+    bool m_Marks = false;
+    // 0 keeps pictures lossless; 1 to 100 stores opaque colour pictures as JPEG at that quality.
+    int m_JpegQuality = 0;
+    // A picture holding more pixels than this per inch at its placed size is downsampled to it;
+    // one holding fewer is never upsampled.
+    double m_MaxPpi = 450;
+};
+
+constexpr double MaxBleedMm = 10;
+
+// Where the marks end, beyond the bleed: the distance from the bleed to a mark, and its length.
+constexpr double MarkGapMm = 2;
+constexpr double MarkLengthMm = 5;
+
+bool exportPrintPdf(BrochureScene &p_Scene, const QString &p_Path, const PrintOptions &p_Options,
+                    QString *p_Error);
