@@ -45,7 +45,8 @@ QString helpText()
                "                             PDF or SVG; EXT is one of %2\n"
                "  export IN.brc OUT.pdf --side both [--bleed MM] [--marks] [--jpeg-quality Q]\n"
                "                             a PDF for print: the outside on page 1, the inside\n"
-               "                             on page 2, with MM of bleed (0 to 10, 3 by default),\n"
+               "                             on page 2, with MM of bleed (0 to 10; by default the\n"
+               "                             project's own, else 3),\n"
                "                             crop and fold marks, and pictures lossless unless a\n"
                "                             JPEG quality of 1 to 100 is given\n"
                "\n"
@@ -267,8 +268,9 @@ int runCli(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
             sideGiven = true;
         } else if (optionValue(p_Arguments, i, QStringLiteral("--bleed"), &value, &missing)) {
             bool number = false;
-            print.m_BleedMm = value.toDouble(&number);
-            if (missing || !number || !(print.m_BleedMm >= 0 && print.m_BleedMm <= MaxBleedMm))
+            const double bleed = value.toDouble(&number);
+            print.m_BleedMm = bleed;
+            if (missing || !number || !(bleed >= 0 && bleed <= BrochureScene::MaxBleedMm))
                 return usageError(p_Err, QStringLiteral("--bleed takes millimetres from 0 to 10"));
             printOption = QStringLiteral("--bleed");
         } else if (optionValue(p_Arguments, i, QStringLiteral("--jpeg-quality"), &value,

@@ -138,6 +138,15 @@ bool BrochureScene::isInside()
     return m_Side == Inside;
 }
 
+void BrochureScene::setBleedMm(double p_Mm)
+{
+    const double mm = qBound(0.0, std::isfinite(p_Mm) ? p_Mm : 0.0, MaxBleedMm);
+    if (m_BleedMm == mm)
+        return;
+    m_BleedMm = mm;
+    setModyfied();
+}
+
 void BrochureScene::setModyfied(bool p_Value)
 {
     m_Modified = p_Value;
@@ -319,6 +328,7 @@ void BrochureScene::clearScene()
     m_FileName.clear();
     m_CurrentPaper = -1;
     m_Exporting = false;
+    m_BleedMm.reset();
     setModyfied(false);
     m_InsideOrientation = m_OutsideOrientation = Qt::Horizontal;
 }

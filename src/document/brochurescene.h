@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class BrochureItem;
 class BrochureTextItem;
@@ -40,6 +41,12 @@ public:
     Qt::Orientation orientation(SideType p_Side) const;
     QColor sceneColor(SideType p_Side) const;
     int currentPaper() const { return m_CurrentPaper; }
+    // The bleed a print export adds around the sheet, in millimetres, when the document sets one;
+    // a document that never does keeps no such setting and is saved as it always was.
+    std::optional<double> bleedMm() const { return m_BleedMm; }
+    // Kept between 0 and MaxBleedMm; an edit.
+    void setBleedMm(double p_Mm);
+    static constexpr double MaxBleedMm = 10;
     BrochureItem *sheet() const { return m_Sheet; }
     QList<BrochureTextItem *> textItems() const { return m_TextItems; }
     QList<PixmapItem *> imageItems() const { return m_ImageItems; }
@@ -173,4 +180,5 @@ private:
     int m_CurrentPaper;
     bool m_Exporting;
     QString m_ProjectFolder;
+    std::optional<double> m_BleedMm;
 };

@@ -857,6 +857,8 @@ QString BrochureScene::xmlText(QList<PixmapItem *> *p_Pictures)
     writer.setAutoFormatting(true);
     writer.writeStartDocument(QStringLiteral("1.0"));
     writer.writeStartElement(QStringLiteral("BROCHURE"));
+    if (m_BleedMm)
+        writer.writeAttribute(QStringLiteral("BLEED"), number(*m_BleedMm));
 
     // A document without a paper (just cleared, or read from a text without one) is written
     // without PAPER, so that it reads back without one instead of with an invented size.
@@ -1061,7 +1063,13 @@ void BrochureScene::applyPreparedXML(const PreparedXml &p_Prepared)
         const QString &name = element.m_Name;
         const QXmlStreamAttributes &attributes = element.m_Attributes;
 
-        if (name == QLatin1String("PAPER")) {
+        if (name == QLatin1String("BROCHURE")) {
+            // A bleed that is no number or out of range is left unset, as in a file without one.
+            bool ok = false;
+            const double bleed = attributes.value(QLatin1String("BLEED")).toDouble(&ok);
+            if (ok && bleed >= 0 && bleed <= MaxBleedMm)
+                m_BleedMm = bleed;
+        } else if (name == QLatin1String("PAPER")) {
             const QString paperName = attributes.value(QLatin1String("NAME")).toString();
             const double width = readPaperSide(attributes, QLatin1String("WIDTH"));
             const double height = readPaperSide(attributes, QLatin1String("HEIGHT"));

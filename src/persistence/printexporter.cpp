@@ -148,8 +148,9 @@ bool exportPrintPdf(BrochureScene &p_Scene, const QString &p_Path, const PrintOp
     };
     if (p_Scene.currentPaper() < 0)
         return fail(tr("the sheet has no size: no paper is selected"));
-    if (!(p_Options.m_BleedMm >= 0 && p_Options.m_BleedMm <= MaxBleedMm))
-        return fail(tr("the bleed must be between 0 and %1 mm").arg(MaxBleedMm));
+    const double bleedMm = p_Options.m_BleedMm.value_or(p_Scene.bleedMm().value_or(DefaultBleedMm));
+    if (!(bleedMm >= 0 && bleedMm <= BrochureScene::MaxBleedMm))
+        return fail(tr("the bleed must be between 0 and %1 mm").arg(BrochureScene::MaxBleedMm));
     if (p_Options.m_JpegQuality < 0 || p_Options.m_JpegQuality > 100)
         return fail(tr("the JPEG quality must be between 1 and 100"));
     if (!(p_Options.m_MaxPpi >= 72))
@@ -169,7 +170,7 @@ bool exportPrintPdf(BrochureScene &p_Scene, const QString &p_Path, const PrintOp
     const QSizeF upright(std::trunc(qMin(paper.width(), paper.height())),
                          std::trunc(qMax(paper.width(), paper.height())));
     PageLayout layout;
-    layout.m_Bleed = pixels(p_Options.m_BleedMm);
+    layout.m_Bleed = pixels(bleedMm);
     layout.m_Margin = layout.m_Bleed + (p_Options.m_Marks ? pixels(MarkGapMm + MarkLengthMm) : 0);
     const Qt::Orientation first = p_Scene.orientation(Outside);
     const auto trimFor = [&](Qt::Orientation p_Orientation) {

@@ -4,13 +4,16 @@
 // and fold marks, and every picture with its own pixels.
 #include <QString>
 
+#include <optional>
+
 class BrochureScene;
 
 struct PrintOptions
 {
-    // Around the trim on every side, 0 to 10 mm: the sheet colour and every item crossing the
-    // sheet's edge continue into it.
-    double m_BleedMm = 3;
+    // Around the trim on every side, 0 to BrochureScene::MaxBleedMm: the sheet colour and every
+    // item crossing the sheet's edge continue into it. Unset: the document's bleed, or
+    // DefaultBleedMm when it has none.
+    std::optional<double> m_BleedMm;
     // Crop marks at the trim's corners and a mark at each end of the folds, outside the bleed.
     bool m_Marks = false;
     // 0 keeps pictures lossless; 1 to 100 stores opaque colour pictures as JPEG at that quality.
@@ -20,7 +23,7 @@ struct PrintOptions
     double m_MaxPpi = 450;
 };
 
-constexpr double MaxBleedMm = 10;
+constexpr double DefaultBleedMm = 3;
 
 // Where the marks end, beyond the bleed: the distance from the bleed to a mark, and its length.
 constexpr double MarkGapMm = 2;

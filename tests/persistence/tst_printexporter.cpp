@@ -70,6 +70,9 @@ private slots:
     void documentLeftAsItWas();
     void refused_data();
     void refused();
+    void bleedKeptInTheDocument_data();
+    void bleedKeptInTheDocument();
+    void documentBleedUsed();
 };
 
 void tst_PrintExporter::pagesAndBoxes_data()
@@ -315,6 +318,70 @@ void tst_PrintExporter::refused()
     QVERIFY(!exportPrintPdf(scene, dir.filePath(file), options, &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void tst_PrintExporter::bleedKeptInTheDocument_data()
+{
+    QTest::addColumn<QString>("attribute"); // as the file gives it; empty: none
+    QTest::addColumn<double>("bleed"); // as read; negative: none
+    QTest::newRow("none") << QString() << -1.0;
+    QTest::newRow("5 mm") << QStringLiteral("5") << 5.0;
+    QTest::newRow("0 mm") << QStringLiteral("0") << 0.0;
+    QTest::newRow("a fraction") << QStringLiteral("2.5") << 2.5;
+    QTest::newRow("beyond 10 mm") << QStringLiteral("11") << -1.0;
+    QTest::newRow("negative") << QStringLiteral("-1") << -1.0;
+    QTest::newRow("no number") << QStringLiteral("wide") << -1.0;
+    QTest::newRow("not a number") << QStringLiteral("nan") << -1.0;
+}
+
+void tst_PrintExporter::bleedKeptInTheDocument()
+{
+    QFETCH(QString, attribute);
+    QFETCH(double, bleed);
+    BrochureScene scene;
+    makeBrochure(scene, Qt::Vertical);
+    const QString plain = scene.saveToXML();
+    QVERIFY(!plain.contains(QLatin1String("BLEED")));
+    QString text = plain;
+    if (!attribute.isNull())
+        text.replace(QLatin1String("<BROCHURE>"),
+                     QStringLiteral("<BROCHURE BLEED=\"%1\">").arg(attribute));
+    BrochureScene read;
+    read.loadFromXML(text);
+    if (bleed < 0) {
+        QVERIFY(!read.bleedMm());
+        // Saved again exactly as a document that never had one.
+        QCOMPARE(read.saveToXML(), plain);
+    } else {
+        QCOMPARE(read.bleedMm().value_or(-1), bleed);
+        QCOMPARE(read.saveToXML(), text);
+        QVERIFY(!read.m_Modified);
+    }
+}
+
+void tst_PrintExporter::documentBleedUsed()
+{
+    BrochureScene scene;
+    makeBrochure(scene, Qt::Vertical);
+    scene.setModyfied(false);
+    scene.setBleedMm(5);
+    QVERIFY(scene.m_Modified);
+    scene.setBleedMm(25);
+    QCOMPARE(scene.bleedMm().value_or(-1), BrochureScene::MaxBleedMm);
+    scene.setBleedMm(5);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("print.pdf"));
+    QVERIFY(exportPrintPdf(scene, path, PrintOptions(), nullptr));
+    const QRectF trim = pdfreaders::box(path, 1, QStringLiteral("TrimBox"));
+    const QRectF bleedBox = pdfreaders::box(path, 1, QStringLiteral("BleedBox"));
+    QVERIFY(qAbs(bleedBox.width() - trim.width() - 2 * mmToPoints(5)) < 0.01);
+    // An option given wins over the document's.
+    PrintOptions options;
+    options.m_BleedMm = 1;
+    QVERIFY(exportPrintPdf(scene, path, options, nullptr));
+    QVERIFY(qAbs(pdfreaders::box(path, 1, QStringLiteral("BleedBox")).width()
+                 - pdfreaders::box(path, 1, QStringLiteral("TrimBox")).width() - 2 * mmToPoints(1))
+            < 0.01);
 }
 
 QTEST_MAIN(tst_PrintExporter)
