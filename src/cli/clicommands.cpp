@@ -6,6 +6,7 @@
 #include "paper.h"
 #include "papercatalogue.h"
 #include "pixmapitem.h"
+#include "preflight.h"
 #include "printexporter.h"
 #include "projectfile.h"
 
@@ -43,6 +44,8 @@ QString helpText()
                "  export IN.brc OUT.EXT [--side inside|outside]\n"
                "                             export one face (inside by default) as an image,\n"
                "                             PDF or SVG; EXT is one of %2\n"
+               "  check PROJECT.brc          print the findings of the check before printing as\n"
+               "                             JSON; exit status 3 when one is a warning\n"
                "  export IN.brc OUT.pdf --side both [--bleed MM] [--marks] [--jpeg-quality Q]\n"
                "                             a PDF for print: the outside on page 1, the inside\n"
                "                             on page 2, with MM of bleed (0 to 10; by default the\n"
@@ -55,7 +58,7 @@ QString helpText()
                "  --version                  show the version and exit\n"
                "\n"
                "Exit status: 0 on success, 1 when an input is not a readable project or an\n"
-               "output cannot be written, 2 on a usage error.\n")
+               "output cannot be written, 2 on a usage error, 3 when check finds a warning.\n")
         .arg(program(), ExportSuffixes.join(QStringLiteral(", ")));
 }
 
@@ -203,6 +206,34 @@ int exportSide(const QString &p_Input, const QString &p_Output, SideType p_Side,
     return CliSuccess;
 }
 
+int check(const QString &p_Path, QIODevice &p_Out, QIODevice &p_Err)
+{
+    BrochureScene scene;
+    if (!load(scene, p_Path, p_Err))
+        return CliFileError;
+    QJsonArray findings;
+    bool warned = false;
+    for (const PreflightFinding &finding : runPreflight(scene)) {
+        warned |= finding.m_Severity == PreflightFinding::Warning;
+        QJsonObject entry { { QStringLiteral("severity"),
+                              finding.m_Severity == PreflightFinding::Warning
+                                  ? QStringLiteral("warning")
+                                  : QStringLiteral("information") },
+                            { QStringLiteral("kind"), finding.m_Kind },
+                            { QStringLiteral("message"), finding.m_Message } };
+        if (finding.m_Side >= 0)
+            entry.insert(QStringLiteral("face"),
+                         finding.m_Side == Inside ? QStringLiteral("inside")
+                                                  : QStringLiteral("outside"));
+        if (finding.m_Index >= 0)
+            entry.insert(QStringLiteral("item"), finding.m_Index);
+        findings.append(entry);
+    }
+    p_Out.write(QJsonDocument(QJsonObject { { QStringLiteral("findings"), findings } })
+                    .toJson(QJsonDocument::Indented));
+    return warned ? CliWarnings : CliSuccess;
+}
+
 int exportForPrint(const QString &p_Input, const QString &p_Output, const PrintOptions &p_Options,
                    QIODevice &p_Err)
 {
@@ -314,6 +345,9 @@ int runCli(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
                                                              : CliUsageError;
     if (command == QLatin1String("xml"))
         return expect(1, QStringLiteral("one project file")) ? xml(positional.at(0), p_Out, p_Err)
+                                                             : CliUsageError;
+    if (command == QLatin1String("check"))
+        return expect(1, QStringLiteral("one project file")) ? check(positional.at(0), p_Out, p_Err)
                                                              : CliUsageError;
     if (command == QLatin1String("resave"))
         return expect(2, QStringLiteral("an input and an output project file"))

@@ -54,7 +54,8 @@ void setPrintPictures(BrochureScene &p_Scene, double p_MaxPpi)
 {
     for (PixmapItem *item : p_Scene.imageItems()) {
         const QPixmap original = item->originalPixmap();
-        const QSizeF placed = item->boundingRect().size();
+        // Not boundingRect(): a selectable picture's has room for the selection frame around it.
+        const QSizeF placed(item->pixmap().size());
         if (original.isNull() || placed.isEmpty()) {
             item->setPrintPicture(QPixmap());
             continue;

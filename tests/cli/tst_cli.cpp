@@ -61,6 +61,7 @@ private slots:
     void resave();
     void exports_data();
     void exports();
+    void check();
     void exportForPrint_data();
     void exportForPrint();
     void failures_data();
@@ -267,6 +268,55 @@ void tst_Cli::exports()
         QVERIFY(qAbs(qRed(corner) - expected.red()) <= 3);
         QVERIFY(qAbs(qBlue(corner) - expected.blue()) <= 3); // JPEG may shift a colour a little
     }
+}
+
+void tst_Cli::check()
+{
+    // The fixture: a picture at 150 ppi, faces of two orientations and an outside with nothing
+    // but a hidden text.
+    Run run = runCli({ QStringLiteral("check"), m_Project });
+    QCOMPARE(run.m_ExitCode, 3);
+    QCOMPARE(run.m_Err, QByteArray());
+    const QJsonArray findings
+        = QJsonDocument::fromJson(run.m_Out).object().value(QLatin1String("findings")).toArray();
+    QStringList kinds;
+    for (const QJsonValue &finding : findings) {
+        const QJsonObject object = finding.toObject();
+        kinds << object.value(QLatin1String("severity")).toString() + QLatin1Char(' ')
+                + object.value(QLatin1String("kind")).toString() + QLatin1Char(' ')
+                + object.value(QLatin1String("face")).toString(QStringLiteral("-"))
+                + QLatin1Char(' ') + QString::number(object.value(QLatin1String("item")).toInt(-1));
+        QVERIFY(!object.value(QLatin1String("message")).toString().isEmpty());
+    }
+    QCOMPARE(kinds,
+             QStringList({ QStringLiteral("warning orientations - -1"),
+                           QStringLiteral("information hidden outside 0"),
+                           QStringLiteral("warning empty-face outside -1"),
+                           QStringLiteral("information resolution inside 1") }));
+
+    // A brochure with nothing to say about: exit 0 and no findings.
+    BrochureScene scene;
+    scene.addPaper(QStringLiteral("A4"), QSizeF(2480, 3508));
+    scene.selectPaperSize(0);
+    for (const SideType side : { Outside, Inside }) {
+        scene.switchSide(side);
+        BrochureTextItem *text = scene.addText(QStringLiteral("Hello"));
+        QFont font(QStringLiteral("Carlito"));
+        font.setPixelSize(60);
+        text->setFont(font);
+        text->setPos(300, 800);
+    }
+    const QString clean = m_Dir.filePath(QStringLiteral("clean.brc"));
+    QString error;
+    QVERIFY2(saveProject(scene, clean, &error), qPrintable(error));
+    run = runCli({ QStringLiteral("check"), clean });
+    QCOMPARE(run.m_ExitCode, 0);
+    QCOMPARE(QJsonDocument::fromJson(run.m_Out).object(),
+             QJsonObject({ { "findings", QJsonArray() } }));
+    // A file that is not a project: exit 1, as for the other commands.
+    QCOMPARE(
+        runCli({ QStringLiteral("check"), m_Dir.filePath(QStringLiteral("none.brc")) }).m_ExitCode,
+        1);
 }
 
 void tst_Cli::exportForPrint_data()

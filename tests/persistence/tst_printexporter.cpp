@@ -219,10 +219,13 @@ void tst_PrintExporter::picturesKeepTheirPixels()
     }
     sizes.sort();
     // The photo as it is; the small picture not upsampled (600 pixels for 1000 placed: 180 ppi);
-    // the large one brought down to 450 ppi at its 300 x 200 placed size.
+    // the large one brought down to 450 ppi at its placed size (about 300 x 200).
+    const QSize placed = scene.imageItems().at(1)->pixmap().size();
+    const QString large = QStringLiteral("2:%1x%2")
+                              .arg(qRound(placed.width() * 1.5))
+                              .arg(qRound(placed.height() * 1.5));
     QCOMPARE(sizes,
-             QStringList({ QStringLiteral("1:800x500"), QStringLiteral("2:450x300"),
-                           QStringLiteral("2:600x400") }));
+             QStringList({ QStringLiteral("1:800x500"), large, QStringLiteral("2:600x400") }));
 }
 
 void tst_PrintExporter::jpegOnRequest()
