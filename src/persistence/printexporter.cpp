@@ -49,35 +49,6 @@ QRectF points(const QRectF &p_Pixels)
     return QRectF(p_Pixels.topLeft() * scale, p_Pixels.size() * scale);
 }
 
-// Each picture's own pixels, or fewer where they exceed the maximum resolution at the placed size.
-void setPrintPictures(BrochureScene &p_Scene, double p_MaxPpi)
-{
-    for (PixmapItem *item : p_Scene.imageItems()) {
-        const QPixmap original = item->originalPixmap();
-        // Not boundingRect(): a selectable picture's has room for the selection frame around it.
-        const QSizeF placed(item->pixmap().size());
-        if (original.isNull() || placed.isEmpty()) {
-            item->setPrintPicture(QPixmap());
-            continue;
-        }
-        const QSizeF most = placed * (p_MaxPpi / ExportDotsPerInch);
-        if (original.width() <= most.width() + 0.5 && original.height() <= most.height() + 0.5) {
-            item->setPrintPicture(original);
-            continue;
-        }
-        const QSize fewer(qMax(1, qRound(qMin<qreal>(most.width(), original.width()))),
-                          qMax(1, qRound(qMin<qreal>(most.height(), original.height()))));
-        item->setPrintPicture(
-            original.scaled(fewer, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    }
-}
-
-void clearPrintPictures(BrochureScene &p_Scene)
-{
-    for (PixmapItem *item : p_Scene.imageItems())
-        item->setPrintPicture(QPixmap());
-}
-
 // Thin lines in black, the marks of every separation: crop marks continuing the trim's edges and
 // fold marks continuing the folds, each from the gap beyond the bleed to the media's edge.
 void drawMarks(QPainter &p_Painter, const PageLayout &p_Layout, Qt::Orientation p_Orientation)
@@ -138,6 +109,34 @@ void paintFace(BrochureScene &p_Scene, QPainter &p_Painter, const PageLayout &p_
 }
 
 } // namespace
+
+void setPrintPictures(BrochureScene &p_Scene, double p_MaxPpi)
+{
+    for (PixmapItem *item : p_Scene.imageItems()) {
+        const QPixmap original = item->originalPixmap();
+        // Not boundingRect(): a selectable picture's has room for the selection frame around it.
+        const QSizeF placed(item->pixmap().size());
+        if (original.isNull() || placed.isEmpty()) {
+            item->setPrintPicture(QPixmap());
+            continue;
+        }
+        const QSizeF most = placed * (p_MaxPpi / ExportDotsPerInch);
+        if (original.width() <= most.width() + 0.5 && original.height() <= most.height() + 0.5) {
+            item->setPrintPicture(original);
+            continue;
+        }
+        const QSize fewer(qMax(1, qRound(qMin<qreal>(most.width(), original.width()))),
+                          qMax(1, qRound(qMin<qreal>(most.height(), original.height()))));
+        item->setPrintPicture(
+            original.scaled(fewer, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+}
+
+void clearPrintPictures(BrochureScene &p_Scene)
+{
+    for (PixmapItem *item : p_Scene.imageItems())
+        item->setPrintPicture(QPixmap());
+}
 
 bool exportPrintPdf(BrochureScene &p_Scene, const QString &p_Path, const PrintOptions &p_Options,
                     QString *p_Error)

@@ -29,5 +29,10 @@ constexpr double DefaultBleedMm = 3;
 constexpr double MarkGapMm = 2;
 constexpr double MarkLengthMm = 5;
 
+// Makes every picture draw its own pixels, or fewer where they exceed p_MaxPpi at the placed
+// size, until clearPrintPictures(): for print files and printers, not for the screen.
+void setPrintPictures(BrochureScene &p_Scene, double p_MaxPpi);
+void clearPrintPictures(BrochureScene &p_Scene);
+
 bool exportPrintPdf(BrochureScene &p_Scene, const QString &p_Path, const PrintOptions &p_Options,
                     QString *p_Error);
