@@ -83,8 +83,8 @@ void tst_BrochurePrinter::printsBothFaces()
              QStringLiteral("#0000ff"));
     QCOMPARE(QColor(inside.pixel(inside.width() - 5, inside.height() - 5)).name(),
              QStringLiteral("#ffffff"));
-    const QRgb picture = inside.pixel(30, 30);
-    QVERIFY(qRed(picture) < 3 && qGreen(picture) > 252 && qBlue(picture) < 3);
+    const QRgb drawn = inside.pixel(30, 30);
+    QVERIFY(qRed(drawn) < 3 && qGreen(drawn) > 252 && qBlue(drawn) < 3);
     const auto images = pdfreaders::images(path);
     QCOMPARE(images.size(), 1);
     QCOMPARE(images.at(0).value(QStringLiteral("width")), QStringLiteral("600"));
