@@ -1,5 +1,6 @@
 #pragma once
 
+#include "preflight.h"
 #include "prompts.h"
 
 #include <QFont>
@@ -16,6 +17,7 @@ class QCloseEvent;
 class ColorListEditor;
 class Graphics_view_zoom;
 class ListItemWidget;
+class PreflightPanel;
 class QGraphicsItem;
 class QLabel;
 class QListWidgetItem;
@@ -96,6 +98,10 @@ public slots:
     void itemRemoved(QGraphicsItem *p_Item);
     void slectColor(int p_Id);
     void selectSceneColor(int p_Id);
+    // Both faces for a print shop, printing, and the check made before either (mainwindow_print).
+    void exportForPrint();
+    void printBrochure();
+    void checkForPrint();
 
 protected:
     // The window closes only when the unsaved-changes question allows it.
@@ -103,6 +109,11 @@ protected:
 
 private:
     void makeConnections();
+    void connectPrintCommands();
+    // Runs the check and shows its panel; true when printing may go on (no warnings, or the user
+    // goes on anyway).
+    bool checkBeforePrinting(const QString &p_Title);
+    void showFinding(int p_Index);
     // The stored recent-files list, handed to the file menu.
     void readRecentFiles();
     // Saves under the document's name, or under one asked for when it has none or p_NewName is
@@ -161,4 +172,6 @@ private:
     // The paper box ends with "Custom..." only when the whole catalogue was read; a catalogue cut
     // short by an error has none.
     bool m_HasCustomEntry;
+    PreflightPanel *m_PreflightPanel = nullptr;
+    QVector<PreflightFinding> m_Findings;
 };

@@ -164,6 +164,16 @@ void BrochureScene::drawForeground(QPainter *p_Painter, const QRectF &p_Rect)
         return;
     const QRectF r = sceneRect();
     p_Painter->drawRect(r);
+    // The bleed a print export adds around the sheet, where items may reach past the trim.
+    {
+        const qreal bleed = m_BleedMm.value_or(DefaultBleedMm) / 25.4 * 300;
+        p_Painter->save();
+        QPen band(QColor(200, 0, 0), 0, Qt::DashLine);
+        p_Painter->setPen(band);
+        p_Painter->setBrush(Qt::NoBrush);
+        p_Painter->drawRect(r.adjusted(-bleed, -bleed, bleed, bleed));
+        p_Painter->restore();
+    }
     // The guides sit at whole units, truncated in floating point: a sheet read from a file can be
     // larger than int holds (a paper of size 0 leaves the scene as large as its items), and
     // converting such a size to int is undefined.

@@ -47,6 +47,8 @@ public:
     // Kept between 0 and MaxBleedMm; an edit.
     void setBleedMm(double p_Mm);
     static constexpr double MaxBleedMm = 10;
+    // The bleed of a document that sets none.
+    static constexpr double DefaultBleedMm = 3;
     BrochureItem *sheet() const { return m_Sheet; }
     QList<BrochureTextItem *> textItems() const { return m_TextItems; }
     QList<PixmapItem *> imageItems() const { return m_ImageItems; }

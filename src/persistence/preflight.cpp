@@ -34,18 +34,18 @@ QString itemLabel(QGraphicsItem *p_Item)
 {
     if (auto *text = dynamic_cast<BrochureTextItem *>(p_Item)) {
         if (!text->itemName().isEmpty())
-            return tr("text \"%1\"").arg(text->itemName());
+            return tr("Text \"%1\"").arg(text->itemName());
         QString words = text->toPlainText().simplified();
         if (words.size() > 30)
             words = words.left(29) + QChar(0x2026);
-        return tr("text \"%1\"").arg(words);
+        return tr("Text \"%1\"").arg(words);
     }
     if (auto *picture = dynamic_cast<PixmapItem *>(p_Item)) {
         if (!picture->itemName().isEmpty())
-            return tr("picture \"%1\"").arg(picture->itemName());
-        return tr("a picture");
+            return tr("Picture \"%1\"").arg(picture->itemName());
+        return tr("A picture");
     }
-    return tr("an item");
+    return tr("An item");
 }
 
 bool isItemVisible(QGraphicsItem *p_Item)
@@ -193,7 +193,7 @@ struct Checker
             for (const qreal x : { std::trunc(trim.width() / 3), std::trunc(trim.width() / 3 * 2) })
                 folds << QLineF(x, 0, x, trim.height());
         }
-        const qreal bleed = pixels(m_Scene.bleedMm().value_or(DefaultBleedMm));
+        const qreal bleed = pixels(m_Scene.bleedMm().value_or(BrochureScene::DefaultBleedMm));
         int visible = 0;
         for (int i = 0; i < items.size(); ++i) {
             QGraphicsItem *item = items.at(i);

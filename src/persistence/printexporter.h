@@ -23,8 +23,6 @@ struct PrintOptions
     double m_MaxPpi = 450;
 };
 
-constexpr double DefaultBleedMm = 3;
-
 // Where the marks end, beyond the bleed: the distance from the bleed to a mark, and its length.
 constexpr double MarkGapMm = 2;
 constexpr double MarkLengthMm = 5;

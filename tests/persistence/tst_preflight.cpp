@@ -145,7 +145,7 @@ void tst_Preflight::findingNamesItsItem()
     QCOMPARE(findings.size(), 2);
     QCOMPARE(findings.at(0).m_Item, low);
     QCOMPARE(findings.at(0).m_Message,
-             QStringLiteral("picture \"Logo\" on the inside has 100 pixels per inch at its placed "
+             QStringLiteral("Picture \"Logo\" on the inside has 100 pixels per inch at its placed "
                             "size"));
     QCOMPARE(findings.at(1).m_Item, fancy);
     QVERIFY2(findings.at(1).m_Message.contains(QLatin1String("\"No Such Family Plexafold\"")),
