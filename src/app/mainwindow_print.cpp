@@ -6,17 +6,54 @@
 #include "brochureview.h"
 #include "preflightpanel.h"
 #include "printexporter.h"
+#include "qribbontabs.h"
 #include "ribbonfilemenu.h"
+#include "ribbonsection.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QGraphicsItem>
 #include <QListWidget>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QToolButton>
 
 void MainWindow::connectPrintCommands()
 {
+    // The Brochure tab's print section: the bleed of the document and the check on demand.
+    RibbonSection *section = m_Ribbon->addSection(m_BrochureTab, tr("Print"));
+    auto *bleed = new QDoubleSpinBox(section);
+    bleed->setObjectName(QStringLiteral("bleed_box"));
+    bleed->setRange(0, BrochureScene::MaxBleedMm);
+    bleed->setSingleStep(0.5);
+    bleed->setDecimals(1);
+    bleed->setSuffix(tr(" mm"));
+    bleed->setPrefix(tr("Bleed: "));
+    bleed->setToolTip(tr("How far the sheet colour and the items over the sheet's edge reach "
+                         "beyond it in \"Export for print\""));
+    section->addWidget(bleed);
+    QToolButton *check = section->addButton(style()->standardIcon(QStyle::SP_DialogApplyButton),
+                                            false, QString(), QString());
+    check->setObjectName(QStringLiteral("check_print_ribbon_button"));
+    check->setToolTip(tr("Check for print"));
+    connect(check, &QToolButton::clicked, this, &MainWindow::checkForPrint);
+    // Shown as the document has it; only the user's own change sets it, so a document that never
+    // had one is still saved without one.
+    const auto showBleed = [this, bleed] {
+        const QSignalBlocker blocker(bleed);
+        bleed->setValue(m_Scene->bleedMm().value_or(BrochureScene::DefaultBleedMm));
+    };
+    showBleed();
+    connect(m_Scene, &BrochureScene::sceneLoaded, bleed, showBleed);
+    connect(m_Scene, &BrochureScene::paperSelected, bleed, showBleed);
+    connect(bleed, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this](double p_Mm) {
+        m_Scene->setBleedMm(p_Mm);
+        m_Scene->update(); // the bleed band around the sheet
+    });
+
     m_PreflightPanel = new PreflightPanel(this);
     addDockWidget(Qt::RightDockWidgetArea, m_PreflightPanel);
     m_PreflightPanel->hide();

@@ -5,6 +5,7 @@
 #include "startup.h"
 #include "windowfixture.h"
 
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QListWidget>
 #include <QPrinter>
@@ -21,6 +22,7 @@ private slots:
     void exportForPrint();
     void printThroughThePreview();
     void clickingAFindingShowsItsItem();
+    void bleedBoxKeepsTheDocumentsBleed();
 
 private:
     // The fixture's answers, and a print preview that prints into p_Pdf instead of showing.
@@ -155,6 +157,45 @@ void tst_PrintCommands::clickingAFindingShowsItsItem()
     QCOMPARE(fixture.scene().selectedItem(), text);
     if (qEnvironmentVariableIsSet("PLEXAFOLD_SCREENSHOT"))
         fixture.window().grab().save(qEnvironmentVariable("PLEXAFOLD_SCREENSHOT"));
+}
+
+void tst_PrintCommands::bleedBoxKeepsTheDocumentsBleed()
+{
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    const QString project = writeProject(fixture.m_Files.filePath(QStringLiteral("a.brc")),
+                                         { QStringLiteral("Hello") });
+    QVERIFY(!project.isEmpty());
+    fixture.window().openFile(project);
+    auto *box = fixture.find<QDoubleSpinBox>("bleed_box");
+    QVERIFY(box);
+    // A document without a bleed shows the default and stays unchanged.
+    QCOMPARE(box->value(), 3.0);
+    QVERIFY(!fixture.scene().bleedMm());
+    QVERIFY(!fixture.scene().m_Modified);
+
+    fixture.ribbon()->setCurrentTab(2);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("5"));
+    QTest::keyClick(box, Qt::Key_Enter);
+    QCOMPARE(fixture.scene().bleedMm().value_or(-1), 5.0);
+    QVERIFY(fixture.scene().m_Modified);
+
+    // Zoomed out, the band shows around the sheet.
+    fixture.view().resetTransform();
+    fixture.view().scale(0.1, 0.1);
+    fixture.view().centerOn(fixture.scene().sceneRect().center());
+    QApplication::processEvents();
+    const QImage shown = fixture.viewport()->grab().toImage();
+    const QPoint corner = fixture.view().mapFromScene(QPointF(-59, 500));
+    bool band = false;
+    for (int dx = -2; dx <= 2; ++dx) {
+        const QColor colour = shown.pixelColor(corner + QPoint(dx, 0));
+        band |= colour.red() > 150 && colour.green() < 100 && colour.blue() < 100;
+    }
+    QVERIFY(band);
+    if (qEnvironmentVariableIsSet("PLEXAFOLD_SCREENSHOT"))
+        shown.save(qEnvironmentVariable("PLEXAFOLD_SCREENSHOT") + QStringLiteral(".band.png"));
 }
 
 QTEST_MAIN(tst_PrintCommands)
