@@ -67,6 +67,7 @@ private slots:
     void picturesKeepTheirPixels();
     void jpegOnRequest();
     void transparentLogoAsInPng();
+    void insideOfTheOtherOrientationIsTurned();
     void documentLeftAsItWas();
     void refused_data();
     void refused();
@@ -272,6 +273,33 @@ void tst_PrintExporter::transparentLogoAsInPng()
     const QImage page = pdfreaders::renderCairo(path, 300).copy(0, 0, 2480, 3508);
     const int difference = pdfreaders::largestDifference(png, page, QRect(590, 390, 220, 220));
     QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
+}
+
+void tst_PrintExporter::insideOfTheOtherOrientationIsTurned()
+{
+    // A portrait outside and a landscape inside whose top-left corner holds a red mark: on the
+    // portrait page 2 the inside is turned a quarter to the left, so its top-left corner lies at
+    // the page's bottom-left.
+    BrochureScene scene;
+    scene.addPaper(QStringLiteral("A4"), QSizeF(2480, 3508));
+    scene.selectPaperSize(0);
+    scene.addImage(QPixmap::fromImage(solid(QSize(300, 300), Qt::red)))->setPos(0, 0);
+    scene.switchSide(Outside);
+    scene.setOrientation(Qt::Vertical);
+    scene.switchSide(Inside);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("print.pdf"));
+    PrintOptions options;
+    options.m_BleedMm = 0;
+    QVERIFY(exportPrintPdf(scene, path, options, nullptr));
+    const QImage page = pdfreaders::render(path, 2, 30);
+    QVERIFY(page.height() > page.width());
+    // Red within poppler's rounding.
+    const QRgb mark = page.pixel(10, page.height() - 11);
+    QVERIFY(qRed(mark) > 250 && qGreen(mark) < 5 && qBlue(mark) < 5);
+    QCOMPARE(QColor(page.pixel(10, 10)).name(), QStringLiteral("#ffffff"));
+    QCOMPARE(QColor(page.pixel(page.width() - 11, page.height() - 11)).name(),
+             QStringLiteral("#ffffff"));
 }
 
 void tst_PrintExporter::documentLeftAsItWas()
