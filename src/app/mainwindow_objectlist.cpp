@@ -24,6 +24,7 @@ void MainWindow::addRow(int p_Number, QGraphicsItem *p_Item, bool p_Inside, bool
     connect(row, &ListItemWidget::moveItemToOutside, m_Scene, &BrochureScene::moveItemToOutside);
     connect(row, qOverload<QGraphicsItem *, bool>(&ListItemWidget::setItemVisible), m_Scene,
             &BrochureScene::setItemVisible);
+    connect(row, &ListItemWidget::renameItem, this, &MainWindow::renameItem);
     m_ItemWidgets.append(row);
     listItem->setSizeHint(QSize(100, 33));
     ui->object_list->setItemWidget(listItem, row);
@@ -40,7 +41,8 @@ void MainWindow::selectRowsOf(QGraphicsItem *p_Item, bool p_Selected)
 void MainWindow::addTextClicked()
 {
     BrochureTextItem *text = m_Scene->addText(QString());
-    addRow(m_ItemWidgets.size(), text, m_Scene->isInside(), false);
+    placeInPanel(text);
+    showAddedItems({ text });
 }
 
 void MainWindow::browseForImage()
@@ -62,7 +64,8 @@ void MainWindow::browseForImage()
     }
     PixmapItem *image = m_Scene->addImage(picture);
     image->prepareSourcePng(png);
-    addRow(m_ItemWidgets.size(), image, m_Scene->isInside(), true);
+    placeInPanel(image);
+    showAddedItems({ image });
 }
 
 void MainWindow::fillItemList()

@@ -140,12 +140,15 @@ bool BrochureScene::isInside()
 
 void BrochureScene::setModyfied(bool p_Value)
 {
+    const bool changed = m_Modified != p_Value;
     m_Modified = p_Value;
+    if (changed)
+        emit modifiedChanged(p_Value);
 }
 
 void BrochureScene::setModyfied()
 {
-    m_Modified = true;
+    setModyfied(true);
 }
 
 void BrochureScene::drawForeground(QPainter *p_Painter, const QRectF &p_Rect)
@@ -184,10 +187,10 @@ template <typename Item> void BrochureScene::connectItem(Item *p_Item)
 
 void BrochureScene::placeOnShownFace(QGraphicsItem *p_Item)
 {
-    if (m_Side == Inside)
-        m_InsideItems.append(p_Item);
-    else
-        m_OutsideItems.append(p_Item);
+    QList<QGraphicsItem *> &face = m_Side == Inside ? m_InsideItems : m_OutsideItems;
+    face.append(p_Item);
+    // On top of its face: above every item there, whatever z-values a reordering gave them.
+    p_Item->setZValue(face.size());
 }
 
 BrochureTextItem *BrochureScene::addText(QString p_Text)
@@ -507,6 +510,7 @@ void BrochureScene::moveItemToInside(QGraphicsItem *p_Item)
         return;
     m_OutsideItems.removeAll(p_Item);
     m_InsideItems.append(p_Item);
+    restackItems();
     if (m_Side == Inside)
         showItem(p_Item);
     else
@@ -520,6 +524,7 @@ void BrochureScene::moveItemToOutside(QGraphicsItem *p_Item)
         return;
     m_InsideItems.removeAll(p_Item);
     m_OutsideItems.append(p_Item);
+    restackItems();
     if (m_Side == Outside)
         showItem(p_Item);
     else

@@ -5,6 +5,7 @@
 #include <QGraphicsScene>
 #include <QList>
 #include <QPixmap>
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -70,6 +71,25 @@ public:
     QList<QByteArray> saveToXmlParts();
     // The parts joined: exactly saveToXML().toUtf8().
     QByteArray saveToXmlUtf8();
+    // The project text of these items alone, as saveToXmlUtf8() writes them (pictures included):
+    // no paper, each face with the listed items it holds, in its stacking order.
+    QByteArray itemsToXmlUtf8(const QList<QGraphicsItem *> &p_Items);
+    // Adds the items of a prepared text to the face shown, in the text's order, above the items
+    // already there, and returns them; the text's paper and faces change nothing, and a picture
+    // the text does not carry is left out.
+    QList<QGraphicsItem *> addPreparedItems(const PreparedXml &p_Prepared);
+
+    // The items of the face shown, bottom of the stack first.
+    QList<QGraphicsItem *> shownItems() const;
+    // Stacking order of the selected items within their face: the order of the face's list, which
+    // is the order saved. Returns whether anything moved.
+    enum StackMove { ToFront, Forward, Backward, ToBack };
+    bool restackSelected(StackMove p_Move);
+    // Gives every item the z-value of its place in its face's list, so that what is drawn on top
+    // is what the list (and so the saved file) says; for code that reorders the lists itself.
+    void restackItems();
+    // Moves every selected item by p_Delta; true when there was one to move.
+    bool moveSelectedBy(const QPointF &p_Delta);
 
     QString m_FileName;
     bool m_Modified;
@@ -139,6 +159,10 @@ signals:
     void itemSeleced(QGraphicsItem *p_Item);
     void itemDeseleced(QGraphicsItem *p_Item);
     void itemRemoved(QGraphicsItem *p_Item);
+    // The unsaved-changes flag changed (through setModyfied).
+    void modifiedChanged(bool p_Modified);
+    // The stacking order of a face's items changed.
+    void itemsRestacked();
 
 protected:
     void drawForeground(QPainter *p_Painter, const QRectF &p_Rect) override;
@@ -146,7 +170,11 @@ protected:
 private:
     // The XML text; with p_Pictures given, each picture's CDATA is left empty and its item listed
     // instead, in the order of the sections.
-    QString xmlText(QList<PixmapItem *> *p_Pictures);
+    QString xmlText(QList<PixmapItem *> *p_Pictures,
+                    const QList<QGraphicsItem *> *p_Only = nullptr);
+    // The elements of a prepared text: a whole document, or with p_Added items added to the face
+    // shown.
+    void readElements(const PreparedXml &p_Prepared, QList<QGraphicsItem *> *p_Added);
     std::shared_ptr<PreparedXml> prepare(std::shared_ptr<PictureSections> p_Taken,
                                          bool *p_ReadWhole);
     template <typename Item> void connectItem(Item *p_Item);
