@@ -72,58 +72,58 @@ QAction *MainWindow::makeAction(const char *p_Name, const QString &p_Text, const
 
 void MainWindow::buildEditActions()
 {
-    m_CutAction = makeAction("action_cut", tr("Cut"), QStringLiteral("Actions-edit-cut.ico"),
+    m_CutAction = makeAction("cut_action", tr("Cut"), QStringLiteral("Actions-edit-cut.ico"),
                              QKeySequence::keyBindings(QKeySequence::Cut));
-    m_CopyAction = makeAction("action_copy", tr("Copy"), QStringLiteral("Actions-edit-copy.ico"),
+    m_CopyAction = makeAction("copy_action", tr("Copy"), QStringLiteral("Actions-edit-copy.ico"),
                               QKeySequence::keyBindings(QKeySequence::Copy));
     m_PasteAction
-        = makeAction("action_paste", tr("Paste"), QStringLiteral("Actions-edit-paste.ico"),
+        = makeAction("paste_action", tr("Paste"), QStringLiteral("Actions-edit-paste.ico"),
                      QKeySequence::keyBindings(QKeySequence::Paste));
     m_DuplicateAction
-        = makeAction("action_duplicate", tr("Duplicate"), QStringLiteral("duplicate.ico"),
+        = makeAction("duplicate_action", tr("Duplicate"), QStringLiteral("duplicate.ico"),
                      { QKeySequence(Qt::CTRL + Qt::Key_D) });
     m_DeleteAction
-        = makeAction("action_delete", tr("Delete"), QStringLiteral("Actions-edit-delete.ico"),
+        = makeAction("delete_action", tr("Delete"), QStringLiteral("Actions-edit-delete.ico"),
                      QKeySequence::keyBindings(QKeySequence::Delete));
-    m_SelectAllAction = makeAction("action_select_all", tr("Select all on this face"),
+    m_SelectAllAction = makeAction("select_all_action", tr("Select all on this face"),
                                    QStringLiteral("Actions-edit-select-all.ico"),
                                    QKeySequence::keyBindings(QKeySequence::SelectAll));
-    m_FrontAction = makeAction("action_bring_to_front", tr("Bring to front"),
+    m_FrontAction = makeAction("bring_to_front_action", tr("Bring to front"),
                                QStringLiteral("Actions-go-top.ico"),
                                { QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_BracketRight) });
-    m_ForwardAction = makeAction("action_bring_forward", tr("Bring forward"),
+    m_ForwardAction = makeAction("bring_forward_action", tr("Bring forward"),
                                  QStringLiteral("Actions-go-up.ico"),
                                  { QKeySequence(Qt::CTRL + Qt::Key_BracketRight) });
-    m_BackwardAction = makeAction("action_send_backward", tr("Send backward"),
+    m_BackwardAction = makeAction("send_backward_action", tr("Send backward"),
                                   QStringLiteral("Actions-go-down.ico"),
                                   { QKeySequence(Qt::CTRL + Qt::Key_BracketLeft) });
-    m_BackAction = makeAction("action_send_to_back", tr("Send to back"),
+    m_BackAction = makeAction("send_to_back_action", tr("Send to back"),
                               QStringLiteral("Actions-go-bottom.ico"),
                               { QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_BracketLeft) });
-    m_LockAction = makeAction("action_keep_proportions", tr("Keep proportions"),
+    m_LockAction = makeAction("keep_proportions_action", tr("Keep proportions"),
                               QStringLiteral("Actions-document-encrypt.ico"), {});
     m_LockAction->setCheckable(true);
-    m_OtherFaceAction = makeAction("action_other_face", tr("Move to the other face"),
+    m_OtherFaceAction = makeAction("other_face_action", tr("Move to the other face"),
                                    QStringLiteral("out.ico"), {});
 
     // The document commands of the file menu, on their standard keys.
     QAction *newAction
-        = makeAction("action_new", tr("New brochure"), QStringLiteral("Actions-document-new.ico"),
+        = makeAction("new_action", tr("New brochure"), QStringLiteral("Actions-document-new.ico"),
                      QKeySequence::keyBindings(QKeySequence::New));
     QAction *openAction
-        = makeAction("action_open", tr("Open project"), QStringLiteral("Actions-document-open.ico"),
+        = makeAction("open_action", tr("Open project"), QStringLiteral("Actions-document-open.ico"),
                      QKeySequence::keyBindings(QKeySequence::Open));
     QAction *saveAction
-        = makeAction("action_save", tr("Save project"), QStringLiteral("Actions-document-save.ico"),
+        = makeAction("save_action", tr("Save project"), QStringLiteral("Actions-document-save.ico"),
                      QKeySequence::keyBindings(QKeySequence::Save));
     // Some desktops bind no key to Save As; Ctrl+Shift+S is what most programs use then.
     QList<QKeySequence> saveAsKeys = QKeySequence::keyBindings(QKeySequence::SaveAs);
     if (saveAsKeys.isEmpty())
         saveAsKeys << QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S);
-    QAction *saveAsAction = makeAction("action_save_as", tr("Save project as"),
+    QAction *saveAsAction = makeAction("save_as_action", tr("Save project as"),
                                        QStringLiteral("Actions-document-save-as.ico"), saveAsKeys);
     QAction *quitAction
-        = makeAction("action_quit", tr("Quit"), QStringLiteral("Actions-dialog-close.ico"),
+        = makeAction("quit_action", tr("Quit"), QStringLiteral("Actions-dialog-close.ico"),
                      QKeySequence::keyBindings(QKeySequence::Quit));
     // As the file menu's first New button: an A4 landscape brochure.
     connect(newAction, &QAction::triggered, this,
@@ -149,7 +149,7 @@ void MainWindow::buildEditActions()
     // Escape and the arrow keys belong to the view: in the object list, a spin box or a name being
     // typed they keep their own meaning.
     auto *escape = new QAction(tr("Stop editing, then clear the selection"), m_View);
-    escape->setObjectName(QStringLiteral("action_escape"));
+    escape->setObjectName(QStringLiteral("escape_action"));
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
     escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     m_View->addAction(escape);
@@ -203,7 +203,7 @@ void MainWindow::addActionSection(QRibbonTabs *p_Ribbon, QWidget *p_Tab, const Q
     for (QAction *action : p_Actions) {
         QToolButton *button
             = section->addButton(action->icon(), action->isEnabled(), QString(), QString());
-        button->setObjectName(action->objectName().mid(int(qstrlen("action_"))) + tab
+        button->setObjectName(action->objectName().chopped(int(qstrlen("_action"))) + tab
                               + QStringLiteral("_button"));
         button->setToolTip(action->toolTip());
         connect(button, &QToolButton::clicked, action, &QAction::trigger);

@@ -20,15 +20,15 @@ const int s_WheelNotch = 120;
 void MainWindow::buildViewActions()
 {
     m_ZoomInAction = makeAction(
-        "action_zoom_in", tr("Zoom in"), QStringLiteral("Actions-zoom-in.ico"),
+        "zoom_in_action", tr("Zoom in"), QStringLiteral("Actions-zoom-in.ico"),
         { QKeySequence(Qt::CTRL + Qt::Key_Equal), QKeySequence(Qt::CTRL + Qt::Key_Plus) });
     m_ZoomOutAction
-        = makeAction("action_zoom_out", tr("Zoom out"), QStringLiteral("Actions-zoom-out.ico"),
+        = makeAction("zoom_out_action", tr("Zoom out"), QStringLiteral("Actions-zoom-out.ico"),
                      { QKeySequence(Qt::CTRL + Qt::Key_Minus) });
-    m_FitAction = makeAction("action_fit_sheet", tr("Fit the sheet in the window"),
+    m_FitAction = makeAction("fit_sheet_action", tr("Fit the sheet in the window"),
                              QStringLiteral("Actions-zoom-fit-best.ico"),
                              { QKeySequence(Qt::CTRL + Qt::Key_0) });
-    m_ActualSizeAction = makeAction("action_actual_size", tr("Actual size"),
+    m_ActualSizeAction = makeAction("actual_size_action", tr("Actual size"),
                                     QStringLiteral("Actions-zoom-original.ico"),
                                     { QKeySequence(Qt::CTRL + Qt::Key_1) });
     connect(m_ZoomInAction, &QAction::triggered, this, &MainWindow::zoomIn);

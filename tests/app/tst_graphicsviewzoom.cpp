@@ -77,8 +77,9 @@ void tst_GraphicsViewZoom::wheelNotchesShowInTheLabel()
     // The window opens with the whole sheet in view; the steps count from actual size.
     QTest::keyClick(fixture.viewport(), Qt::Key_1, Qt::ControlModifier);
     QCOMPARE(fixture.find<QLabel>("zoom_label")->text(), QStringLiteral("Zoom 1.00"));
-    const int scroll = fixture.view().verticalScrollBar()->value();
     const QPoint centre = fixture.viewport()->rect().center();
+    sendMove(fixture.viewport(), centre);
+    const int scroll = fixture.view().verticalScrollBar()->value();
     for (int angle : angles)
         sendWheel(fixture.viewport(), centre, QPoint(0, angle));
     QCOMPARE(fixture.find<QLabel>("zoom_label")->text(), label);
