@@ -15,6 +15,8 @@ class BrochureItem;
 class BrochureTextItem;
 class Paper;
 class PixmapItem;
+class QUndoStack;
+class SceneHistory;
 
 // The document: one folded sheet with two faces, the text and image items on them, the paper sizes
 // to choose from, the selection in the order it was made, and the unsaved-changes flag. Only the
@@ -40,6 +42,10 @@ public:
     QList<BrochureTextItem *> textItems() const { return m_TextItems; }
     QList<PixmapItem *> imageItems() const { return m_ImageItems; }
     QList<QGraphicsItem *> selectedInOrder() const { return m_SelectedItems; }
+    // The undo history of the document. Every edit is one step: wrap edits in a SceneChange
+    // (scenechange.h); an edit nobody wrapped becomes a step of its own. Undo and redo through the
+    // scene's slots, which first finish the edit under way.
+    QUndoStack *undoStack() const;
     // loadFromXML in two steps, for a caller that replaces the document only by a text that reads
     // whole: prepareXML reads the text through without touching the document (and starts decoding
     // its pictures on every core), telling whether it met an XML error; applyPreparedXML then does
@@ -87,9 +93,19 @@ public slots:
     QColor getSceneColor();
     void setOrientation(Qt::Orientation p_Orientation);
     bool isInside();
-    // Every change to what a saved project holds ends here, items' changes included.
+    // Every change to what a saved project holds ends here, items' changes included. The flag
+    // follows the undo history: false marks the document as it stands as the saved one, and
+    // undoing or redoing back to it clears the flag again.
     void setModyfied(bool p_Value);
     void setModyfied();
+    // False while a mouse button is held on an item or an edit is under way.
+    bool undo();
+    bool redo();
+    // The document as it stands starts an empty history, unmodified (a new or opened document).
+    void resetHistory();
+    // The last step takes no more merges: the gesture that made it (a slider's movement, a value
+    // typed into a box) is over.
+    void endGesture();
 
     QString saveToXML();
     void loadFromXML(QString p_XML);
@@ -139,11 +155,20 @@ signals:
     void itemSeleced(QGraphicsItem *p_Item);
     void itemDeseleced(QGraphicsItem *p_Item);
     void itemRemoved(QGraphicsItem *p_Item);
+    // Undo or redo changed the document: items may have come back (without a signal of their
+    // own), gone (itemRemoved), moved between faces or changed any property, and the paper, an
+    // orientation or a sheet colour may differ.
+    void documentRestored();
 
 protected:
     void drawForeground(QPainter *p_Painter, const QRectF &p_Rect) override;
+    // A drag or a handle resize becomes one undoable step when the button is released.
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *p_Event) override;
 
 private:
+    friend class SceneChange;
+    friend class SceneHistory;
+    void itemWasModified();
     // The XML text; with p_Pictures given, each picture's CDATA is left empty and its item listed
     // instead, in the order of the sections.
     QString xmlText(QList<PixmapItem *> *p_Pictures);
@@ -167,4 +192,5 @@ private:
     int m_CurrentPaper;
     bool m_Exporting;
     QString m_ProjectFolder;
+    std::unique_ptr<SceneHistory> m_History;
 };
