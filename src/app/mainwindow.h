@@ -12,6 +12,7 @@
 class BrochureScene;
 class BrochureTextItem;
 class BrochureView;
+class QAction;
 class QCloseEvent;
 class ColorListEditor;
 class Graphics_view_zoom;
@@ -42,6 +43,9 @@ public:
 
     BrochureView *view() const { return m_View; }
     BrochureScene *scene() const { return m_Scene; }
+    // Undo and redo of the document, for menus: enabled only when possible, named after the step.
+    QAction *undoAction() const { return m_UndoAction; }
+    QAction *redoAction() const { return m_RedoAction; }
     QString catalogueFile() const;
 
     // Every modal question and file dialog of the window (and of the dialogs it opens) goes
@@ -96,6 +100,7 @@ public slots:
     void itemRemoved(QGraphicsItem *p_Item);
     void slectColor(int p_Id);
     void selectSceneColor(int p_Id);
+    void documentRestored();
 
 protected:
     // The window closes only when the unsaved-changes question allows it.
@@ -127,6 +132,8 @@ private:
     void clearPanel();
     void showPaperEntriesOfScene();
     void writePaperCatalogue();
+    void buildUndoRedo();
+    void showUndoRedoState();
 
     Ui::MainWindow *ui;
     BrochureView *m_View;
@@ -161,4 +168,8 @@ private:
     // The paper box ends with "Custom..." only when the whole catalogue was read; a catalogue cut
     // short by an error has none.
     bool m_HasCustomEntry;
+    QAction *m_UndoAction = nullptr;
+    QAction *m_RedoAction = nullptr;
+    QPushButton *m_UndoButton = nullptr;
+    QPushButton *m_RedoButton = nullptr;
 };
