@@ -45,9 +45,10 @@ SceneHistory::SceneHistory(BrochureScene &p_Scene)
 
 SceneHistory::~SceneHistory()
 {
+    // The stack outlives this history by a little, as a child of the scene, and whoever listens to
+    // it must not hear of a document on its way out.
+    m_Stack->blockSignals(true);
     clear();
-    // The stack outlives this history by a little, as a child of the scene.
-    QObject::disconnect(m_Stack, nullptr, &m_Scene, nullptr);
 }
 
 void SceneHistory::followStack()
