@@ -191,6 +191,13 @@ void BrochureScene::resetHistory()
     m_History->reset();
 }
 
+void BrochureScene::stackInFaceOrder()
+{
+    for (const QList<QGraphicsItem *> *face : { &m_InsideItems, &m_OutsideItems })
+        for (int i = face->size() - 2; i >= 0; --i)
+            face->at(i)->stackBefore(face->at(i + 1));
+}
+
 void BrochureScene::endGesture()
 {
     m_History->endGesture();
@@ -315,8 +322,6 @@ void BrochureScene::leveLastSelected()
 
 void BrochureScene::removeSelected()
 {
-    // The step that removes the items keeps them, so that undoing brings back the same ones.
-    const bool kept = m_History->isRecording();
     {
         SceneChange change(this, tr("Delete"));
         const QList<QGraphicsItem *> selected = m_SelectedItems;
@@ -331,7 +336,8 @@ void BrochureScene::removeSelected()
                 m_TextItems.removeAll(text);
             else if (auto *image = dynamic_cast<PixmapItem *>(item))
                 m_ImageItems.removeAll(image);
-            if (!kept)
+            // The step that removes an item keeps it, so that undoing brings back the same one.
+            if (!m_History->keeps(item))
                 delete item;
         }
     }

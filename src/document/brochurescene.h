@@ -103,6 +103,9 @@ public slots:
     bool redo();
     // The document as it stands starts an empty history, unmodified (a new or opened document).
     void resetHistory();
+    // Draws the items of each face in the order a save writes them, bottom first: after the order
+    // of m_InsideItems or m_OutsideItems changed, and for items that came back.
+    void stackInFaceOrder();
     // The last step takes no more merges: the gesture that made it (a slider's movement, a value
     // typed into a box) is over.
     void endGesture();

@@ -24,14 +24,6 @@ bool isItemVisible(QGraphicsItem *p_Item)
     return true;
 }
 
-// The items of a face are stacked in the order a save writes them, so that a step that brings
-// an item back puts it where it was, not on top.
-void stackInOrder(const QList<QGraphicsItem *> &p_Face)
-{
-    for (int i = p_Face.size() - 2; i >= 0; --i)
-        p_Face.at(i)->stackBefore(p_Face.at(i + 1));
-}
-
 } // namespace
 
 SceneHistory::SceneHistory(BrochureScene &p_Scene)
@@ -289,6 +281,11 @@ void SceneHistory::clear()
     m_Handles.clear();
 }
 
+bool SceneHistory::keeps(QGraphicsItem *p_Item) const
+{
+    return isRecording() && m_Recorded.m_Items.contains(p_Item);
+}
+
 void SceneHistory::paperGiven(int p_Paper)
 {
     m_Recorded.m_Paper = p_Paper;
@@ -334,8 +331,7 @@ void SceneHistory::restore(const SceneState &p_Target, bool p_Faces, bool p_Shee
         }
         scene.m_InsideItems = p_Target.m_Faces[Inside].toList();
         scene.m_OutsideItems = p_Target.m_Faces[Outside].toList();
-        stackInOrder(scene.m_InsideItems);
-        stackInOrder(scene.m_OutsideItems);
+        scene.stackInFaceOrder();
     }
     for (auto it = p_Target.m_Items.cbegin(); it != p_Target.m_Items.cend(); ++it) {
         if (it.key()->scene() == &scene)
@@ -368,7 +364,9 @@ void SceneHistory::restore(const SceneState &p_Target, bool p_Faces, bool p_Shee
         item->setVisible(inside && isItemVisible(item));
     for (QGraphicsItem *item : qAsConst(scene.m_OutsideItems))
         item->setVisible(!inside && isItemVisible(item));
+    // The window brings its controls up to date while nothing is recorded: whatever they send back
+    // is part of the document as restored, not a step made in the middle of undoing one.
+    emit scene.documentRestored();
     m_Restoring = false;
     m_Recorded = capture();
-    emit scene.documentRestored();
 }

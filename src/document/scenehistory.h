@@ -43,6 +43,9 @@ public:
     void suspend() { ++m_Suspended; }
     void resume() { --m_Suspended; }
     bool isRecording() const { return m_Suspended == 0 && !m_Restoring; }
+    // Whether a step will hold p_Item once it is taken off the sheet: not when it came and went
+    // within one edit, or while nothing is recorded.
+    bool keeps(QGraphicsItem *p_Item) const;
     // The document got its first paper, which is no edit.
     void paperGiven(int p_Paper);
     void markSaved();

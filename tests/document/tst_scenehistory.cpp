@@ -381,6 +381,17 @@ void tst_SceneHistory::removedItemsLiveAsLongAsTheirStep()
     QVERIFY(!added->scene());
     f.scene.setSceneColor(Qt::red);
     QVERIFY(added.isNull());
+
+    // Added and removed within one edit, it was never part of a step.
+    QPointer<BrochureTextItem> passing;
+    {
+        SceneChange change(&f.scene);
+        passing = f.scene.addText(QStringLiteral("passing"));
+        f.scene.deselectAll();
+        passing->setSelected(true);
+        f.scene.removeSelected();
+    }
+    QVERIFY(passing.isNull());
 }
 
 void tst_SceneHistory::aGestureMergesUntilItEnds()
