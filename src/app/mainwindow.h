@@ -45,6 +45,9 @@ public:
 
     BrochureView *view() const { return m_View; }
     BrochureScene *scene() const { return m_Scene; }
+    // Undo and redo of the document, for menus: enabled only when possible, named after the step.
+    QAction *undoAction() const { return m_UndoAction; }
+    QAction *redoAction() const { return m_RedoAction; }
     QString catalogueFile() const;
 
     // Every modal question and file dialog of the window (and of the dialogs it opens) goes
@@ -99,6 +102,7 @@ public slots:
     void itemRemoved(QGraphicsItem *p_Item);
     void slectColor(int p_Id);
     void selectSceneColor(int p_Id);
+    void documentRestored();
 
     // Editing commands on the selection (mainwindow_edit.cpp).
     void cutSelection();
@@ -152,6 +156,8 @@ private:
     void clearPanel();
     void showPaperEntriesOfScene();
     void writePaperCatalogue();
+    void buildUndoRedo();
+    void showUndoRedoState();
 
     // mainwindow_edit.cpp
     QAction *makeAction(const char *p_Name, const QString &p_Text, const QString &p_Icon,
@@ -161,7 +167,7 @@ private:
     void addActionSection(QRibbonTabs *p_Ribbon, QWidget *p_Tab, const QString &p_Title,
                           const QList<QAction *> &p_Actions);
     void updateEditActions();
-    void restack(int p_Move);
+    void restack(int p_Move, const QString &p_Name);
     // The object list anew, in the faces' order, with the selection kept.
     void rebuildItemList();
     // Rows for items just added, which then become the selection.
@@ -215,6 +221,10 @@ private:
     // The paper box ends with "Custom..." only when the whole catalogue was read; a catalogue cut
     // short by an error has none.
     bool m_HasCustomEntry;
+    QAction *m_UndoAction = nullptr;
+    QAction *m_RedoAction = nullptr;
+    QPushButton *m_UndoButton = nullptr;
+    QPushButton *m_RedoButton = nullptr;
 
     // Editing and view commands, each with its keys; also in the ribbon and the view's menu.
     QAction *m_CutAction;

@@ -191,7 +191,8 @@ void MainWindow::newClicked(QPagedPaintDevice::PageSize p_Size, Qt::Orientation 
         m_Scene->selectPaperSize(shown);
 
     m_Scene->setOrientation(p_Orientation);
-    m_Scene->setModyfied(false);
+    // The new document is where its history starts.
+    m_Scene->resetHistory();
     showDocumentState();
     updateWindowTitle();
     fitSheet();

@@ -11,6 +11,7 @@
 #include "pixmapitem.h"
 #include "qribbontabs.h"
 #include "ribbonsection.h"
+#include "scenechange.h"
 #include "sidetype.h"
 #include "ui_mainwindow.h"
 
@@ -32,6 +33,8 @@ namespace {
 const double s_PasteStep = 40;
 // How long a command's message stays in the status bar.
 const int s_MessageTime = 8000;
+// The merge key of moves by the arrow keys.
+const int s_ArrowMoves = SceneChange::FirstFreeKey + 1;
 
 QGraphicsItem *brochureItemOf(QGraphicsItem *p_Item)
 {
@@ -241,6 +244,7 @@ void MainWindow::cutSelection()
 {
     if (m_Scene->selectedCount() == 0)
         return;
+    const SceneChange change(m_Scene, tr("Cut"));
     copySelection();
     deleteSelection();
 }
@@ -249,6 +253,7 @@ void MainWindow::deleteSelection()
 {
     if (m_Scene->selectedCount() == 0)
         return;
+    const SceneChange change(m_Scene, tr("Delete"));
     m_Scene->removeSelected();
 }
 
@@ -259,6 +264,7 @@ void MainWindow::paste()
         statusBar()->showMessage(tr("Nothing was pasted: the clipboard is empty."), s_MessageTime);
         return;
     }
+    const SceneChange change(m_Scene, tr("Paste"));
     const QList<QGraphicsItem *> before = m_Scene->shownItems();
     const bool ours = data->hasFormat(itemsMimeType());
     QList<QGraphicsItem *> added;
@@ -283,6 +289,7 @@ void MainWindow::duplicateSelection()
     const QList<QGraphicsItem *> selection = m_Scene->selectedInOrder();
     if (selection.isEmpty())
         return;
+    const SceneChange change(m_Scene, tr("Duplicate"));
     const QList<QGraphicsItem *> before = m_Scene->shownItems();
     QList<QGraphicsItem *> added;
     QString error;
@@ -388,33 +395,35 @@ void MainWindow::escapePressed()
     m_Scene->deselectAll();
 }
 
-void MainWindow::restack(int p_Move)
+void MainWindow::restack(int p_Move, const QString &p_Name)
 {
+    const SceneChange change(m_Scene, p_Name);
     m_Scene->restackSelected(static_cast<BrochureScene::StackMove>(p_Move));
 }
 
 void MainWindow::bringToFront()
 {
-    restack(BrochureScene::ToFront);
+    restack(BrochureScene::ToFront, m_FrontAction->text());
 }
 
 void MainWindow::bringForward()
 {
-    restack(BrochureScene::Forward);
+    restack(BrochureScene::Forward, m_ForwardAction->text());
 }
 
 void MainWindow::sendBackward()
 {
-    restack(BrochureScene::Backward);
+    restack(BrochureScene::Backward, m_BackwardAction->text());
 }
 
 void MainWindow::sendToBack()
 {
-    restack(BrochureScene::ToBack);
+    restack(BrochureScene::ToBack, m_BackAction->text());
 }
 
 void MainWindow::setSelectionScaleLocked(bool p_Locked)
 {
+    const SceneChange change(m_Scene, p_Locked ? tr("Keep proportions") : tr("Free proportions"));
     m_Scene->setScaleLocked(p_Locked);
     // The panel's lock buttons show the item they describe; setChecked() sends no click.
     ui->lock_text_scale->setChecked(p_Locked);
@@ -427,6 +436,7 @@ void MainWindow::moveSelectionToOtherFace()
     if (selection.isEmpty())
         return;
     const bool toOutside = m_Scene->isInside();
+    const SceneChange change(m_Scene, m_OtherFaceAction->text());
     for (QGraphicsItem *item : selection) {
         if (toOutside)
             m_Scene->moveItemToOutside(item);
@@ -442,11 +452,14 @@ void MainWindow::moveSelectionToOtherFace()
 
 void MainWindow::moveSelectionBy(double p_Dx, double p_Dy)
 {
+    // A run of presses of the arrow keys on one selection is one step.
+    const SceneChange change(m_Scene, tr("Move"), s_ArrowMoves);
     m_Scene->moveSelectedBy(QPointF(p_Dx, p_Dy));
 }
 
 void MainWindow::renameItem(QGraphicsItem *p_Item, const QString &p_Name)
 {
+    const SceneChange change(m_Scene, tr("Rename"));
     if (auto *text = dynamic_cast<BrochureTextItem *>(p_Item))
         text->setItemName(p_Name);
     else if (auto *image = dynamic_cast<PixmapItem *>(p_Item))
@@ -476,6 +489,8 @@ void MainWindow::showViewMenu(const QPoint &p_Pos)
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("view_menu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions({ undoAction(), redoAction() });
+    menu->addSeparator();
     if (hit) {
         menu->addActions(
             { m_CutAction, m_CopyAction, m_PasteAction, m_DuplicateAction, m_DeleteAction });

@@ -6,6 +6,7 @@
 #include "colorlisteditor.h"
 #include "listitemwidget.h"
 #include "pixmapitem.h"
+#include "scenechange.h"
 #include "ui_mainwindow.h"
 
 #include <QByteArray>
@@ -40,6 +41,8 @@ void MainWindow::selectRowsOf(QGraphicsItem *p_Item, bool p_Selected)
 
 void MainWindow::addTextClicked()
 {
+    // Added, placed and selected: one step.
+    const SceneChange change(m_Scene, tr("Add text"));
     BrochureTextItem *text = m_Scene->addText(QString());
     placeInPanel(text);
     showAddedItems({ text });
@@ -62,6 +65,7 @@ void MainWindow::browseForImage()
                               .arg(QDir::toNativeSeparators(fileName)));
         return;
     }
+    const SceneChange change(m_Scene, tr("Add picture"));
     PixmapItem *image = m_Scene->addImage(picture);
     image->prepareSourcePng(png);
     placeInPanel(image);

@@ -16,6 +16,8 @@ class BrochureItem;
 class BrochureTextItem;
 class Paper;
 class PixmapItem;
+class QUndoStack;
+class SceneHistory;
 
 // The document: one folded sheet with two faces, the text and image items on them, the paper sizes
 // to choose from, the selection in the order it was made, and the unsaved-changes flag. Only the
@@ -41,6 +43,10 @@ public:
     QList<BrochureTextItem *> textItems() const { return m_TextItems; }
     QList<PixmapItem *> imageItems() const { return m_ImageItems; }
     QList<QGraphicsItem *> selectedInOrder() const { return m_SelectedItems; }
+    // The undo history of the document. Every edit is one step: wrap edits in a SceneChange
+    // (scenechange.h); an edit nobody wrapped becomes a step of its own. Undo and redo through the
+    // scene's slots, which first finish the edit under way.
+    QUndoStack *undoStack() const;
     // loadFromXML in two steps, for a caller that replaces the document only by a text that reads
     // whole: prepareXML reads the text through without touching the document (and starts decoding
     // its pictures on every core), telling whether it met an XML error; applyPreparedXML then does
@@ -85,9 +91,6 @@ public:
     // is the order saved. Returns whether anything moved.
     enum StackMove { ToFront, Forward, Backward, ToBack };
     bool restackSelected(StackMove p_Move);
-    // Gives every item the z-value of its place in its face's list, so that what is drawn on top
-    // is what the list (and so the saved file) says; for code that reorders the lists itself.
-    void restackItems();
     // Moves every selected item by p_Delta; true when there was one to move.
     bool moveSelectedBy(const QPointF &p_Delta);
 
@@ -107,9 +110,22 @@ public slots:
     QColor getSceneColor();
     void setOrientation(Qt::Orientation p_Orientation);
     bool isInside();
-    // Every change to what a saved project holds ends here, items' changes included.
+    // Every change to what a saved project holds ends here, items' changes included. The flag
+    // follows the undo history: false marks the document as it stands as the saved one, and
+    // undoing or redoing back to it clears the flag again.
     void setModyfied(bool p_Value);
     void setModyfied();
+    // False while a mouse button is held on an item or an edit is under way.
+    bool undo();
+    bool redo();
+    // The document as it stands starts an empty history, unmodified (a new or opened document).
+    void resetHistory();
+    // Draws the items of each face in the order a save writes them, bottom first: after the order
+    // of m_InsideItems or m_OutsideItems changed, and for items that came back.
+    void stackInFaceOrder();
+    // The last step takes no more merges: the gesture that made it (a slider's movement, a value
+    // typed into a box) is over.
+    void endGesture();
 
     QString saveToXML();
     void loadFromXML(QString p_XML);
@@ -163,11 +179,20 @@ signals:
     void modifiedChanged(bool p_Modified);
     // The stacking order of a face's items changed.
     void itemsRestacked();
+    // Undo or redo changed the document: items may have come back (without a signal of their
+    // own), gone (itemRemoved), moved between faces or changed any property, and the paper, an
+    // orientation or a sheet colour may differ.
+    void documentRestored();
 
 protected:
     void drawForeground(QPainter *p_Painter, const QRectF &p_Rect) override;
+    // A drag or a handle resize becomes one undoable step when the button is released.
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *p_Event) override;
 
 private:
+    friend class SceneChange;
+    friend class SceneHistory;
+    void itemWasModified();
     // The XML text; with p_Pictures given, each picture's CDATA is left empty and its item listed
     // instead, in the order of the sections.
     QString xmlText(QList<PixmapItem *> *p_Pictures,
@@ -195,4 +220,5 @@ private:
     int m_CurrentPaper;
     bool m_Exporting;
     QString m_ProjectFolder;
+    std::unique_ptr<SceneHistory> m_History;
 };

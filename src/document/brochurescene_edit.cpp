@@ -12,9 +12,10 @@ QList<QGraphicsItem *> BrochureScene::shownItems() const
     return m_Side == Inside ? m_InsideItems : m_OutsideItems;
 }
 
-void BrochureScene::restackItems()
+void BrochureScene::stackInFaceOrder()
 {
-    // Whole numbers from 1 up: the sheet keeps 0 and stays below everything.
+    // Z-values of whole numbers from 1 up: the sheet keeps 0 and stays below everything, and an
+    // item added later (placeOnShownFace) goes above the items of its face.
     for (const QList<QGraphicsItem *> *face : { &m_InsideItems, &m_OutsideItems })
         for (int i = 0; i < face->size(); ++i)
             face->at(i)->setZValue(i + 1);
@@ -51,7 +52,7 @@ bool BrochureScene::restackSelected(StackMove p_Move)
     }
     if (face == before)
         return false;
-    restackItems();
+    stackInFaceOrder();
     setModyfied();
     emit itemsRestacked();
     return true;

@@ -6,6 +6,7 @@
 #include "brochuretextitem.h"
 #include "paper.h"
 #include "pixmapitem.h"
+#include "scenehistory.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -1081,9 +1082,13 @@ BrochureScene::prepare(std::shared_ptr<PictureSections> p_Taken, bool *p_ReadWho
 
 void BrochureScene::applyPreparedXML(const PreparedXml &p_Prepared)
 {
+    // A document read in is where its history starts, not a row of steps.
+    m_History->suspend();
     clearScene();
     readElements(p_Prepared, nullptr);
     switchSide(Inside);
+    m_History->resume();
+    m_History->reset();
     setModyfied(false);
     emit sceneLoaded();
 }

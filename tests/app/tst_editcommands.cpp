@@ -20,7 +20,10 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QUrl>
+
+#include <functional>
 
 using namespace windowfixture;
 
@@ -163,6 +166,8 @@ private slots:
     void contextMenuOnAnItem();
     void contextMenuOnTheEmptySheet();
     void keysAreNamedInTooltips();
+    void eachCommandIsOneUndoableStep_data();
+    void eachCommandIsOneUndoableStep();
 
 private:
     QTemporaryDir m_Settings;
@@ -644,11 +649,12 @@ void tst_EditCommands::contextMenuOnAnItem()
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(fixture.scene().selectedInOrder(), QList<QGraphicsItem *>({ below }));
     QCOMPARE(menuTexts(menu),
-             QStringList({ "Cut", "Copy", "Paste", "Duplicate", "Delete", "Bring to front",
-                           "Bring forward", "Send backward", "Send to back", "Keep proportions",
-                           "Move to the outside face" }));
+             QStringList({ "Undo Move", "Redo", "Cut", "Copy", "Paste", "Duplicate", "Delete",
+                           "Bring to front", "Bring forward", "Send backward", "Send to back",
+                           "Keep proportions", "Move to the outside face" }));
     for (QAction *action : menu->actions())
-        QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+        QVERIFY2(action->isEnabled() || action->text() == QLatin1String("Redo"),
+                 qPrintable(action->text()));
 
     clickMenuEntry(menu, QStringLiteral("Bring to front"));
     QCOMPARE(textsIn(fixture.scene().m_InsideItems), QStringList({ "above", "below" }));
@@ -678,7 +684,8 @@ void tst_EditCommands::contextMenuOnTheEmptySheet()
     QMenu *menu = contextMenu(fixture);
     QVERIFY(menu);
     QCOMPARE(menuTexts(menu),
-             QStringList({ "Paste", "Select all on this face", "Fit the sheet in the window" }));
+             QStringList({ "Undo Move", "Redo", "Paste", "Select all on this face",
+                           "Fit the sheet in the window" }));
     clickMenuEntry(menu, QStringLiteral("Select all on this face"));
     QVERIFY(text->isSelected());
 
@@ -706,6 +713,104 @@ void tst_EditCommands::keysAreNamedInTooltips()
              QStringLiteral("Duplicate (Ctrl+D)"));
     QCOMPARE(fixture.find<QToolButton>("remove_text_button")->toolTip(),
              QStringLiteral("Delete (Del)"));
+}
+
+// The commands' own steps, each given as the keys or clicks a user makes on a document of a
+// picture and two texts with the picture and one text selected.
+using Command = std::function<void(Fixture &)>;
+Q_DECLARE_METATYPE(Command)
+
+void tst_EditCommands::eachCommandIsOneUndoableStep_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QString>("name");
+    const auto keys = [](QKeySequence::StandardKey p_Key) {
+        return Command([p_Key](Fixture &p_Fixture) { pressSequence(p_Fixture, p_Key); });
+    };
+    const auto key = [](int p_Key, Qt::KeyboardModifiers p_Modifiers) {
+        return Command([=](Fixture &p_Fixture) { press(p_Fixture, p_Key, p_Modifiers); });
+    };
+    QTest::newRow("cut") << keys(QKeySequence::Cut) << "Cut";
+    QTest::newRow("paste") << Command([](Fixture &p_Fixture) {
+        pressSequence(p_Fixture, QKeySequence::Copy);
+        pressSequence(p_Fixture, QKeySequence::Paste);
+    }) << "Paste";
+    QTest::newRow("paste of another program's picture") << Command([](Fixture &p_Fixture) {
+        QApplication::clipboard()->setImage(testPicture(QSize(30, 20)));
+        pressSequence(p_Fixture, QKeySequence::Paste);
+    }) << "Paste";
+    QTest::newRow("duplicate") << key(Qt::Key_D, Qt::ControlModifier) << "Duplicate";
+    QTest::newRow("delete") << key(Qt::Key_Delete, Qt::NoModifier) << "Delete";
+    QTest::newRow("bring to front")
+        << key(Qt::Key_BracketRight, Qt::ControlModifier | Qt::ShiftModifier) << "Bring to front";
+    QTest::newRow("send backward")
+        << key(Qt::Key_BracketLeft, Qt::ControlModifier) << "Send backward";
+    QTest::newRow("arrow keys, several presses") << Command([](Fixture &p_Fixture) {
+        press(p_Fixture, Qt::Key_Right);
+        press(p_Fixture, Qt::Key_Right, Qt::ShiftModifier);
+        press(p_Fixture, Qt::Key_Up);
+    }) << "Move";
+    QTest::newRow("to the other face") << Command([](Fixture &p_Fixture) {
+        openContextMenu(p_Fixture, p_Fixture.pointOn(p_Fixture.scene().selectedItem()));
+        QTRY_VERIFY(contextMenu(p_Fixture) && contextMenu(p_Fixture)->isVisible());
+        clickMenuEntry(contextMenu(p_Fixture), QStringLiteral("Move to the outside face"));
+    }) << "Move to the outside face";
+    QTest::newRow("free proportions") << Command([](Fixture &p_Fixture) {
+        openContextMenu(p_Fixture, p_Fixture.pointOn(p_Fixture.scene().selectedItem()));
+        QTRY_VERIFY(contextMenu(p_Fixture) && contextMenu(p_Fixture)->isVisible());
+        clickMenuEntry(contextMenu(p_Fixture), QStringLiteral("Keep proportions"));
+    }) << "Free proportions";
+    QTest::newRow("rename") << Command([](Fixture &p_Fixture) {
+        QListWidget *list = p_Fixture.objectList();
+        auto *row = qobject_cast<ListItemWidget *>(list->itemWidget(list->item(0)));
+        auto *title = row->findChild<QLabel *>(QStringLiteral("title_label"));
+        QTest::mouseDClick(title, Qt::LeftButton, Qt::NoModifier, title->rect().center());
+        QLineEdit *editor = nullptr;
+        QTRY_VERIFY((editor = row->findChild<QLineEdit *>(QStringLiteral("name_editor"))));
+        QTest::keyClicks(editor, QStringLiteral("Cover"));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }) << "Rename";
+    QTest::newRow("add text") << Command([](Fixture &p_Fixture) { p_Fixture.addTextFromRibbon(); })
+                              << "Add text";
+    QTest::newRow("add picture") << Command([](Fixture &p_Fixture) {
+        p_Fixture.addImageFromRibbon(
+            writePicture(p_Fixture.m_Files, QStringLiteral("big.png"), QSize(4000, 3000)));
+    }) << "Add picture";
+}
+
+void tst_EditCommands::eachCommandIsOneUndoableStep()
+{
+    QFETCH(Command, command);
+    QFETCH(QString, name);
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    QGraphicsItem *picture = fixture.addImageFromRibbon(
+        writePicture(fixture.m_Files, QStringLiteral("p.png"), QSize(120, 80)));
+    picture->setPos(300, 300);
+    addText(fixture, QStringLiteral("one"), QPointF(900, 200));
+    BrochureTextItem *two = addText(fixture, QStringLiteral("two"), QPointF(1500, 600));
+    fixture.scene().deselectAll();
+    fixture.clickItem(picture);
+    fixture.clickItem(two, Qt::ControlModifier);
+    fixture.scene().setModyfied(false);
+    const QString before = fixture.scene().saveToXML();
+    const int steps = fixture.scene().undoStack()->count();
+
+    command(fixture);
+    const QString after = fixture.scene().saveToXML();
+    QVERIFY(after != before);
+    QVERIFY(fixture.scene().m_Modified);
+    QCOMPARE(fixture.scene().undoStack()->count(), steps + 1);
+    QCOMPARE(fixture.window().undoAction()->text(), QStringLiteral("Undo ") + name);
+
+    pressSequence(fixture, QKeySequence::Undo);
+    QCOMPARE(fixture.scene().saveToXML(), before);
+    QVERIFY(!fixture.scene().m_Modified);
+    QVERIFY(!fixture.window().isWindowModified());
+    QCOMPARE(rowItems(fixture), fixture.scene().m_InsideItems + fixture.scene().m_OutsideItems);
+    fixture.window().redoAction()->trigger();
+    QCOMPARE(fixture.scene().saveToXML(), after);
+    QVERIFY(fixture.window().isWindowModified());
 }
 
 QTEST_MAIN(tst_EditCommands)
