@@ -389,6 +389,8 @@ void MainWindow::escapePressed()
     for (BrochureTextItem *text : texts) {
         if (text->isEditing()) {
             text->stopEditing();
+            // The typing of this session is one step, whatever is typed in the next.
+            m_Scene->endGesture();
             return;
         }
     }

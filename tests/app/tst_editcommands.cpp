@@ -161,6 +161,7 @@ private slots:
     void keysWhileTypingGoToTheText();
     void selectAllTakesTheFaceShown();
     void escapeLeavesTypingThenClearsTheSelection();
+    void escapeEndsTheTypingStep();
     void deleteKeyRemovesTheSelectionOnAnyTab();
     void renameFromTheObjectList();
     void contextMenuOnAnItem();
@@ -571,6 +572,30 @@ void tst_EditCommands::escapeLeavesTypingThenClearsTheSelection()
     QCOMPARE(text->pos(), QPointF(501, 400));
     press(fixture, Qt::Key_Escape);
     QCOMPARE(fixture.scene().selectedCount(), 0);
+}
+
+void tst_EditCommands::escapeEndsTheTypingStep()
+{
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    BrochureTextItem *text = addText(fixture, QStringLiteral("abc"), QPointF(500, 400));
+    for (const QString &typed : { QStringLiteral("X"), QStringLiteral("Y") }) {
+        const QPoint point = fixture.pointOn(text);
+        QTest::mouseClick(fixture.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QTest::mouseDClick(fixture.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QTest::mouseRelease(fixture.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QVERIFY(text->isEditing());
+        QTest::keyClick(fixture.viewport(), Qt::Key_End);
+        QTest::keyClicks(fixture.viewport(), typed);
+        QTest::keyClick(fixture.viewport(), Qt::Key_Escape);
+        QVERIFY(text->isSelected());
+    }
+    QCOMPARE(text->toPlainText(), QStringLiteral("abcXY"));
+    // Each editing session is a step of its own, although the text stayed selected.
+    pressSequence(fixture, QKeySequence::Undo);
+    QCOMPARE(text->toPlainText(), QStringLiteral("abcX"));
+    pressSequence(fixture, QKeySequence::Undo);
+    QCOMPARE(text->toPlainText(), QStringLiteral("abc"));
 }
 
 void tst_EditCommands::deleteKeyRemovesTheSelectionOnAnyTab()

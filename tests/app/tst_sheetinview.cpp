@@ -95,9 +95,16 @@ void tst_SheetInView::startsWithTheWholeSheetInView()
     QCOMPARE(zoomLabel(fixture), labelFor(scaleOf(fixture)));
     QVERIFY(scaleOf(fixture) < 0.5);
     // The picture by eye: PLEXAFOLD_GRAB names a file to keep it in.
+    // The ribbon's other tabs too, as NAME-1.png and so on.
     const QString grab = qEnvironmentVariable("PLEXAFOLD_GRAB");
-    if (!grab.isEmpty())
+    if (!grab.isEmpty()) {
         QVERIFY(fixture.window().grab().save(grab));
+        for (int tab : { 1, 2 }) {
+            fixture.ribbon()->setCurrentTab(tab);
+            QVERIFY(fixture.window().grab().save(
+                QString(grab).replace(QLatin1String(".png"), QStringLiteral("-%1.png").arg(tab))));
+        }
+    }
 }
 
 void tst_SheetInView::newAndOpenShowTheWholeSheet()
