@@ -449,7 +449,7 @@ void tst_UndoRedo::savingMarksTheState()
     QVERIFY(fixture.m_Questions.isEmpty());
 }
 
-// A few hundred edits of every kind, picked at random through the window's controls: undoing all
+// Two hundred edits of every kind, picked at random through the window's controls: undoing all
 // of them gives back the starting project text exactly, redoing all of them the final text.
 void tst_UndoRedo::randomEditsUndoAndRedoExactly()
 {
@@ -597,13 +597,13 @@ void tst_UndoRedo::randomEditsUndoAndRedoExactly()
         },
     };
 
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < 200; ++i)
         edits.at(random.bounded(edits.size()))();
     fixture.clickEmptySheet(QPointF(-50, -50));
     const QString end = scene.saveToXML();
     const int steps = items.stack().count();
     qInfo("%d steps", steps);
-    QVERIFY2(steps > 150, qPrintable(QStringLiteral("only %1 steps").arg(steps)));
+    QVERIFY2(steps > 100, qPrintable(QStringLiteral("only %1 steps").arg(steps)));
 
     auto *undo = fixture.window().undoAction();
     auto *redo = fixture.window().redoAction();

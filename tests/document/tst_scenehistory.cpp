@@ -228,7 +228,12 @@ void tst_SceneHistory::everyEditIsOneStep_data()
     row(
         "adding text", none, [](Fixture &f) { f.scene.addText(QString()); }, "Add text");
     row(
-        "adding a picture", none, [](Fixture &f) { f.scene.addImage(QPixmap(5, 5)); },
+        "adding a picture", none,
+        [](Fixture &f) {
+            QPixmap pixmap(5, 5);
+            pixmap.fill(Qt::yellow);
+            f.scene.addImage(pixmap);
+        },
         "Add picture");
     row(
         "removing the selection", selectBoth, [](Fixture &f) { f.scene.removeSelected(); },
