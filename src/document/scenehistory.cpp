@@ -124,9 +124,9 @@ void SceneHistory::commit(const QString &p_Name, int p_MergeKey)
         }
     }
     if (!faces && !sheet && touched.isEmpty()) {
-        // Nothing a save writes changed; the modified flag may have been set by the way.
+        // Nothing a save writes changed. The modified flag stays as it is: the commands that mark
+        // the document even then (an orientation chosen again) keep doing so.
         m_Recorded = std::move(now);
-        followStack();
         return;
     }
     for (SceneState *side : { &before, &after }) {
