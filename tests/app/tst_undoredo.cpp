@@ -100,6 +100,7 @@ private slots:
     void windowCommandsAreUndoable();
     void standardKeysUndoAndRedo();
     void keysWhileEditingGoToTheText();
+    void undoButtonWhileEditingTakesTheTypingBack();
     void newAndOpenStartAnEmptyHistory();
     void savingMarksTheState();
     void randomEditsUndoAndRedoExactly();
@@ -386,6 +387,27 @@ void tst_UndoRedo::keysWhileEditingGoToTheText()
     QCOMPARE(fixture.scene().saveToXML(), before);
     QCOMPARE(items.stack().count(), 0);
     QCOMPARE(fixture.scene().textItems().size(), 1);
+}
+
+void tst_UndoRedo::undoButtonWhileEditingTakesTheTypingBack()
+{
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    const QString before = fixture.scene().saveToXML();
+    const QPoint point = fixture.pointOn(items.text);
+    QTest::mouseClick(fixture.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseDClick(fixture.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseRelease(fixture.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::keyClicks(fixture.viewport(), QStringLiteral("typed"));
+    const QString typed = fixture.scene().saveToXML();
+
+    QTest::mouseClick(fixture.find<QPushButton>("undo_button"), Qt::LeftButton);
+    QCOMPARE(fixture.scene().saveToXML(), before);
+    QCOMPARE(fixture.find<QPushButton>("redo_button")->toolTip(),
+             QStringLiteral("Redo Edit text (%1)").arg(shortcutText(QKeySequence::Redo)));
+    QTest::mouseClick(fixture.find<QPushButton>("redo_button"), Qt::LeftButton);
+    QCOMPARE(fixture.scene().saveToXML(), typed);
 }
 
 void tst_UndoRedo::newAndOpenStartAnEmptyHistory()
