@@ -101,6 +101,7 @@ private slots:
     void standardKeysUndoAndRedo();
     void keysWhileEditingGoToTheText();
     void undoButtonWhileEditingTakesTheTypingBack();
+    void undoingOnTheOtherFaceShowsIt();
     void newAndOpenStartAnEmptyHistory();
     void savingMarksTheState();
     void randomEditsUndoAndRedoExactly();
@@ -408,6 +409,30 @@ void tst_UndoRedo::undoButtonWhileEditingTakesTheTypingBack()
              QStringLiteral("Redo Edit text (%1)").arg(shortcutText(QKeySequence::Redo)));
     QTest::mouseClick(fixture.find<QPushButton>("redo_button"), Qt::LeftButton);
     QCOMPARE(fixture.scene().saveToXML(), typed);
+}
+
+void tst_UndoRedo::undoingOnTheOtherFaceShowsIt()
+{
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    fixture.ribbon()->setCurrentTab(2);
+    fixture.clickButton("outside_box");
+    auto *colors = fixture.find<ColorListEditor>("scene_color_box");
+    const QColor white = colors->color();
+    colors->setCurrentIndex((colors->currentIndex() + 2) % colors->count());
+    const QColor chosen = colors->color();
+    QVERIFY(chosen != white);
+    fixture.clickButton("inside_box");
+    QCOMPARE(colors->color(), white);
+
+    QTest::mouseClick(fixture.find<QPushButton>("undo_button"), Qt::LeftButton);
+    QVERIFY(!fixture.scene().isInside());
+    QVERIFY(fixture.find<QRadioButton>("outside_box")->isChecked());
+    QCOMPARE(colors->color(), white);
+    QTest::mouseClick(fixture.find<QPushButton>("redo_button"), Qt::LeftButton);
+    QCOMPARE(colors->color(), chosen);
+    QCOMPARE(fixture.scene().sceneColor(Outside), chosen);
 }
 
 void tst_UndoRedo::newAndOpenStartAnEmptyHistory()

@@ -92,6 +92,7 @@ private slots:
     void loadingStartsAnEmptyHistory();
     void undoWaitsForTheMouseButton();
     void restoringTellsTheWindow();
+    void undoShowsTheFaceItChanged();
 };
 
 void tst_SceneHistory::aNewDocumentHasNoHistory()
@@ -546,6 +547,31 @@ void tst_SceneHistory::restoringTellsTheWindow()
     QVERIFY(f.scene.undo());
     QCOMPARE(restored.count(), 2);
     QCOMPARE(removed.count(), 1);
+}
+
+void tst_SceneHistory::undoShowsTheFaceItChanged()
+{
+    Fixture f;
+    f.scene.switchSide(Outside);
+    f.scene.setSceneColor(Qt::cyan);
+    f.outside->setPos(70, 80);
+    f.scene.switchSide(Inside);
+    QVERIFY(f.scene.undo());
+    QVERIFY(!f.scene.isInside());
+    QVERIFY(f.outside->isVisible());
+    QVERIFY(!f.text->isVisible());
+    f.scene.switchSide(Inside);
+    QVERIFY(f.scene.undo());
+    QVERIFY(!f.scene.isInside());
+    QCOMPARE(f.scene.getSceneColor(), QColor(Qt::white));
+    // A step on both faces, or on the face shown, leaves the view where it is.
+    f.scene.moveItemToInside(f.outside);
+    QVERIFY(f.scene.undo());
+    QVERIFY(!f.scene.isInside());
+    f.scene.switchSide(Inside);
+    f.text->setPos(1, 2);
+    QVERIFY(f.scene.undo());
+    QVERIFY(f.scene.isInside());
 }
 
 QTEST_MAIN(tst_SceneHistory)
