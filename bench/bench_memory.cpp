@@ -116,8 +116,14 @@ int runEditor(int argc, char **argv, bool p_Steps)
         if (window.scene()->undoStack()->count() != Steps)
             fprintf(stderr, "%d steps instead of %d\n", window.scene()->undoStack()->count(),
                     Steps);
-        while (window.scene()->undo()) { }
-        while (window.scene()->redo()) { }
+        // Each undo and redo is a click of its own, after which the event loop deletes what the
+        // window let go (the object list's rows are made anew): so it is here.
+        const auto clicked
+            = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+        while (window.scene()->undo())
+            clicked();
+        while (window.scene()->redo())
+            clicked();
     }
     QTimer::singleShot(0, &application, &QCoreApplication::quit);
     application.exec();

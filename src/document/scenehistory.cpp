@@ -129,9 +129,9 @@ void SceneHistory::commit(const QString &p_Name, int p_MergeKey)
         }
     }
     if (!faces && !sheet && touched.isEmpty()) {
-        // Nothing a save writes changed; the modified flag may have been set by the way.
+        // Nothing a save writes changed. The modified flag stays as it is: the commands that mark
+        // the document even then (an orientation chosen again) keep doing so.
         m_Recorded = std::move(now);
-        followStack();
         return;
     }
     for (SceneState *side : { &before, &after }) {
@@ -303,10 +303,39 @@ void SceneHistory::markSaved()
     followStack();
 }
 
+int SceneHistory::facesChangedBy(const SceneState &p_Target, bool p_Faces, bool p_Sheet) const
+{
+    const BrochureScene &scene = m_Scene;
+    const QList<QGraphicsItem *> *lists[2] = { &scene.m_InsideItems, &scene.m_OutsideItems };
+    int faces = 0;
+    for (int side = 0; side < 2; ++side) {
+        const int bit = 1 << side;
+        for (auto it = p_Target.m_Items.cbegin(); it != p_Target.m_Items.cend(); ++it) {
+            if (lists[side]->contains(it.key())
+                || (p_Faces && p_Target.m_Faces[side].contains(it.key())))
+                faces |= bit;
+        }
+        if (p_Faces && p_Target.m_Faces[side] != lists[side]->toVector())
+            faces |= bit;
+    }
+    if (p_Sheet) {
+        if (p_Target.m_Paper != scene.m_CurrentPaper)
+            faces |= 1 << Inside | 1 << Outside;
+        if (p_Target.m_Orientation[Inside] != scene.m_InsideOrientation
+            || p_Target.m_SheetColor[Inside] != scene.m_InsideColor)
+            faces |= 1 << Inside;
+        if (p_Target.m_Orientation[Outside] != scene.m_OutsideOrientation
+            || p_Target.m_SheetColor[Outside] != scene.m_OutsideColor)
+            faces |= 1 << Outside;
+    }
+    return faces;
+}
+
 void SceneHistory::restore(const SceneState &p_Target, bool p_Faces, bool p_Sheet)
 {
     BrochureScene &scene = m_Scene;
     m_Restoring = true;
+    const int changedFaces = facesChangedBy(p_Target, p_Faces, p_Sheet);
     if (p_Faces) {
         const QList<QGraphicsItem *> present = scene.m_InsideItems + scene.m_OutsideItems;
         for (QGraphicsItem *item : present) {
@@ -363,6 +392,10 @@ void SceneHistory::restore(const SceneState &p_Target, bool p_Faces, bool p_Shee
         if (newPaper && p_Target.m_Paper >= 0)
             emit scene.paperSelected(p_Target.m_Paper);
     }
+    // A step that changed the other face alone shows that face, so that undoing it is seen.
+    const int shown = 1 << (scene.isInside() ? Inside : Outside);
+    if (changedFaces != 0 && (changedFaces & shown) == 0)
+        scene.switchSide(scene.isInside() ? Outside : Inside);
     // Only the items of the face shown are drawn, each as its own visibility says.
     const bool inside = scene.isInside();
     for (QGraphicsItem *item : qAsConst(scene.m_InsideItems))

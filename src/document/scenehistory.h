@@ -59,6 +59,8 @@ private:
     QString nameOf(const SceneState &p_Before, const SceneState &p_After, bool p_Faces,
                    bool p_Sheet, const QList<QGraphicsItem *> &p_Touched, int *p_MergeKey) const;
     void followStack();
+    // The faces (bits 1 << SideType) whose sheet, items or order differ from p_Target.
+    int facesChangedBy(const SceneState &p_Target, bool p_Faces, bool p_Sheet) const;
 
     BrochureScene &m_Scene;
     QUndoStack *m_Stack;

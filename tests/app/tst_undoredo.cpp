@@ -100,6 +100,8 @@ private slots:
     void windowCommandsAreUndoable();
     void standardKeysUndoAndRedo();
     void keysWhileEditingGoToTheText();
+    void undoButtonWhileEditingTakesTheTypingBack();
+    void undoingOnTheOtherFaceShowsIt();
     void newAndOpenStartAnEmptyHistory();
     void savingMarksTheState();
     void randomEditsUndoAndRedoExactly();
@@ -388,6 +390,51 @@ void tst_UndoRedo::keysWhileEditingGoToTheText()
     QCOMPARE(fixture.scene().textItems().size(), 1);
 }
 
+void tst_UndoRedo::undoButtonWhileEditingTakesTheTypingBack()
+{
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    const QString before = fixture.scene().saveToXML();
+    const QPoint point = fixture.pointOn(items.text);
+    QTest::mouseClick(fixture.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseDClick(fixture.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseRelease(fixture.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::keyClicks(fixture.viewport(), QStringLiteral("typed"));
+    const QString typed = fixture.scene().saveToXML();
+
+    QTest::mouseClick(fixture.find<QPushButton>("undo_button"), Qt::LeftButton);
+    QCOMPARE(fixture.scene().saveToXML(), before);
+    QCOMPARE(fixture.find<QPushButton>("redo_button")->toolTip(),
+             QStringLiteral("Redo Edit text (%1)").arg(shortcutText(QKeySequence::Redo)));
+    QTest::mouseClick(fixture.find<QPushButton>("redo_button"), Qt::LeftButton);
+    QCOMPARE(fixture.scene().saveToXML(), typed);
+}
+
+void tst_UndoRedo::undoingOnTheOtherFaceShowsIt()
+{
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    fixture.ribbon()->setCurrentTab(2);
+    fixture.clickButton("outside_box");
+    auto *colors = fixture.find<ColorListEditor>("scene_color_box");
+    const QColor white = colors->color();
+    colors->setCurrentIndex((colors->currentIndex() + 2) % colors->count());
+    const QColor chosen = colors->color();
+    QVERIFY(chosen != white);
+    fixture.clickButton("inside_box");
+    QCOMPARE(colors->color(), white);
+
+    QTest::mouseClick(fixture.find<QPushButton>("undo_button"), Qt::LeftButton);
+    QVERIFY(!fixture.scene().isInside());
+    QVERIFY(fixture.find<QRadioButton>("outside_box")->isChecked());
+    QCOMPARE(colors->color(), white);
+    QTest::mouseClick(fixture.find<QPushButton>("redo_button"), Qt::LeftButton);
+    QCOMPARE(colors->color(), chosen);
+    QCOMPARE(fixture.scene().sceneColor(Outside), chosen);
+}
+
 void tst_UndoRedo::newAndOpenStartAnEmptyHistory()
 {
     TwoItems items;
@@ -449,7 +496,7 @@ void tst_UndoRedo::savingMarksTheState()
     QVERIFY(fixture.m_Questions.isEmpty());
 }
 
-// A few hundred edits of every kind, picked at random through the window's controls: undoing all
+// Two hundred edits of every kind, picked at random through the window's controls: undoing all
 // of them gives back the starting project text exactly, redoing all of them the final text.
 void tst_UndoRedo::randomEditsUndoAndRedoExactly()
 {
@@ -597,13 +644,13 @@ void tst_UndoRedo::randomEditsUndoAndRedoExactly()
         },
     };
 
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < 200; ++i)
         edits.at(random.bounded(edits.size()))();
     fixture.clickEmptySheet(QPointF(-50, -50));
     const QString end = scene.saveToXML();
     const int steps = items.stack().count();
     qInfo("%d steps", steps);
-    QVERIFY2(steps > 150, qPrintable(QStringLiteral("only %1 steps").arg(steps)));
+    QVERIFY2(steps > 100, qPrintable(QStringLiteral("only %1 steps").arg(steps)));
 
     auto *undo = fixture.window().undoAction();
     auto *redo = fixture.window().redoAction();

@@ -92,6 +92,7 @@ private slots:
     void loadingStartsAnEmptyHistory();
     void undoWaitsForTheMouseButton();
     void restoringTellsTheWindow();
+    void undoShowsTheFaceItChanged();
 };
 
 void tst_SceneHistory::aNewDocumentHasNoHistory()
@@ -228,7 +229,12 @@ void tst_SceneHistory::everyEditIsOneStep_data()
     row(
         "adding text", none, [](Fixture &f) { f.scene.addText(QString()); }, "Add text");
     row(
-        "adding a picture", none, [](Fixture &f) { f.scene.addImage(QPixmap(5, 5)); },
+        "adding a picture", none,
+        [](Fixture &f) {
+            QPixmap pixmap(5, 5);
+            pixmap.fill(Qt::yellow);
+            f.scene.addImage(pixmap);
+        },
         "Add picture");
     row(
         "removing the selection", selectBoth, [](Fixture &f) { f.scene.removeSelected(); },
@@ -541,6 +547,31 @@ void tst_SceneHistory::restoringTellsTheWindow()
     QVERIFY(f.scene.undo());
     QCOMPARE(restored.count(), 2);
     QCOMPARE(removed.count(), 1);
+}
+
+void tst_SceneHistory::undoShowsTheFaceItChanged()
+{
+    Fixture f;
+    f.scene.switchSide(Outside);
+    f.scene.setSceneColor(Qt::cyan);
+    f.outside->setPos(70, 80);
+    f.scene.switchSide(Inside);
+    QVERIFY(f.scene.undo());
+    QVERIFY(!f.scene.isInside());
+    QVERIFY(f.outside->isVisible());
+    QVERIFY(!f.text->isVisible());
+    f.scene.switchSide(Inside);
+    QVERIFY(f.scene.undo());
+    QVERIFY(!f.scene.isInside());
+    QCOMPARE(f.scene.getSceneColor(), QColor(Qt::white));
+    // A step on both faces, or on the face shown, leaves the view where it is.
+    f.scene.moveItemToInside(f.outside);
+    QVERIFY(f.scene.undo());
+    QVERIFY(!f.scene.isInside());
+    f.scene.switchSide(Inside);
+    f.text->setPos(1, 2);
+    QVERIFY(f.scene.undo());
+    QVERIFY(f.scene.isInside());
 }
 
 QTEST_MAIN(tst_SceneHistory)
