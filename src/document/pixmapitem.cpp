@@ -110,6 +110,13 @@ QByteArray PixmapItem::sourcePng() const
     return m_SourcePng;
 }
 
+QByteArray PixmapItem::readySourcePng() const
+{
+    if (!m_PngCancelled)
+        return m_SourcePng;
+    return m_PngEncoding.isFinished() ? m_PngEncoding.result() : QByteArray();
+}
+
 void PixmapItem::setSourcePng(const QByteArray &p_Png)
 {
     cancelPngEncoding();

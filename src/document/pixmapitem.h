@@ -46,6 +46,9 @@ public:
     // the GUI thread. sourcePng() waits for the worker's bytes, which are exactly the ones it
     // would have made itself.
     void prepareSourcePng(const QByteArray &p_FilePng = QByteArray());
+    // The PNG bytes when they are at hand without waiting: empty while an encoding is under way
+    // (the history records the bytes at every step and must not hold up an edit for them).
+    QByteArray readySourcePng() const;
     // The picture QPixmap(p_FileName) gives. When the file is a PNG the picture is decoded from the
     // bytes read, which p_Png then receives: the project reader decodes a picture's PNG bytes in
     // the same way, so those bytes stand for this picture exactly. Otherwise p_Png is emptied.
