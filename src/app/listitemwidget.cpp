@@ -5,9 +5,9 @@
 #include "ui_listitemwidget.h"
 
 #include <QEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QIcon>
 #include <QPixmap>
 #include <QToolButton>
 
