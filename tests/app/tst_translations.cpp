@@ -49,7 +49,8 @@ Texts windowTexts()
     if (!fixture.show())
         return texts;
     fixture.window().addTextClicked();
-    for (int tab = 0; tab < 3; ++tab) {
+    const int tabs = fixture.ribbon()->findChild<QTabBar *>()->count();
+    for (int tab = 0; tab < tabs; ++tab) {
         fixture.ribbon()->setCurrentTab(tab);
         QApplication::processEvents();
         collect(&fixture.window(), texts);
@@ -98,6 +99,10 @@ QList<QRegularExpression> sameInLanguage(const QString &p_Language)
                 for (const QString &piece :
                      source.trimmed().split(QRegularExpression(QStringLiteral("%[1-9]"))))
                     pieces << QRegularExpression::escape(piece);
+                // "%1 (%2)" or "%1: %2" would pass any text of that shape, translated or not.
+                if (!pieces.join(QString()).contains(
+                        QRegularExpression(QStringLiteral("[A-Za-z]"))))
+                    continue;
                 const QString pattern = pieces.join(QStringLiteral(".*"));
                 patterns.append(
                     QRegularExpression(QStringLiteral("\\A") + pattern + QStringLiteral("\\z"),
@@ -205,6 +210,9 @@ void tst_Translations::windowSpeaksTheLanguage()
         if (!intended && !qtButton)
             untranslated << QStringLiteral("%1: \"%2\"").arg(it.key(), it.value());
     }
+    // One line each as well: Qt Test cuts a long failure message short.
+    for (const QString &text : qAsConst(untranslated))
+        qWarning("untranslated (%s): %s", qPrintable(language), qPrintable(text));
     QVERIFY2(compared > 100, qPrintable(QString::number(compared)));
     QVERIFY2(untranslated.isEmpty(),
              qPrintable(QStringLiteral("%1 untranslated text(s) in %2 (add them to "
