@@ -22,6 +22,11 @@ ListItemWidget::ListItemWidget(const QString &p_Title, QGraphicsItem *p_Item, bo
         ui->visible_button->setChecked(text->isItemVisible());
     ui->side_button->setChecked(!p_Inside);
 
+    // The tips say what a click does, so they follow the toggles.
+    connect(ui->side_button, &QToolButton::toggled, this, &ListItemWidget::showToolTips);
+    connect(ui->visible_button, &QToolButton::toggled, this, &ListItemWidget::showToolTips);
+    showToolTips();
+
     connect(ui->side_button, &QToolButton::clicked, this, &ListItemWidget::moveItem);
     connect(ui->visible_button, &QToolButton::clicked, this,
             qOverload<bool>(&ListItemWidget::setItemVisible));
@@ -30,6 +35,13 @@ ListItemWidget::ListItemWidget(const QString &p_Title, QGraphicsItem *p_Item, bo
 ListItemWidget::~ListItemWidget()
 {
     delete ui;
+}
+
+void ListItemWidget::showToolTips()
+{
+    ui->side_button->setToolTip(ui->side_button->isChecked() ? tr("Show on the inside")
+                                                             : tr("Show on the outside"));
+    ui->visible_button->setToolTip(ui->visible_button->isChecked() ? tr("Hide") : tr("Show"));
 }
 
 void ListItemWidget::setItem(QGraphicsItem *value)

@@ -34,6 +34,8 @@ public slots:
     void setItemVisible(bool p_Visible);
 
 private:
+    void showToolTips();
+
     Ui::ListItemWidget *ui;
     QGraphicsItem *m_Item; // not owned: the scene owns its items
 };

@@ -6,6 +6,7 @@
 #include "colorlisteditor.h"
 #include "listitemwidget.h"
 #include "pixmapitem.h"
+#include "sidetype.h"
 #include "ui_mainwindow.h"
 
 #include <QByteArray>
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QListWidgetItem>
 #include <QPixmap>
+#include <QScopedValueRollback>
 
 void MainWindow::addRow(int p_Number, QGraphicsItem *p_Item, bool p_Inside, bool p_IsImage)
 {
@@ -111,21 +113,35 @@ void MainWindow::selectItemsOfSelectedRows()
     }
 }
 
+void MainWindow::showFaceOf(QGraphicsItem *p_Item)
+{
+    const bool inside = m_Scene->m_InsideItems.contains(p_Item);
+    if (!inside && !m_Scene->m_OutsideItems.contains(p_Item))
+        return;
+    if (inside == m_Scene->isInside())
+        return;
+    m_Scene->switchSide(inside ? Inside : Outside);
+    showDocumentState();
+}
+
 void MainWindow::itemSelectionChanged()
 {
     if (m_Updating)
         return;
-    m_Updating = true;
+    const QScopedValueRollback<bool> updating(m_Updating, true);
     // The scene's deselections and the selection below reach the panel while the guard is held,
     // so they change nothing there; the panel is filled or cleared once, below.
     m_Scene->deselectAll();
-    selectItemsOfSelectedRows();
     const QList<QListWidgetItem *> rows = ui->object_list->selectedItems();
+    // An item of the other face is hidden; selecting it there would let a Delete remove what
+    // nobody sees, so its face is shown first.
+    if (rows.size() == 1)
+        showFaceOf(m_ItemWidgets.at(ui->object_list->row(rows.first()))->item());
+    selectItemsOfSelectedRows();
     if (rows.size() == 1)
         itemSeleced(m_ItemWidgets.at(ui->object_list->row(rows.first()))->item(), true);
     else if (rows.isEmpty())
         clearPanel();
-    m_Updating = false;
 }
 
 void MainWindow::itemObjectClicked(int p_Id)
