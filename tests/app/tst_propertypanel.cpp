@@ -501,11 +501,6 @@ void tst_PropertyPanel::textSizeBoxesShowWhatIsDrawn()
     fixture.clickItem(text);
     QVERIFY(shows("selected"));
 
-    // A width typed in keeps the proportions, and the height box follows.
-    typeInto(box(fixture, "text_w_box"), QStringLiteral("900"));
-    QVERIFY(qAbs(text->sceneBoundingRect().width() - 900) < 0.01);
-    QVERIFY(shows("width typed"));
-
     auto *sizes = fixture.find<QComboBox>("font_size_box");
     sizes->setFocus();
     sizes->lineEdit()->selectAll();
@@ -529,6 +524,11 @@ void tst_PropertyPanel::textSizeBoxesShowWhatIsDrawn()
     QTest::keyClicks(fixture.viewport(), QStringLiteral("on a second line"));
     QVERIFY(text->toPlainText().endsWith(QStringLiteral("on a second line")));
     QVERIFY(shows("typed in the text"));
+
+    // A width typed in keeps the proportions, and the height box follows.
+    typeInto(box(fixture, "text_w_box"), QStringLiteral("900"));
+    QVERIFY(qAbs(text->sceneBoundingRect().width() - 900) < 0.01);
+    QVERIFY(shows("width typed"));
 
     // Chosen again after another item: still what is drawn.
     fixture.clickItem(items.image);
