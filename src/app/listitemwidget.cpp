@@ -4,8 +4,45 @@
 #include "pixmapitem.h"
 #include "ui_listitemwidget.h"
 
+#include <QCoreApplication>
+#include <QIcon>
 #include <QPixmap>
+#include <QPointer>
+#include <QSize>
 #include <QToolButton>
+
+namespace {
+
+// The toggles' pictures, read once and shared by every row (QIcon is implicitly shared): a
+// project of thousands of items would otherwise read the same icon files for each of its rows.
+// They go with the application object.
+class RowIcons : public QObject
+{
+public:
+    explicit RowIcons(QObject *p_Parent)
+        : QObject(p_Parent)
+    {
+        m_Visible.addFile(QStringLiteral(":/images/Actions-layer-visible-off.ico"), QSize(),
+                          QIcon::Normal, QIcon::Off);
+        m_Visible.addFile(QStringLiteral(":/images/Actions-layer-visible-on.ico"), QSize(),
+                          QIcon::Normal, QIcon::On);
+        m_Side.addFile(QStringLiteral(":/images/in.ico"), QSize(), QIcon::Normal, QIcon::Off);
+        m_Side.addFile(QStringLiteral(":/images/out.ico"), QSize(), QIcon::Normal, QIcon::On);
+    }
+
+    static const RowIcons &instance()
+    {
+        static QPointer<RowIcons> s_Icons;
+        if (!s_Icons)
+            s_Icons = new RowIcons(QCoreApplication::instance());
+        return *s_Icons;
+    }
+
+    QIcon m_Visible;
+    QIcon m_Side;
+};
+
+}
 
 ListItemWidget::ListItemWidget(const QString &p_Title, QGraphicsItem *p_Item, bool p_Inside,
                                QWidget *p_Parent)
@@ -13,6 +50,8 @@ ListItemWidget::ListItemWidget(const QString &p_Title, QGraphicsItem *p_Item, bo
     , ui(new Ui::ListItemWidget)
 {
     ui->setupUi(this);
+    ui->visible_button->setIcon(RowIcons::instance().m_Visible);
+    ui->side_button->setIcon(RowIcons::instance().m_Side);
     ui->title_label->setText(p_Title);
     m_Item = p_Item;
 

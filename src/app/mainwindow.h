@@ -125,7 +125,9 @@ private:
     // The face, orientation and sheet colour controls show what the document holds.
     void showDocumentState();
     void scaleImageFrom(QPushButton *p_Button);
-    void addRow(int p_Number, QGraphicsItem *p_Item, bool p_Inside, bool p_IsImage);
+    // A row for an item; p_ListItem is the list's row to use, a new last row when null.
+    void addRow(int p_Number, QGraphicsItem *p_Item, bool p_Inside, bool p_IsImage,
+                QListWidgetItem *p_ListItem = nullptr);
     void selectRowsOf(QGraphicsItem *p_Item, bool p_Selected);
     void selectItemsOfSelectedRows();
     // Shows the face an item of the document is on, with the face controls following.
