@@ -3,6 +3,7 @@
 // against the command-line tool's summary of the same file, which reads the whole project into a
 // scene as well. What the window adds to the reading must grow with the number of items, not with
 // its square.
+#include "benchwindow.h"
 #include "brochurescene.h"
 #include "brochuretextitem.h"
 #include "brochureview.h"
@@ -11,37 +12,16 @@
 #include "projectfile.h"
 #include "sidetype.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
 const int s_Items = 2000;
-
-// Counts the view's repaints, to tell when the window has drawn the opened document.
-class PaintCounter : public QObject
-{
-public:
-    int m_Paints = 0;
-
-protected:
-    bool eventFilter(QObject *p_Object, QEvent *p_Event) override
-    {
-        if (p_Event->type() == QEvent::Paint)
-            ++m_Paints;
-        return QObject::eventFilter(p_Object, p_Event);
-    }
-};
 
 // A project of s_Items texts, half on each face, spread over the sheet, written once per run.
 QString projectPath()
@@ -67,35 +47,20 @@ QString projectPath()
     return path;
 }
 
-struct Window
+struct Window : BenchWindow
 {
     explicit Window(benchmark::State &p_State)
+        : BenchWindow(p_State, prompts(p_State))
     {
-        QStandardPaths::setTestModeEnabled(true);
-        for (QSettings::Format format : { QSettings::NativeFormat, QSettings::IniFormat })
-            for (QSettings::Scope scope : { QSettings::UserScope, QSettings::SystemScope })
-                QSettings::setPath(format, scope, folder.path());
-        window = std::make_unique<MainWindow>(nullptr, folder.path());
+    }
+
+    static Prompts prompts(benchmark::State &p_State)
+    {
         Prompts prompts;
         prompts.warning = [&p_State](auto &&...) {
             p_State.SkipWithError("the window could not open the project");
         };
-        window->setPrompts(prompts);
-        window->resize(1280, 800);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            p_State.SkipWithError("the window is not shown");
-        window->view()->viewport()->installEventFilter(&paints);
-        QCoreApplication::processEvents();
-    }
-
-    // Runs the event loop until the view has repainted; false if it never does.
-    bool waitForRepaint(int p_PaintsBefore)
-    {
-        for (int round = 0; round < 1000 && paints.m_Paints == p_PaintsBefore; ++round)
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-        return paints.m_Paints != p_PaintsBefore;
+        return prompts;
     }
 
     // An empty document again, with the rows of the last one gone.
@@ -105,10 +70,6 @@ struct Window
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
-
-    QTemporaryDir folder;
-    PaintCounter paints;
-    std::unique_ptr<MainWindow> window;
 };
 
 void manyitems_plexafold(benchmark::State &p_State)
