@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QStatusBar>
 
 namespace {
 QString projectFilter()
@@ -61,6 +62,8 @@ bool MainWindow::saveDocument(bool p_NewName)
     }
     // Only now is there a file to list; a failed save leaves the list as it was.
     rememberRecentFile(name);
+    updateWindowTitle();
+    statusBar()->showMessage(tr("Saved %1").arg(documentName()), 8000);
     return true;
 }
 
@@ -117,6 +120,8 @@ bool MainWindow::openProject(const QString &p_FileName)
         return false;
     }
     showDocumentState();
+    updateWindowTitle();
+    fitSheet();
     rememberRecentFile(p_FileName);
     return true;
 }
@@ -187,8 +192,11 @@ void MainWindow::newClicked(QPagedPaintDevice::PageSize p_Size, Qt::Orientation 
         m_Scene->selectPaperSize(shown);
 
     m_Scene->setOrientation(p_Orientation);
-    m_Scene->m_Modified = false;
+    // The new document is where its history starts.
+    m_Scene->resetHistory();
     showDocumentState();
+    updateWindowTitle();
+    fitSheet();
 }
 
 void MainWindow::showDocumentState()

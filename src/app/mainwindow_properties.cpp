@@ -7,6 +7,7 @@
 #include "colorlisteditor.h"
 #include "pixmapitem.h"
 #include "qribbontabs.h"
+#include "scenechange.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -181,6 +182,7 @@ void MainWindow::currentFontChanged(QFont p_Font)
 {
     if (m_Updating || !m_SelectedText)
         return;
+    const SceneChange change(m_Scene, QString(), SceneChange::FontFamily);
     // Only the family: size, weight and the other attributes are the item's own.
     QFont font = m_SelectedText->font();
     font.setFamily(p_Font.family());
@@ -191,6 +193,7 @@ void MainWindow::fontSizeChanged(QString p_Size)
 {
     if (m_Updating || !m_SelectedText)
         return;
+    const SceneChange change(m_Scene, QString(), SceneChange::FontSize);
     // Text that forms no number asks for size 0, which QFont refuses: the item keeps its size.
     QFont font = m_SelectedText->font();
     font.setPixelSize(p_Size.toInt());
@@ -252,6 +255,8 @@ void MainWindow::scaleImageToFill()
     const QSizeF picture = image->originalPixmap().size();
     if (picture.isEmpty() || sheet.isEmpty())
         return;
+    // The guard is let go before the change is recorded, as the change may reach the panel.
+    const SceneChange change(m_Scene);
     const QScopedValueRollback<bool> updating(m_Updating, true);
     // The picture covers the whole sheet. With its proportions kept it is scaled until the sheet
     // has no uncovered edge and centred, so equal parts overhang on either side; without them it
@@ -323,6 +328,7 @@ void MainWindow::resizeImageW(double p_Value)
     auto *image = dynamic_cast<PixmapItem *>(m_SelectedItem);
     if (m_Updating || !image)
         return;
+    const SceneChange change(m_Scene, QString(), SceneChange::PictureWidth);
     const QScopedValueRollback<bool> updating(m_Updating, true);
     if (ui->lock_image_scale->isChecked()) {
         image->scaleToWidth(int(p_Value));
@@ -337,6 +343,7 @@ void MainWindow::resizeImageH(double p_Value)
     auto *image = dynamic_cast<PixmapItem *>(m_SelectedItem);
     if (m_Updating || !image)
         return;
+    const SceneChange change(m_Scene, QString(), SceneChange::PictureHeight);
     const QScopedValueRollback<bool> updating(m_Updating, true);
     if (ui->lock_image_scale->isChecked()) {
         image->scaleToHeight(int(p_Value));
@@ -351,6 +358,7 @@ void MainWindow::resizeTextW(double p_Value)
     auto *text = dynamic_cast<BrochureTextItem *>(m_SelectedItem);
     if (m_Updating || !text || !ui->lock_text_scale->isChecked())
         return;
+    const SceneChange change(m_Scene, QString(), SceneChange::TextWidth);
     const QScopedValueRollback<bool> updating(m_Updating, true);
     text->resetTransform();
     text->setScale(p_Value / text->boundingRect().width());
@@ -362,6 +370,7 @@ void MainWindow::resizeTextH(double p_Value)
     auto *text = dynamic_cast<BrochureTextItem *>(m_SelectedItem);
     if (m_Updating || !text || !ui->lock_text_scale->isChecked())
         return;
+    const SceneChange change(m_Scene, QString(), SceneChange::TextHeight);
     const QScopedValueRollback<bool> updating(m_Updating, true);
     text->resetTransform();
     text->setScale(p_Value / text->boundingRect().height());
