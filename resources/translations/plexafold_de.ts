@@ -25,6 +25,63 @@
     </message>
 </context>
 <context>
+    <name>BrochurePrinter</name>
+    <message>
+        <source>the sheet has no size: no paper is selected</source>
+        <translation>das Blatt hat keine Größe: kein Papier ist ausgewählt</translation>
+    </message>
+    <message>
+        <source>the printer could not start</source>
+        <translation>der Drucker konnte nicht beginnen</translation>
+    </message>
+</context>
+<context>
+    <name>BrochureScene</name>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>Checker</name>
+    <message>
+        <source>%1 on the %2 has %3 pixels per inch at its placed size</source>
+        <translation>%1 auf der %2 hat in der platzierten Größe %3 Pixel pro Zoll</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 crosses a fold</source>
+        <translation>%1 auf der %2 liegt über einem Falz</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 lies within %3 mm of a fold</source>
+        <translation>%1 auf der %2 liegt weniger als %3 mm von einem Falz entfernt</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 lies within %3 mm of the trim</source>
+        <translation>%1 auf der %2 liegt weniger als %3 mm von der Schnittkante entfernt</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 reaches beyond the sheet, but the bleed is 0 mm</source>
+        <translation>%1 auf der %2 reicht über das Blatt hinaus, aber der Anschnitt beträgt 0 mm</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 is partly outside the sheet but does not fill the bleed: it will be cut</source>
+        <translation>%1 auf der %2 liegt teilweise außerhalb des Blatts, füllt den Anschnitt aber nicht aus und wird abgeschnitten</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 uses the font &quot;%3&quot;, which is not installed; &quot;%4&quot; is used instead</source>
+        <translation>%1 auf der %2 verwendet die Schrift „%3“, die nicht installiert ist; stattdessen wird „%4“ verwendet</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 is hidden and will not be printed</source>
+        <translation>%1 auf der %2 ist ausgeblendet und wird nicht gedruckt</translation>
+    </message>
+    <message>
+        <source>The %1 has nothing on it that will be printed</source>
+        <translation>Auf der %1 ist nichts, was gedruckt wird</translation>
+    </message>
+</context>
+<context>
     <name>CustomSizeDialog</name>
     <message>
         <source>Dialog</source>
@@ -119,6 +176,37 @@
     </message>
 </context>
 <context>
+    <name>ItemClipboard</name>
+    <message>
+        <source>the copied items are too large</source>
+        <translation>die kopierten Objekte sind zu groß</translation>
+    </message>
+    <message>
+        <source>the copied data holds no item</source>
+        <translation>die kopierten Daten enthalten kein Objekt</translation>
+    </message>
+    <message>
+        <source>the files named hold no picture that can be read</source>
+        <translation>die genannten Dateien enthalten kein lesbares Bild</translation>
+    </message>
+    <message>
+        <source>the text is empty</source>
+        <translation>der Text ist leer</translation>
+    </message>
+    <message>
+        <source>the text is too long for a text block</source>
+        <translation>der Text ist zu lang für einen Textblock</translation>
+    </message>
+    <message>
+        <source>the picture cannot be read</source>
+        <translation>das Bild lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the clipboard holds nothing the editor can paste</source>
+        <translation>die Zwischenablage enthält nichts, was sich einfügen lässt</translation>
+    </message>
+</context>
+<context>
     <name>ListItemWidget</name>
     <message>
         <source>Form</source>
@@ -143,6 +231,22 @@
     <message>
         <source>Move this object to the other face: pressed, it lies on the outside face</source>
         <translation>Dieses Objekt auf die andere Seite verschieben: gedrückt liegt es auf der Außenseite</translation>
+    </message>
+    <message>
+        <source>Show on the inside</source>
+        <translation>Auf der Innenseite zeigen</translation>
+    </message>
+    <message>
+        <source>Show on the outside</source>
+        <translation>Auf der Außenseite zeigen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Einblenden</translation>
     </message>
 </context>
 <context>
@@ -757,6 +861,238 @@ Es wurde nichts hinzugefügt.</translation>
         <source>Paper %1 %2 X %3</source>
         <translation>Papier %1 %2 X %3</translation>
     </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select all on this face</source>
+        <translation>Alles auf dieser Seite auswählen</translation>
+    </message>
+    <message>
+        <source>Bring to front</source>
+        <translation>In den Vordergrund</translation>
+    </message>
+    <message>
+        <source>Bring forward</source>
+        <translation>Eine Ebene nach vorne</translation>
+    </message>
+    <message>
+        <source>Send backward</source>
+        <translation>Eine Ebene nach hinten</translation>
+    </message>
+    <message>
+        <source>Send to back</source>
+        <translation>In den Hintergrund</translation>
+    </message>
+    <message>
+        <source>Move to the other face</source>
+        <translation>Auf die andere Seite verschieben</translation>
+    </message>
+    <message>
+        <source>New brochure</source>
+        <translation>Neue Broschüre</translation>
+    </message>
+    <message>
+        <source>Save project as</source>
+        <translation>Projekt speichern unter</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Stop editing, then clear the selection</source>
+        <translation>Bearbeitung beenden, dann die Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Move the selection</source>
+        <translation>Auswahl verschieben</translation>
+    </message>
+    <message>
+        <source>Move to the outside face</source>
+        <translation>Auf die Außenseite verschieben</translation>
+    </message>
+    <message>
+        <source>Move to the inside face</source>
+        <translation>Auf die Innenseite verschieben</translation>
+    </message>
+    <message>
+        <source>Copied 1 item.</source>
+        <translation>1 Objekt kopiert.</translation>
+    </message>
+    <message>
+        <source>Copied %1 items.</source>
+        <translation>%1 Objekte kopiert.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the clipboard is empty.</source>
+        <translation>Es wurde nichts eingefügt: die Zwischenablage ist leer.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1.</source>
+        <translation>Es wurde nichts eingefügt: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was duplicated: %1.</source>
+        <translation>Es wurde nichts dupliziert: %1.</translation>
+    </message>
+    <message>
+        <source>Free proportions</source>
+        <translation>Seitenverhältnis freigeben</translation>
+    </message>
+    <message>
+        <source>Moved to the outside face.</source>
+        <translation>Auf die Außenseite verschoben.</translation>
+    </message>
+    <message>
+        <source>Moved to the inside face.</source>
+        <translation>Auf die Innenseite verschoben.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>Paper sizes</source>
+        <translation>Papierformate</translation>
+    </message>
+    <message>
+        <source>The paper sizes added in this session could not be kept.<byte value="xd"/>
+Reason: %1.</source>
+        <translation>Die in dieser Sitzung hinzugefügten Papierformate konnten nicht behalten werden.<byte value="xd"/>
+Grund: %1.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Bleed: </source>
+        <translation>Anschnitt: </translation>
+    </message>
+    <message>
+        <source>How far the sheet colour and the items over the sheet&apos;s edge reach beyond it in &quot;Export for print&quot;</source>
+        <translation>Wie weit die Blattfarbe und die Objekte am Blattrand bei „Für den Druck exportieren“ über den Rand hinausreichen</translation>
+    </message>
+    <message>
+        <source>Check for print</source>
+        <translation>Für den Druck prüfen</translation>
+    </message>
+    <message>
+        <source>The check for print found a warning, listed in the panel beside the brochure.</source>
+        <translation>Die Druckprüfung hat eine Warnung gefunden; sie steht in der Leiste neben der Broschüre.</translation>
+    </message>
+    <message>
+        <source>The check for print found %1 warnings, listed in the panel beside the brochure.</source>
+        <translation>Die Druckprüfung hat %1 Warnungen gefunden; sie stehen in der Leiste neben der Broschüre.</translation>
+    </message>
+    <message>
+        <source>Do you want to go on anyway?</source>
+        <translation>Möchten Sie trotzdem fortfahren?</translation>
+    </message>
+    <message>
+        <source>Export for print</source>
+        <translation>Für den Druck exportieren</translation>
+    </message>
+    <message>
+        <source>The brochure could not be printed.<byte value="xd"/>
+Reason: %1.</source>
+        <translation>Die Broschüre konnte nicht gedruckt werden.<byte value="xd"/>
+Grund: %1.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Fit the sheet in the window</source>
+        <translation>Blatt ins Fenster einpassen</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>%1[*] - %2</source>
+        <translation>%1[*] – %2</translation>
+    </message>
+    <message>
+        <source>Bleed</source>
+        <translation>Anschnitt</translation>
+    </message>
+    <message>
+        <source>Check for print: look for what would spoil the print, such as blurred pictures or objects near a fold, and list it beside the brochure</source>
+        <translation>Für den Druck prüfen: suchen, was den Druck verderben würde, etwa unscharfe Bilder oder Objekte nahe einem Falz, und es neben der Broschüre auflisten</translation>
+    </message>
 </context>
 <context>
     <name>PaperCatalogue</name>
@@ -783,6 +1119,118 @@ Es wurde nichts hinzugefügt.</translation>
     <message>
         <source>%1: line %2: %3</source>
         <translation>%1: Zeile %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFinisher</name>
+    <message>
+        <source>the PDF could not be completed: %1</source>
+        <translation>das PDF konnte nicht fertiggestellt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Preflight</name>
+    <message>
+        <source>inside</source>
+        <translation>Innenseite</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>Außenseite</translation>
+    </message>
+    <message>
+        <source>Text &quot;%1&quot;</source>
+        <translation>Text „%1“</translation>
+    </message>
+    <message>
+        <source>Picture &quot;%1&quot;</source>
+        <translation>Bild „%1“</translation>
+    </message>
+    <message>
+        <source>A picture</source>
+        <translation>Ein Bild</translation>
+    </message>
+    <message>
+        <source>An item</source>
+        <translation>Ein Objekt</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 has %3 pixels per inch at its placed size</source>
+        <translation>%1 auf der %2 hat in der platzierten Größe %3 Pixel pro Zoll</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 crosses a fold</source>
+        <translation>%1 auf der %2 liegt über einem Falz</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 lies within %3 mm of a fold</source>
+        <translation>%1 auf der %2 liegt weniger als %3 mm von einem Falz entfernt</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 lies within %3 mm of the trim</source>
+        <translation>%1 auf der %2 liegt weniger als %3 mm von der Schnittkante entfernt</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 reaches beyond the sheet, but the bleed is 0 mm</source>
+        <translation>%1 auf der %2 reicht über das Blatt hinaus, aber der Anschnitt beträgt 0 mm</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 is partly outside the sheet but does not fill the bleed: it will be cut</source>
+        <translation>%1 auf der %2 liegt teilweise außerhalb des Blatts, füllt den Anschnitt aber nicht aus und wird abgeschnitten</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 uses the font &quot;%3&quot;, which is not installed; &quot;%4&quot; is used instead</source>
+        <translation>%1 auf der %2 verwendet die Schrift „%3“, die nicht installiert ist; stattdessen wird „%4“ verwendet</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 is hidden and will not be printed</source>
+        <translation>%1 auf der %2 ist ausgeblendet und wird nicht gedruckt</translation>
+    </message>
+    <message>
+        <source>The %1 has nothing on it that will be printed</source>
+        <translation>Auf der %1 ist nichts, was gedruckt wird</translation>
+    </message>
+    <message>
+        <source>The outside and the inside have different orientations</source>
+        <translation>Außen- und Innenseite haben unterschiedliche Ausrichtungen</translation>
+    </message>
+</context>
+<context>
+    <name>PreflightPanel</name>
+    <message>
+        <source>Check for print</source>
+        <translation>Druckprüfung</translation>
+    </message>
+    <message>
+        <source>Nothing to look at: the brochure is ready to print.</source>
+        <translation>Nichts zu beanstanden: Die Broschüre ist druckfertig.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintExporter</name>
+    <message>
+        <source>the sheet has no size: no paper is selected</source>
+        <translation>das Blatt hat keine Größe: kein Papier ist ausgewählt</translation>
+    </message>
+    <message>
+        <source>the bleed must be between 0 and %1 mm</source>
+        <translation>der Anschnitt muss zwischen 0 und %1 mm liegen</translation>
+    </message>
+    <message>
+        <source>the JPEG quality must be between 1 and 100</source>
+        <translation>die JPEG-Qualität muss zwischen 1 und 100 liegen</translation>
+    </message>
+    <message>
+        <source>the maximum picture resolution must be at least 72 pixels per inch</source>
+        <translation>die höchste Bildauflösung muss mindestens 72 Pixel pro Zoll betragen</translation>
+    </message>
+    <message>
+        <source>the paper&apos;s size cannot be exported</source>
+        <translation>das Papierformat lässt sich nicht exportieren</translation>
+    </message>
+    <message>
+        <source>the PDF writer could not start</source>
+        <translation>die PDF-Ausgabe konnte nicht beginnen</translation>
     </message>
 </context>
 <context>
@@ -996,6 +1444,117 @@ Es wurde nichts hinzugefügt.</translation>
     <message>
         <source>Open %1</source>
         <translation>%1 öffnen</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Check for print</source>
+        <translation>Für den Druck prüfen</translation>
+    </message>
+    <message>
+        <source>Export for print...</source>
+        <translation>Für den Druck exportieren...</translation>
+    </message>
+    <message>
+        <source>Print both faces of the brochure on a printer, after a check for print</source>
+        <translation>Beide Seiten der Broschüre nach einer Druckprüfung auf einem Drucker drucken</translation>
+    </message>
+    <message>
+        <source>Look for what would spoil the print, such as blurred pictures or objects near a fold, and list it beside the brochure</source>
+        <translation>Suchen, was den Druck verderben würde, etwa unscharfe Bilder oder Objekte nahe einem Falz, und es neben der Broschüre auflisten</translation>
+    </message>
+    <message>
+        <source>Export both faces as a PDF file for a print shop, with bleed and crop marks</source>
+        <translation>Beide Seiten als PDF-Datei für die Druckerei exportieren, mit Anschnitt und Schnittmarken</translation>
+    </message>
+</context>
+<context>
+    <name>SceneHistory</name>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add text</source>
+        <translation>Text hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add items</source>
+        <translation>Objekte hinzufügen</translation>
+    </message>
+    <message>
+        <source>Move to other face</source>
+        <translation>Auf die andere Seite verschieben</translation>
+    </message>
+    <message>
+        <source>Change order</source>
+        <translation>Reihenfolge ändern</translation>
+    </message>
+    <message>
+        <source>Change paper</source>
+        <translation>Papier ändern</translation>
+    </message>
+    <message>
+        <source>Change orientation</source>
+        <translation>Ausrichtung ändern</translation>
+    </message>
+    <message>
+        <source>Change sheet color</source>
+        <translation>Blattfarbe ändern</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>Change opacity</source>
+        <translation>Deckkraft ändern</translation>
+    </message>
+    <message>
+        <source>Change proportions lock</source>
+        <translation>Seitenverhältnis sperren oder freigeben</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Einblenden</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Change font</source>
+        <translation>Schrift ändern</translation>
+    </message>
+    <message>
+        <source>Change color</source>
+        <translation>Farbe ändern</translation>
+    </message>
+    <message>
+        <source>Edit text</source>
+        <translation>Text bearbeiten</translation>
+    </message>
+    <message>
+        <source>Change picture</source>
+        <translation>Bild ändern</translation>
     </message>
 </context>
 </TS>

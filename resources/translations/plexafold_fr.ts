@@ -25,6 +25,63 @@
     </message>
 </context>
 <context>
+    <name>BrochurePrinter</name>
+    <message>
+        <source>the sheet has no size: no paper is selected</source>
+        <translation>la feuille n’a pas de taille : aucun papier n’est sélectionné</translation>
+    </message>
+    <message>
+        <source>the printer could not start</source>
+        <translation>l’imprimante n’a pas pu démarrer</translation>
+    </message>
+</context>
+<context>
+    <name>BrochureScene</name>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>Checker</name>
+    <message>
+        <source>%1 on the %2 has %3 pixels per inch at its placed size</source>
+        <translation>%1 sur la %2 a %3 pixels par pouce à sa taille dans la mise en page</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 crosses a fold</source>
+        <translation>%1 sur la %2 chevauche un pli</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 lies within %3 mm of a fold</source>
+        <translation>%1 sur la %2 se trouve à moins de %3 mm d’un pli</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 lies within %3 mm of the trim</source>
+        <translation>%1 sur la %2 se trouve à moins de %3 mm du bord de coupe</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 reaches beyond the sheet, but the bleed is 0 mm</source>
+        <translation>%1 sur la %2 dépasse de la feuille, mais le fond perdu est de 0 mm</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 is partly outside the sheet but does not fill the bleed: it will be cut</source>
+        <translation>%1 sur la %2 sort en partie de la feuille sans remplir le fond perdu : son bord sera coupé</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 uses the font &quot;%3&quot;, which is not installed; &quot;%4&quot; is used instead</source>
+        <translation>%1 sur la %2 utilise la police « %3 », qui n’est pas installée ; « %4 » est utilisée à la place</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 is hidden and will not be printed</source>
+        <translation>%1 sur la %2 est invisible et ne s’imprimera pas</translation>
+    </message>
+    <message>
+        <source>The %1 has nothing on it that will be printed</source>
+        <translation>Rien sur la %1 ne sera imprimé</translation>
+    </message>
+</context>
+<context>
     <name>CustomSizeDialog</name>
     <message>
         <source>Dialog</source>
@@ -119,6 +176,37 @@
     </message>
 </context>
 <context>
+    <name>ItemClipboard</name>
+    <message>
+        <source>the copied items are too large</source>
+        <translation>les objets copiés sont trop grands</translation>
+    </message>
+    <message>
+        <source>the copied data holds no item</source>
+        <translation>les données copiées ne contiennent aucun objet</translation>
+    </message>
+    <message>
+        <source>the files named hold no picture that can be read</source>
+        <translation>les fichiers indiqués ne contiennent aucune image lisible</translation>
+    </message>
+    <message>
+        <source>the text is empty</source>
+        <translation>le texte est vide</translation>
+    </message>
+    <message>
+        <source>the text is too long for a text block</source>
+        <translation>le texte est trop long pour un bloc de texte</translation>
+    </message>
+    <message>
+        <source>the picture cannot be read</source>
+        <translation>l’image ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>the clipboard holds nothing the editor can paste</source>
+        <translation>le presse-papiers ne contient rien qui puisse être collé</translation>
+    </message>
+</context>
+<context>
     <name>ListItemWidget</name>
     <message>
         <source>Form</source>
@@ -143,6 +231,22 @@
     <message>
         <source>Move this object to the other face: pressed, it lies on the outside face</source>
         <translation>Déplacer cet objet sur l’autre face&#xa0;: enfoncé, il se trouve sur la face extérieure</translation>
+    </message>
+    <message>
+        <source>Show on the inside</source>
+        <translation>Afficher sur la face intérieure</translation>
+    </message>
+    <message>
+        <source>Show on the outside</source>
+        <translation>Afficher sur la face extérieure</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
     </message>
 </context>
 <context>
@@ -757,6 +861,238 @@ Rien n’a été ajouté.</translation>
         <source>Paper %1 %2 X %3</source>
         <translation>Papier %1 %2 X %3</translation>
     </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Presse-papiers</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select all on this face</source>
+        <translation>Tout sélectionner sur cette face</translation>
+    </message>
+    <message>
+        <source>Bring to front</source>
+        <translation>Mettre au premier plan</translation>
+    </message>
+    <message>
+        <source>Bring forward</source>
+        <translation>Avancer d’un plan</translation>
+    </message>
+    <message>
+        <source>Send backward</source>
+        <translation>Reculer d’un plan</translation>
+    </message>
+    <message>
+        <source>Send to back</source>
+        <translation>Mettre à l’arrière-plan</translation>
+    </message>
+    <message>
+        <source>Move to the other face</source>
+        <translation>Déplacer sur l’autre face</translation>
+    </message>
+    <message>
+        <source>New brochure</source>
+        <translation>Nouveau dépliant</translation>
+    </message>
+    <message>
+        <source>Save project as</source>
+        <translation>Enregistrer le projet sous</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Stop editing, then clear the selection</source>
+        <translation>Terminer la modification, puis désélectionner</translation>
+    </message>
+    <message>
+        <source>Move the selection</source>
+        <translation>Déplacer la sélection</translation>
+    </message>
+    <message>
+        <source>Move to the outside face</source>
+        <translation>Déplacer sur la face extérieure</translation>
+    </message>
+    <message>
+        <source>Move to the inside face</source>
+        <translation>Déplacer sur la face intérieure</translation>
+    </message>
+    <message>
+        <source>Copied 1 item.</source>
+        <translation>1 objet copié.</translation>
+    </message>
+    <message>
+        <source>Copied %1 items.</source>
+        <translation>%1 objets copiés.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the clipboard is empty.</source>
+        <translation>Rien n’a été collé : le presse-papiers est vide.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1.</source>
+        <translation>Rien n’a été collé : %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was duplicated: %1.</source>
+        <translation>Rien n’a été dupliqué : %1.</translation>
+    </message>
+    <message>
+        <source>Free proportions</source>
+        <translation>Libérer les proportions</translation>
+    </message>
+    <message>
+        <source>Moved to the outside face.</source>
+        <translation>Sélection déplacée sur la face extérieure.</translation>
+    </message>
+    <message>
+        <source>Moved to the inside face.</source>
+        <translation>Sélection déplacée sur la face intérieure.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>Paper sizes</source>
+        <translation>Formats de papier</translation>
+    </message>
+    <message>
+        <source>The paper sizes added in this session could not be kept.<byte value="xd"/>
+Reason: %1.</source>
+        <translation>Les formats de papier ajoutés pendant cette session n’ont pas pu être conservés.<byte value="xd"/>
+Raison : %1.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Impression</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Bleed: </source>
+        <translation>Fond perdu : </translation>
+    </message>
+    <message>
+        <source>How far the sheet colour and the items over the sheet&apos;s edge reach beyond it in &quot;Export for print&quot;</source>
+        <translation>Jusqu’où la couleur de la feuille et les objets qui dépassent son bord s’étendent au-delà dans « Exporter pour l’impression »</translation>
+    </message>
+    <message>
+        <source>Check for print</source>
+        <translation>Vérifier avant impression</translation>
+    </message>
+    <message>
+        <source>The check for print found a warning, listed in the panel beside the brochure.</source>
+        <translation>La vérification avant impression a trouvé un avertissement, listé dans le panneau à côté du dépliant.</translation>
+    </message>
+    <message>
+        <source>The check for print found %1 warnings, listed in the panel beside the brochure.</source>
+        <translation>La vérification avant impression a trouvé %1 avertissements, listés dans le panneau à côté du dépliant.</translation>
+    </message>
+    <message>
+        <source>Do you want to go on anyway?</source>
+        <translation>Voulez-vous continuer quand même ?</translation>
+    </message>
+    <message>
+        <source>Export for print</source>
+        <translation>Exporter pour l’impression</translation>
+    </message>
+    <message>
+        <source>The brochure could not be printed.<byte value="xd"/>
+Reason: %1.</source>
+        <translation>Le dépliant n’a pas pu être imprimé.<byte value="xd"/>
+Raison : %1.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annuler : %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Fit the sheet in the window</source>
+        <translation>Ajuster la feuille à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>%1[*] - %2</source>
+        <translation>%1[*] – %2</translation>
+    </message>
+    <message>
+        <source>Bleed</source>
+        <translation>Fond perdu</translation>
+    </message>
+    <message>
+        <source>Check for print: look for what would spoil the print, such as blurred pictures or objects near a fold, and list it beside the brochure</source>
+        <translation>Vérifier avant impression : chercher ce qui gâcherait l’impression, comme des images floues ou des objets près d’un pli, et le lister à côté du dépliant</translation>
+    </message>
 </context>
 <context>
     <name>PaperCatalogue</name>
@@ -783,6 +1119,118 @@ Rien n’a été ajouté.</translation>
     <message>
         <source>%1: line %2: %3</source>
         <translation>%1&#xa0;: ligne %2&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFinisher</name>
+    <message>
+        <source>the PDF could not be completed: %1</source>
+        <translation>le PDF n’a pas pu être terminé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Preflight</name>
+    <message>
+        <source>inside</source>
+        <translation>face intérieure</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>face extérieure</translation>
+    </message>
+    <message>
+        <source>Text &quot;%1&quot;</source>
+        <translation>Le texte « %1 »</translation>
+    </message>
+    <message>
+        <source>Picture &quot;%1&quot;</source>
+        <translation>L’image « %1 »</translation>
+    </message>
+    <message>
+        <source>A picture</source>
+        <translation>Une image</translation>
+    </message>
+    <message>
+        <source>An item</source>
+        <translation>Un objet</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 has %3 pixels per inch at its placed size</source>
+        <translation>%1 sur la %2 a %3 pixels par pouce à sa taille dans la mise en page</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 crosses a fold</source>
+        <translation>%1 sur la %2 chevauche un pli</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 lies within %3 mm of a fold</source>
+        <translation>%1 sur la %2 se trouve à moins de %3 mm d’un pli</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 lies within %3 mm of the trim</source>
+        <translation>%1 sur la %2 se trouve à moins de %3 mm du bord de coupe</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 reaches beyond the sheet, but the bleed is 0 mm</source>
+        <translation>%1 sur la %2 dépasse de la feuille, mais le fond perdu est de 0 mm</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 is partly outside the sheet but does not fill the bleed: it will be cut</source>
+        <translation>%1 sur la %2 sort en partie de la feuille sans remplir le fond perdu : son bord sera coupé</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 uses the font &quot;%3&quot;, which is not installed; &quot;%4&quot; is used instead</source>
+        <translation>%1 sur la %2 utilise la police « %3 », qui n’est pas installée ; « %4 » est utilisée à la place</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 is hidden and will not be printed</source>
+        <translation>%1 sur la %2 est invisible et ne s’imprimera pas</translation>
+    </message>
+    <message>
+        <source>The %1 has nothing on it that will be printed</source>
+        <translation>Rien sur la %1 ne sera imprimé</translation>
+    </message>
+    <message>
+        <source>The outside and the inside have different orientations</source>
+        <translation>Les faces extérieure et intérieure ont des orientations différentes</translation>
+    </message>
+</context>
+<context>
+    <name>PreflightPanel</name>
+    <message>
+        <source>Check for print</source>
+        <translation>Vérification avant impression</translation>
+    </message>
+    <message>
+        <source>Nothing to look at: the brochure is ready to print.</source>
+        <translation>Rien à signaler : le dépliant est prêt à imprimer.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintExporter</name>
+    <message>
+        <source>the sheet has no size: no paper is selected</source>
+        <translation>la feuille n’a pas de taille : aucun papier n’est sélectionné</translation>
+    </message>
+    <message>
+        <source>the bleed must be between 0 and %1 mm</source>
+        <translation>le fond perdu doit être compris entre 0 et %1 mm</translation>
+    </message>
+    <message>
+        <source>the JPEG quality must be between 1 and 100</source>
+        <translation>la qualité JPEG doit être comprise entre 1 et 100</translation>
+    </message>
+    <message>
+        <source>the maximum picture resolution must be at least 72 pixels per inch</source>
+        <translation>la résolution maximale des images doit être d’au moins 72 pixels par pouce</translation>
+    </message>
+    <message>
+        <source>the paper&apos;s size cannot be exported</source>
+        <translation>le format du papier ne peut pas être exporté</translation>
+    </message>
+    <message>
+        <source>the PDF writer could not start</source>
+        <translation>l’écriture du PDF n’a pas pu commencer</translation>
     </message>
 </context>
 <context>
@@ -996,6 +1444,117 @@ Rien n’a été ajouté.</translation>
     <message>
         <source>Open %1</source>
         <translation>Ouvrir %1</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>Check for print</source>
+        <translation>Vérifier avant impression</translation>
+    </message>
+    <message>
+        <source>Export for print...</source>
+        <translation>Exporter pour l’impression...</translation>
+    </message>
+    <message>
+        <source>Print both faces of the brochure on a printer, after a check for print</source>
+        <translation>Imprimer les deux faces du dépliant sur une imprimante, après une vérification avant impression</translation>
+    </message>
+    <message>
+        <source>Look for what would spoil the print, such as blurred pictures or objects near a fold, and list it beside the brochure</source>
+        <translation>Chercher ce qui gâcherait l’impression, comme des images floues ou des objets près d’un pli, et le lister à côté du dépliant</translation>
+    </message>
+    <message>
+        <source>Export both faces as a PDF file for a print shop, with bleed and crop marks</source>
+        <translation>Exporter les deux faces en fichier PDF pour un imprimeur, avec fond perdu et traits de coupe</translation>
+    </message>
+</context>
+<context>
+    <name>SceneHistory</name>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Add text</source>
+        <translation>Ajouter un texte</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>Add items</source>
+        <translation>Ajouter des objets</translation>
+    </message>
+    <message>
+        <source>Move to other face</source>
+        <translation>Déplacer sur l’autre face</translation>
+    </message>
+    <message>
+        <source>Change order</source>
+        <translation>Changer l’ordre</translation>
+    </message>
+    <message>
+        <source>Change paper</source>
+        <translation>Changer le papier</translation>
+    </message>
+    <message>
+        <source>Change orientation</source>
+        <translation>Changer l’orientation</translation>
+    </message>
+    <message>
+        <source>Change sheet color</source>
+        <translation>Changer la couleur de la feuille</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionner</translation>
+    </message>
+    <message>
+        <source>Change opacity</source>
+        <translation>Changer l’opacité</translation>
+    </message>
+    <message>
+        <source>Change proportions lock</source>
+        <translation>Verrouiller ou libérer les proportions</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Change font</source>
+        <translation>Changer la police</translation>
+    </message>
+    <message>
+        <source>Change color</source>
+        <translation>Changer la couleur</translation>
+    </message>
+    <message>
+        <source>Edit text</source>
+        <translation>Modifier le texte</translation>
+    </message>
+    <message>
+        <source>Change picture</source>
+        <translation>Changer l’image</translation>
     </message>
 </context>
 </TS>

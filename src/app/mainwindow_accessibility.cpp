@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeySequence>
@@ -124,6 +125,15 @@ void MainWindow::describeControls()
     describe(m_View, tr("Brochure sheet"),
              tr("The face shown: click an object to select it, drag to move it, double-click a "
                 "text to edit it, turn the mouse wheel to zoom"));
+
+    // The ribbon's buttons of the window's commands speak for their action, whose tooltip names
+    // its key.
+    for (QToolButton *button : m_Ribbon->findChildren<QToolButton *>()) {
+        if (QAction *action = button->defaultAction()) {
+            button->setAccessibleName(action->text());
+            button->setAccessibleDescription(action->toolTip());
+        }
+    }
 
     const QStringList tabTips = { tr("Add and style text blocks"), tr("Add and place pictures"),
                                   tr("Paper, orientation, face and sheet color") };

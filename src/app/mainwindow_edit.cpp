@@ -208,10 +208,10 @@ void MainWindow::addActionSection(QRibbonTabs *p_Ribbon, QWidget *p_Tab, const Q
             = section->addButton(action->icon(), action->isEnabled(), QString(), QString());
         button->setObjectName(action->objectName().chopped(int(qstrlen("_action"))) + tab
                               + QStringLiteral("_button"));
-        button->setToolTip(action->toolTip());
-        connect(button, &QToolButton::clicked, action, &QAction::trigger);
-        connect(action, &QAction::changed, button,
-                [button, action] { button->setEnabled(action->isEnabled()); });
+        // The button is the action's: it triggers it, follows its state and tooltip, and a
+        // screen reader and the tests learn its key from it. Icons only, as the ribbon's others.
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setDefaultAction(action);
     }
 }
 

@@ -34,11 +34,16 @@ void MainWindow::connectPrintCommands()
     bleed->setPrefix(tr("Bleed: "));
     bleed->setToolTip(tr("How far the sheet colour and the items over the sheet's edge reach "
                          "beyond it in \"Export for print\""));
+    bleed->setAccessibleName(tr("Bleed"));
+    bleed->setAccessibleDescription(bleed->toolTip());
     section->addWidget(bleed);
     QToolButton *check = section->addButton(style()->standardIcon(QStyle::SP_DialogApplyButton),
                                             false, QString(), QString());
     check->setObjectName(QStringLiteral("check_print_ribbon_button"));
-    check->setToolTip(tr("Check for print"));
+    check->setToolTip(tr("Check for print: look for what would spoil the print, such as blurred "
+                         "pictures or objects near a fold, and list it beside the brochure"));
+    check->setAccessibleName(tr("Check for print"));
+    check->setAccessibleDescription(check->toolTip());
     connect(check, &QToolButton::clicked, this, &MainWindow::checkForPrint);
     // Shown as the document has it; only the user's own change sets it, so a document that never
     // had one is still saved without one.

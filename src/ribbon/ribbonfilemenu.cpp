@@ -217,10 +217,13 @@ void RibbonFileMenu::openRecentFile(QToolButton *p_Button)
 void RibbonFileMenu::addPrintButtons()
 {
     // Made like the Designer's save-as buttons, below them.
-    const auto add = [this](const QString &p_Name, const QString &p_Text, const QIcon &p_Icon) {
+    const auto add = [this](const QString &p_Name, const QString &p_Text, const QString &p_ToolTip,
+                            const QIcon &p_Icon) {
         auto *button = new QToolButton(ui->save_as_page);
         button->setObjectName(p_Name);
         button->setText(p_Text);
+        button->setToolTip(p_ToolTip);
+        button->setAccessibleDescription(p_ToolTip);
         button->setIcon(p_Icon);
         button->setIconSize(ui->save_svg_button->iconSize());
         button->setSizePolicy(ui->save_svg_button->sizePolicy());
@@ -232,10 +235,16 @@ void RibbonFileMenu::addPrintButtons()
     };
     const QIcon pdf = ui->save_pdf_button->icon();
     // Inserted after the SVG button one by one, so the last comes first.
-    QToolButton *print = add(QStringLiteral("print_button"), tr("Print..."), pdf);
-    QToolButton *check = add(QStringLiteral("check_print_button"), tr("Check for print"), pdf);
-    QToolButton *exportButton
-        = add(QStringLiteral("export_print_button"), tr("Export for print..."), pdf);
+    QToolButton *print
+        = add(QStringLiteral("print_button"), tr("Print..."),
+              tr("Print both faces of the brochure on a printer, after a check for print"), pdf);
+    QToolButton *check = add(QStringLiteral("check_print_button"), tr("Check for print"),
+                             tr("Look for what would spoil the print, such as blurred pictures or "
+                                "objects near a fold, and list it beside the brochure"),
+                             pdf);
+    QToolButton *exportButton = add(
+        QStringLiteral("export_print_button"), tr("Export for print..."),
+        tr("Export both faces as a PDF file for a print shop, with bleed and crop marks"), pdf);
     connect(exportButton, &QToolButton::clicked, this, &RibbonFileMenu::exportForPrintClicked);
     connect(check, &QToolButton::clicked, this, &RibbonFileMenu::checkForPrintClicked);
     connect(print, &QToolButton::clicked, this, &RibbonFileMenu::printClicked);
