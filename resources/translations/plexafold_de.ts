@@ -532,10 +532,6 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Remove the selected objects</source>
-        <translation>Die ausgewählten Objekte entfernen</translation>
-    </message>
-    <message>
         <source>Add a text block to the face shown</source>
         <translation>Einen Textblock auf der angezeigten Seite hinzufügen</translation>
     </message>
@@ -1204,6 +1200,14 @@ Grund: %1.</translation>
     <message>
         <source>Nothing to look at: the brochure is ready to print.</source>
         <translation>Nichts zu beanstanden: Die Broschüre ist druckfertig.</translation>
+    </message>
+    <message>
+        <source>Findings of the check for print</source>
+        <translation>Ergebnisse der Druckprüfung</translation>
+    </message>
+    <message>
+        <source>What could spoil the print: click a finding to show its object</source>
+        <translation>Was den Druck verderben könnte: ein Ergebnis anklicken, um sein Objekt zu zeigen</translation>
     </message>
 </context>
 <context>

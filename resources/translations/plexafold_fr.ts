@@ -28,7 +28,7 @@
     <name>BrochurePrinter</name>
     <message>
         <source>the sheet has no size: no paper is selected</source>
-        <translation>la feuille n’a pas de taille : aucun papier n’est sélectionné</translation>
+        <translation>la feuille n’a pas de taille&#xa0;: aucun papier n’est sélectionné</translation>
     </message>
     <message>
         <source>the printer could not start</source>
@@ -46,7 +46,7 @@
     <name>Checker</name>
     <message>
         <source>%1 on the %2 has %3 pixels per inch at its placed size</source>
-        <translation>%1 sur la %2 a %3 pixels par pouce à sa taille dans la mise en page</translation>
+        <translation>%1 sur la %2 a %3&#xa0;pixels par pouce à sa taille dans la mise en page</translation>
     </message>
     <message>
         <source>%1 on the %2 crosses a fold</source>
@@ -54,23 +54,23 @@
     </message>
     <message>
         <source>%1 on the %2 lies within %3 mm of a fold</source>
-        <translation>%1 sur la %2 se trouve à moins de %3 mm d’un pli</translation>
+        <translation>%1 sur la %2 se trouve à moins de %3&#xa0;mm d’un pli</translation>
     </message>
     <message>
         <source>%1 on the %2 lies within %3 mm of the trim</source>
-        <translation>%1 sur la %2 se trouve à moins de %3 mm du bord de coupe</translation>
+        <translation>%1 sur la %2 se trouve à moins de %3&#xa0;mm du bord de coupe</translation>
     </message>
     <message>
         <source>%1 on the %2 reaches beyond the sheet, but the bleed is 0 mm</source>
-        <translation>%1 sur la %2 dépasse de la feuille, mais le fond perdu est de 0 mm</translation>
+        <translation>%1 sur la %2 dépasse de la feuille, mais le fond perdu est de 0&#xa0;mm</translation>
     </message>
     <message>
         <source>%1 on the %2 is partly outside the sheet but does not fill the bleed: it will be cut</source>
-        <translation>%1 sur la %2 sort en partie de la feuille sans remplir le fond perdu : son bord sera coupé</translation>
+        <translation>%1 sur la %2 sort en partie de la feuille sans remplir le fond perdu&#xa0;: son bord sera coupé</translation>
     </message>
     <message>
         <source>%1 on the %2 uses the font &quot;%3&quot;, which is not installed; &quot;%4&quot; is used instead</source>
-        <translation>%1 sur la %2 utilise la police « %3 », qui n’est pas installée ; « %4 » est utilisée à la place</translation>
+        <translation>%1 sur la %2 utilise la police «&#xa0;%3&#xa0;», qui n’est pas installée&#xa0;; «&#xa0;%4&#xa0;» est utilisée à la place</translation>
     </message>
     <message>
         <source>%1 on the %2 is hidden and will not be printed</source>
@@ -532,10 +532,6 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Remove the selected objects</source>
-        <translation>Supprimer les objets sélectionnés</translation>
-    </message>
-    <message>
         <source>Add a text block to the face shown</source>
         <translation>Ajouter un bloc de texte sur la face affichée</translation>
     </message>
@@ -875,7 +871,7 @@ Rien n’a été ajouté.</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation>Enregistré : %1</translation>
+        <translation>Enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -951,23 +947,23 @@ Rien n’a été ajouté.</translation>
     </message>
     <message>
         <source>Copied 1 item.</source>
-        <translation>1 objet copié.</translation>
+        <translation>1&#xa0;objet copié.</translation>
     </message>
     <message>
         <source>Copied %1 items.</source>
-        <translation>%1 objets copiés.</translation>
+        <translation>%1&#xa0;objets copiés.</translation>
     </message>
     <message>
         <source>Nothing was pasted: the clipboard is empty.</source>
-        <translation>Rien n’a été collé : le presse-papiers est vide.</translation>
+        <translation>Rien n’a été collé&#xa0;: le presse-papiers est vide.</translation>
     </message>
     <message>
         <source>Nothing was pasted: %1.</source>
-        <translation>Rien n’a été collé : %1.</translation>
+        <translation>Rien n’a été collé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Nothing was duplicated: %1.</source>
-        <translation>Rien n’a été dupliqué : %1.</translation>
+        <translation>Rien n’a été dupliqué&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Free proportions</source>
@@ -1001,7 +997,7 @@ Rien n’a été ajouté.</translation>
         <source>The paper sizes added in this session could not be kept.<byte value="xd"/>
 Reason: %1.</source>
         <translation>Les formats de papier ajoutés pendant cette session n’ont pas pu être conservés.<byte value="xd"/>
-Raison : %1.</translation>
+Raison&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1009,15 +1005,15 @@ Raison : %1.</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation> mm</translation>
+        <translation>&#xa0;mm</translation>
     </message>
     <message>
         <source>Bleed: </source>
-        <translation>Fond perdu : </translation>
+        <translation>Fond perdu&#xa0;: </translation>
     </message>
     <message>
         <source>How far the sheet colour and the items over the sheet&apos;s edge reach beyond it in &quot;Export for print&quot;</source>
-        <translation>Jusqu’où la couleur de la feuille et les objets qui dépassent son bord s’étendent au-delà dans « Exporter pour l’impression »</translation>
+        <translation>Jusqu’où la couleur de la feuille et les objets qui dépassent son bord s’étendent au-delà dans «&#xa0;Exporter pour l’impression&#xa0;»</translation>
     </message>
     <message>
         <source>Check for print</source>
@@ -1029,11 +1025,11 @@ Raison : %1.</translation>
     </message>
     <message>
         <source>The check for print found %1 warnings, listed in the panel beside the brochure.</source>
-        <translation>La vérification avant impression a trouvé %1 avertissements, listés dans le panneau à côté du dépliant.</translation>
+        <translation>La vérification avant impression a trouvé %1&#xa0;avertissements, listés dans le panneau à côté du dépliant.</translation>
     </message>
     <message>
         <source>Do you want to go on anyway?</source>
-        <translation>Voulez-vous continuer quand même ?</translation>
+        <translation>Voulez-vous continuer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Export for print</source>
@@ -1043,7 +1039,7 @@ Raison : %1.</translation>
         <source>The brochure could not be printed.<byte value="xd"/>
 Reason: %1.</source>
         <translation>Le dépliant n’a pas pu être imprimé.<byte value="xd"/>
-Raison : %1.</translation>
+Raison&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -1055,11 +1051,11 @@ Raison : %1.</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation>Annuler : %1</translation>
+        <translation>Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation>Rétablir : %1</translation>
+        <translation>Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -1091,7 +1087,7 @@ Raison : %1.</translation>
     </message>
     <message>
         <source>Check for print: look for what would spoil the print, such as blurred pictures or objects near a fold, and list it beside the brochure</source>
-        <translation>Vérifier avant impression : chercher ce qui gâcherait l’impression, comme des images floues ou des objets près d’un pli, et le lister à côté du dépliant</translation>
+        <translation>Vérifier avant impression&#xa0;: chercher ce qui gâcherait l’impression, comme des images floues ou des objets près d’un pli, et le lister à côté du dépliant</translation>
     </message>
 </context>
 <context>
@@ -1125,7 +1121,7 @@ Raison : %1.</translation>
     <name>PdfFinisher</name>
     <message>
         <source>the PDF could not be completed: %1</source>
-        <translation>le PDF n’a pas pu être terminé : %1</translation>
+        <translation>le PDF n’a pas pu être terminé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1140,11 +1136,11 @@ Raison : %1.</translation>
     </message>
     <message>
         <source>Text &quot;%1&quot;</source>
-        <translation>Le texte « %1 »</translation>
+        <translation>Le texte «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Picture &quot;%1&quot;</source>
-        <translation>L’image « %1 »</translation>
+        <translation>L’image «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>A picture</source>
@@ -1156,7 +1152,7 @@ Raison : %1.</translation>
     </message>
     <message>
         <source>%1 on the %2 has %3 pixels per inch at its placed size</source>
-        <translation>%1 sur la %2 a %3 pixels par pouce à sa taille dans la mise en page</translation>
+        <translation>%1 sur la %2 a %3&#xa0;pixels par pouce à sa taille dans la mise en page</translation>
     </message>
     <message>
         <source>%1 on the %2 crosses a fold</source>
@@ -1164,23 +1160,23 @@ Raison : %1.</translation>
     </message>
     <message>
         <source>%1 on the %2 lies within %3 mm of a fold</source>
-        <translation>%1 sur la %2 se trouve à moins de %3 mm d’un pli</translation>
+        <translation>%1 sur la %2 se trouve à moins de %3&#xa0;mm d’un pli</translation>
     </message>
     <message>
         <source>%1 on the %2 lies within %3 mm of the trim</source>
-        <translation>%1 sur la %2 se trouve à moins de %3 mm du bord de coupe</translation>
+        <translation>%1 sur la %2 se trouve à moins de %3&#xa0;mm du bord de coupe</translation>
     </message>
     <message>
         <source>%1 on the %2 reaches beyond the sheet, but the bleed is 0 mm</source>
-        <translation>%1 sur la %2 dépasse de la feuille, mais le fond perdu est de 0 mm</translation>
+        <translation>%1 sur la %2 dépasse de la feuille, mais le fond perdu est de 0&#xa0;mm</translation>
     </message>
     <message>
         <source>%1 on the %2 is partly outside the sheet but does not fill the bleed: it will be cut</source>
-        <translation>%1 sur la %2 sort en partie de la feuille sans remplir le fond perdu : son bord sera coupé</translation>
+        <translation>%1 sur la %2 sort en partie de la feuille sans remplir le fond perdu&#xa0;: son bord sera coupé</translation>
     </message>
     <message>
         <source>%1 on the %2 uses the font &quot;%3&quot;, which is not installed; &quot;%4&quot; is used instead</source>
-        <translation>%1 sur la %2 utilise la police « %3 », qui n’est pas installée ; « %4 » est utilisée à la place</translation>
+        <translation>%1 sur la %2 utilise la police «&#xa0;%3&#xa0;», qui n’est pas installée&#xa0;; «&#xa0;%4&#xa0;» est utilisée à la place</translation>
     </message>
     <message>
         <source>%1 on the %2 is hidden and will not be printed</source>
@@ -1203,18 +1199,26 @@ Raison : %1.</translation>
     </message>
     <message>
         <source>Nothing to look at: the brochure is ready to print.</source>
-        <translation>Rien à signaler : le dépliant est prêt à imprimer.</translation>
+        <translation>Rien à signaler&#xa0;: le dépliant est prêt à imprimer.</translation>
+    </message>
+    <message>
+        <source>Findings of the check for print</source>
+        <translation>Résultats de la vérification avant impression</translation>
+    </message>
+    <message>
+        <source>What could spoil the print: click a finding to show its object</source>
+        <translation>Ce qui pourrait gâcher l’impression&#xa0;: cliquer sur un résultat pour afficher son objet</translation>
     </message>
 </context>
 <context>
     <name>PrintExporter</name>
     <message>
         <source>the sheet has no size: no paper is selected</source>
-        <translation>la feuille n’a pas de taille : aucun papier n’est sélectionné</translation>
+        <translation>la feuille n’a pas de taille&#xa0;: aucun papier n’est sélectionné</translation>
     </message>
     <message>
         <source>the bleed must be between 0 and %1 mm</source>
-        <translation>le fond perdu doit être compris entre 0 et %1 mm</translation>
+        <translation>le fond perdu doit être compris entre 0 et %1&#xa0;mm</translation>
     </message>
     <message>
         <source>the JPEG quality must be between 1 and 100</source>
@@ -1222,7 +1226,7 @@ Raison : %1.</translation>
     </message>
     <message>
         <source>the maximum picture resolution must be at least 72 pixels per inch</source>
-        <translation>la résolution maximale des images doit être d’au moins 72 pixels par pouce</translation>
+        <translation>la résolution maximale des images doit être d’au moins 72&#xa0;pixels par pouce</translation>
     </message>
     <message>
         <source>the paper&apos;s size cannot be exported</source>

@@ -51,14 +51,12 @@ QList<QWidget *> tabStops(QWidget *p_Page)
 
 void MainWindow::describeControls()
 {
-    const QString withShortcut = tr("%1 (%2)");
-    const QString remove
-        = withShortcut.arg(tr("Remove the selected objects"),
-                           QKeySequence(QKeySequence::Delete).toString(QKeySequence::NativeText));
+    // The Remove buttons do what the window's Delete command does, and say so with its key.
+    const QString remove = m_DeleteAction->toolTip();
 
     describe(findChild<QToolButton *>(QStringLiteral("add_text_button")), tr("Add text"),
              tr("Add a text block to the face shown"));
-    describe(m_RemoveTextButton, tr("Remove"), remove);
+    describe(m_RemoveTextButton, m_DeleteAction->text(), remove);
     describe(ui->font_box, tr("Font"), tr("Font family of the selected text"));
     describe(ui->font_size_box, tr("Font size"),
              tr("Size of the selected text, in pixels at 300 dots per inch"));
@@ -97,7 +95,7 @@ void MainWindow::describeControls()
 
     describe(findChild<QToolButton *>(QStringLiteral("add_image_button")), tr("Add image"),
              tr("Add a picture from a file to the face shown"));
-    describe(m_RemoveImageButton, tr("Remove"), remove);
+    describe(m_RemoveImageButton, m_DeleteAction->text(), remove);
     const QString fitWidth = tr("Scale the selected picture to the width of the sheet");
     const QString fitHeight = tr("Scale the selected picture to the height of the sheet");
     const QString fill = tr("Make the selected picture cover the whole sheet");

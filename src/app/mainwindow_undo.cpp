@@ -79,6 +79,9 @@ void MainWindow::showUndoRedoState()
         p_Action->setToolTip(tip);
         p_Button->setEnabled(p_Possible);
         p_Button->setToolTip(tip);
+        // The button shows an icon alone; a screen reader says what the next step would undo.
+        p_Button->setAccessibleName(p_Text);
+        p_Button->setAccessibleDescription(tip);
     };
     show(m_UndoAction, m_UndoButton, stack->canUndo(),
          stack->canUndo() ? tr("Undo %1").arg(stack->undoText()) : tr("Undo"));

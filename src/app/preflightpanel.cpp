@@ -11,6 +11,9 @@ PreflightPanel::PreflightPanel(QWidget *p_Parent)
     setObjectName(QStringLiteral("preflight_panel"));
     m_List->setObjectName(QStringLiteral("preflight_list"));
     m_List->setWordWrap(true);
+    m_List->setAccessibleName(tr("Findings of the check for print"));
+    m_List->setToolTip(tr("What could spoil the print: click a finding to show its object"));
+    m_List->setAccessibleDescription(m_List->toolTip());
     setWidget(m_List);
     connect(m_List, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *p_Item) { emit findingClicked(m_List->row(p_Item)); });

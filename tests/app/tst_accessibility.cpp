@@ -123,7 +123,9 @@ void tst_Accessibility::shortcutsAreInTheirTooltips_data()
     QTest::newRow("File menu") << QStringLiteral("File menu");
 }
 
-// Every button with a shortcut names it in its tooltip, as the system writes it.
+// Every button with a shortcut names it in its tooltip, as the system writes it. The ribbon's
+// buttons of the window's commands (clipboard, order, view) are their actions' buttons and have
+// their keys; a walk that finds fewer has lost sight of them.
 void tst_Accessibility::shortcutsAreInTheirTooltips()
 {
     QFETCH(QString, window);
@@ -147,7 +149,7 @@ void tst_Accessibility::shortcutsAreInTheirTooltips()
     }
     QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QLatin1Char('\n'))));
     if (window == QLatin1String("main window"))
-        QVERIFY(withShortcut >= 1);
+        QVERIFY2(withShortcut >= 20, qPrintable(QString::number(withShortcut)));
 }
 
 void tst_Accessibility::f6GoesFromAreaToArea()

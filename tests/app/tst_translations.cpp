@@ -9,8 +9,10 @@
 #include "widgetwalk.h"
 #include "windowfixture.h"
 
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QKeySequence>
 #include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -27,7 +29,25 @@ namespace {
 // "MainWindow/ribbon/.../add_text_button toolTip".
 using Texts = QMap<QString, QString>;
 
-void collect(QWidget *p_Window, Texts &p_Texts)
+// The names of the keys of p_Window's commands as the tooltips write them, e.g. "Ctrl+X", each
+// a pattern that matches the name alone, not as part of a word ("Del" in "Delete").
+QList<QRegularExpression> keyNames(const QWidget *p_Window)
+{
+    QList<QRegularExpression> names;
+    for (const QAction *action : p_Window->findChildren<QAction *>()) {
+        for (const QKeySequence &keys : action->shortcuts()) {
+            names << QRegularExpression(
+                QStringLiteral("(?<![\\w+])%1(?![\\w+])")
+                    .arg(QRegularExpression::escape(keys.toString(QKeySequence::NativeText))));
+        }
+    }
+    return names;
+}
+
+// Qt's own translation names the keys ("Strg+X" in German): a tooltip such as "Cut (Ctrl+X)"
+// would then differ from the English one with its own words left untranslated, so the key names
+// are taken out before the texts are compared.
+void collect(QWidget *p_Window, const QList<QRegularExpression> &p_Keys, Texts &p_Texts)
 {
     QList<QWidget *> widgets = p_Window->findChildren<QWidget *>();
     widgets.prepend(p_Window);
@@ -35,8 +55,11 @@ void collect(QWidget *p_Window, Texts &p_Texts)
         if (!widget->isVisible() || widget->window() != p_Window)
             continue;
         const QString path = widgetwalk::pathOf(widget);
-        for (const auto &text : widgetwalk::textsOf(widget))
+        for (auto text : widgetwalk::textsOf(widget)) {
+            for (const QRegularExpression &key : p_Keys)
+                text.second.replace(key, QStringLiteral("<key>"));
             p_Texts.insert(path + QLatin1Char(' ') + text.first, text.second);
+        }
     }
 }
 
@@ -49,29 +72,30 @@ Texts windowTexts()
     if (!fixture.show())
         return texts;
     fixture.window().addTextClicked();
+    const QList<QRegularExpression> keys = keyNames(&fixture.window());
     const int tabs = fixture.ribbon()->findChild<QTabBar *>()->count();
     for (int tab = 0; tab < tabs; ++tab) {
         fixture.ribbon()->setCurrentTab(tab);
         QApplication::processEvents();
-        collect(&fixture.window(), texts);
+        collect(&fixture.window(), keys, texts);
     }
     RibbonFileMenu *menu = fixture.fileMenu();
     menu->show();
-    collect(menu, texts);
+    collect(menu, keys, texts);
     for (const char *opener : { "save_as_button", "new_button" }) {
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(menu->findChild<QWidget *>(QLatin1String(opener)), &enter);
-        collect(menu, texts);
+        collect(menu, keys, texts);
     }
     menu->hide();
 
     auto *sizeDialog = new CustomSizeDialog(&fixture.window());
     sizeDialog->show();
-    collect(sizeDialog, texts);
+    collect(sizeDialog, keys, texts);
     sizeDialog->close();
     auto *about = new AboutDialog(&fixture.window());
     about->show();
-    collect(about, texts);
+    collect(about, keys, texts);
     about->close();
     return texts;
 }
