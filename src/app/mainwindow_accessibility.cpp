@@ -5,6 +5,7 @@
 #include "brochureview.h"
 #include "colorlisteditor.h"
 #include "qribbontabs.h"
+#include "ribbonfilemenu.h"
 #include "ui_mainwindow.h"
 
 #include <QAbstractButton>
@@ -131,6 +132,27 @@ void MainWindow::describeControls()
             button->setAccessibleName(action->text());
             button->setAccessibleDescription(action->toolTip());
         }
+    }
+
+    // The File menu's buttons do what the window's document commands do; their tooltips name
+    // the commands' keys too.
+    const struct
+    {
+        const char *m_Button;
+        const char *m_Action;
+    } fileKeys[] = { { "new_button", "new_action" },
+                     { "open_button", "open_action" },
+                     { "save_button", "save_action" },
+                     { "save_as_button", "save_as_action" },
+                     { "close_button", "quit_action" } };
+    for (const auto &fileKey : fileKeys) {
+        auto *button = m_FileMenu->findChild<QWidget *>(QLatin1String(fileKey.m_Button));
+        auto *action = findChild<QAction *>(QLatin1String(fileKey.m_Action));
+        if (!button || !action || action->shortcut().isEmpty())
+            continue;
+        button->setToolTip(tr("%1 (%2)").arg(
+            button->toolTip(), action->shortcut().toString(QKeySequence::NativeText)));
+        button->setAccessibleDescription(button->toolTip());
     }
 
     const QStringList tabTips = { tr("Add and style text blocks"), tr("Add and place pictures"),

@@ -64,6 +64,8 @@ private slots:
     void controlsAreDescribed();
     void shortcutsAreInTheirTooltips_data();
     void shortcutsAreInTheirTooltips();
+    void fileMenuNamesTheWindowsKeys_data();
+    void fileMenuNamesTheWindowsKeys();
     void f6GoesFromAreaToArea();
     void tabStaysInTheRibbonPageShown();
     void workedWithTheKeyboardAlone();
@@ -150,6 +152,36 @@ void tst_Accessibility::shortcutsAreInTheirTooltips()
     QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QLatin1Char('\n'))));
     if (window == QLatin1String("main window"))
         QVERIFY2(withShortcut >= 20, qPrintable(QString::number(withShortcut)));
+}
+
+void tst_Accessibility::fileMenuNamesTheWindowsKeys_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("New") << QStringLiteral("new_button") << QStringLiteral("new_action");
+    QTest::newRow("Open") << QStringLiteral("open_button") << QStringLiteral("open_action");
+    QTest::newRow("Save") << QStringLiteral("save_button") << QStringLiteral("save_action");
+    QTest::newRow("Save as") << QStringLiteral("save_as_button")
+                             << QStringLiteral("save_as_action");
+    QTest::newRow("Exit") << QStringLiteral("close_button") << QStringLiteral("quit_action");
+}
+
+// The File menu's buttons are not the window's actions, yet do what they do: their tooltips name
+// the actions' keys as well.
+void tst_Accessibility::fileMenuNamesTheWindowsKeys()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, action);
+    Fixture fixture;
+    auto *control = fixture.fileMenu()->findChild<QWidget *>(button);
+    auto *command = fixture.window().findChild<QAction *>(action);
+    QVERIFY(control);
+    QVERIFY(command);
+    const QString keys = command->shortcut().toString(QKeySequence::NativeText);
+    // Some desktops bind no key to Quit.
+    if (keys.isEmpty())
+        QSKIP("The command has no key here");
+    QVERIFY2(control->toolTip().contains(keys), qPrintable(control->toolTip()));
 }
 
 void tst_Accessibility::f6GoesFromAreaToArea()
