@@ -955,7 +955,7 @@ Es wurde nichts hinzugefügt.</translation>
     </message>
     <message>
         <source>Nothing was pasted: the clipboard is empty.</source>
-        <translation>Es wurde nichts eingefügt: die Zwischenablage ist leer.</translation>
+        <translation>Es wurde nichts eingefügt: Die Zwischenablage ist leer.</translation>
     </message>
     <message>
         <source>Nothing was pasted: %1.</source>
