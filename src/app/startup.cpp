@@ -5,10 +5,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QtPlugin>
-
-// Icons from .ico files are read when first drawn, after the window is on the screen.
-Q_IMPORT_PLUGIN(LazyIconEnginePlugin)
 
 namespace Startup {
 
@@ -20,7 +16,11 @@ void prepareEnvironment()
 
 QString readOwnVersion()
 {
+#ifdef Q_OS_WIN
     return ExecutableVersion::read(QCoreApplication::applicationFilePath());
+#else
+    return QStringLiteral(PLEXAFOLD_VERSION);
+#endif
 }
 
 void setApplicationIdentity(const QString &p_Version)

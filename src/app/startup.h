@@ -15,7 +15,8 @@ namespace Startup {
 // QT_XCB_GL_INTEGRATION the user has set is kept.
 void prepareEnvironment();
 
-// The application's version, read from the executable's own version record.
+// The application's version: on Windows read from the executable's own version resource, elsewhere
+// the one the build compiled in.
 QString readOwnVersion();
 
 // Name, version, organization and the window icon every window of the program carries.
