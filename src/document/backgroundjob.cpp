@@ -11,16 +11,18 @@
 namespace {
 
 // Qt's own QThread::setPriority cannot leave SCHED_IDLE again once set, so the calls are made here.
-void setIdle(Qt::HANDLE p_Thread, bool p_Idle)
+// True when the thread now has the policy asked for.
+bool setIdle(Qt::HANDLE p_Thread, bool p_Idle)
 {
 #ifdef Q_OS_LINUX
     sched_param parameters {};
     parameters.sched_priority = 0;
-    pthread_setschedparam(reinterpret_cast<pthread_t>(p_Thread), p_Idle ? SCHED_IDLE : SCHED_OTHER,
-                          &parameters);
+    return pthread_setschedparam(reinterpret_cast<pthread_t>(p_Thread),
+                                 p_Idle ? SCHED_IDLE : SCHED_OTHER, &parameters)
+        == 0;
 #else
     Q_UNUSED(p_Thread)
-    Q_UNUSED(p_Idle)
+    return !p_Idle;
 #endif
 }
 
@@ -31,25 +33,28 @@ void BackgroundJob::begin()
     QMutexLocker lock(&m_Mutex);
     if (m_Hurried)
         return;
-    m_Thread = QThread::currentThreadId();
-    setIdle(m_Thread, true);
+    const Qt::HANDLE thread = QThread::currentThreadId();
+    if (setIdle(thread, true))
+        m_Thread = thread;
 }
 
+// A thread that cannot leave SCHED_IDLE stays there; it only ever runs such jobs.
 void BackgroundJob::end()
 {
     QMutexLocker lock(&m_Mutex);
-    if (!m_Thread)
-        return;
-    setIdle(m_Thread, false);
+    if (m_Thread)
+        setIdle(m_Thread, false);
     m_Thread = nullptr;
 }
 
-void BackgroundJob::hurry()
+bool BackgroundJob::hurry()
 {
     QMutexLocker lock(&m_Mutex);
     m_Hurried = true;
     if (!m_Thread)
-        return;
-    setIdle(m_Thread, false);
+        return true;
+    if (!setIdle(m_Thread, false))
+        return false;
     m_Thread = nullptr;
+    return true;
 }

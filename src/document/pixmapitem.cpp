@@ -103,10 +103,14 @@ PixmapItem::~PixmapItem()
 QByteArray PixmapItem::sourcePng() const
 {
     if (m_PngJob) {
-        m_PngJob->hurry();
-        m_SourcePng = m_PngEncoding.result();
-        m_PngEncoding = QFuture<QByteArray>();
-        m_PngJob.reset();
+        if (m_PngJob->hurry()) {
+            m_SourcePng = m_PngEncoding.result();
+            m_PngEncoding = QFuture<QByteArray>();
+            m_PngJob.reset();
+        } else {
+            // The worker is stuck at the lowest priority: the same bytes are made here instead.
+            cancelPngEncoding();
+        }
     }
     // Also the way out should the worker have failed: the encoding is made here after all.
     if (m_SourcePng.isEmpty() && !m_OriginalPixmap.isNull())
