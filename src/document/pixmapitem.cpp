@@ -121,7 +121,7 @@ QByteArray PixmapItem::sourcePng() const
 
 QByteArray PixmapItem::readySourcePng() const
 {
-    if (!m_PngCancelled)
+    if (!m_PngJob)
         return m_SourcePng;
     return m_PngEncoding.isFinished() ? m_PngEncoding.result() : QByteArray();
 }
