@@ -19,6 +19,8 @@ FIGURES = [
      "smooth rescale of the 24-megapixel original"),
     ("add photo", "addphoto_plexafold", "addphoto_decodeFloor", 1.2,
      "decoding the 20-megapixel JPEG"),
+    ("add photo, one core busy", "addphoto_plexafoldBusyCore", "addphoto_decodeFloorBusyCore", 1.2,
+     "decoding the JPEG, another process spinning on one core"),
     ("paint at 0.25", "paint_plexafold", "paint_withoutPictures", 3.0,
      "the same view with the pictures hidden"),
     ("open 2,000 items in the window", "manyitems_plexafold", "manyitems_cliInfo", 8.0,

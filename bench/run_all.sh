@@ -28,18 +28,8 @@ packages=(
     inkscape scribus librsvg2-bin xvfb libxcb1-dev # peers, and the display they start on
 )
 
-install_missing() {
-    local missing=()
-    for p in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
+# shellcheck source=tools/packages.sh
+source "$top/tools/packages.sh"
 
 # In-process benchmarks, each pairing the editor's figure with its floor (see bench/README.md).
 programs=(bench_save bench_open bench_drag bench_addphoto bench_paint bench_manyitems bench_export bench_startup bench_memory)

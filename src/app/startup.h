@@ -24,7 +24,8 @@ void prepareEnvironment();
 // translators belong to the application object, which must exist.
 void installTranslations(const QLocale &p_Locale = QLocale());
 
-// The application's version, read from the executable's own version record.
+// The application's version: on Windows read from the executable's own version resource, elsewhere
+// the one the build compiled in.
 QString readOwnVersion();
 
 // Name, version, organization and the window icon every window of the program carries.

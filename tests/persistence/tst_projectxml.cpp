@@ -100,10 +100,16 @@ quint32 crc32(const QByteArray &p_Data)
 QByteArray pngClaiming(quint32 p_Width, quint32 p_Height)
 {
     QByteArray png = pngOf(testImage(4, 4));
-    // Signature (8), chunk length (4), "IHDR" (4), then width and height.
-    qToBigEndian(p_Width, png.data() + 16);
-    qToBigEndian(p_Height, png.data() + 20);
-    qToBigEndian(crc32(png.mid(12, 17)), png.data() + 29);
+    // Signature (8), chunk length (4), "IHDR" (4), then width and height. Written through a
+    // buffer of its own: GCC 12 with the sanitizers takes a store into QByteArray::data() at an
+    // offset for an overflow of the array's header (-Wstringop-overflow).
+    char field[4];
+    qToBigEndian(p_Width, field);
+    png.replace(16, 4, field, 4);
+    qToBigEndian(p_Height, field);
+    png.replace(20, 4, field, 4);
+    qToBigEndian(crc32(png.mid(12, 17)), field);
+    png.replace(29, 4, field, 4);
     return png;
 }
 
