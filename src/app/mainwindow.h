@@ -134,6 +134,7 @@ private:
     void writePaperCatalogue();
     void buildUndoRedo();
     void showUndoRedoState();
+    void showRowState(ListItemWidget *p_Row);
 
     Ui::MainWindow *ui;
     BrochureView *m_View;
