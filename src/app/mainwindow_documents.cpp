@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QRadioButton>
+#include <QStatusBar>
 
 namespace {
 QString projectFilter()
@@ -62,6 +63,8 @@ bool MainWindow::saveDocument(bool p_NewName)
                               .arg(shownPath(name), error));
         return false;
     }
+    updateWindowTitle();
+    statusBar()->showMessage(tr("Saved %1").arg(documentName()), 8000);
     return true;
 }
 
@@ -112,6 +115,8 @@ bool MainWindow::openProject(const QString &p_FileName, bool p_AddToRecent)
         return false;
     }
     showDocumentState();
+    updateWindowTitle();
+    fitSheet();
     if (p_AddToRecent) {
         m_FileMenu->addLastFile(p_FileName);
         m_FileMenu->updateLastFiles();
@@ -189,6 +194,8 @@ void MainWindow::newClicked(QPagedPaintDevice::PageSize p_Size, Qt::Orientation 
     // The new document is where its history starts.
     m_Scene->resetHistory();
     showDocumentState();
+    updateWindowTitle();
+    fitSheet();
 }
 
 void MainWindow::showDocumentState()

@@ -153,16 +153,28 @@ bool BrochureScene::isInside()
     return m_Side == Inside;
 }
 
+void BrochureScene::setBleedMm(double p_Mm)
+{
+    const double mm = qBound(0.0, std::isfinite(p_Mm) ? p_Mm : 0.0, MaxBleedMm);
+    if (m_BleedMm == mm)
+        return;
+    m_BleedMm = mm;
+    setModyfied();
+}
+
 void BrochureScene::setModyfied(bool p_Value)
 {
     if (!p_Value)
         m_History->markSaved();
+    const bool changed = m_Modified != p_Value;
     m_Modified = p_Value;
+    if (changed)
+        emit modifiedChanged(p_Value);
 }
 
 void BrochureScene::setModyfied()
 {
-    m_Modified = true;
+    setModyfied(true);
 }
 
 void BrochureScene::itemWasModified()
@@ -191,13 +203,6 @@ void BrochureScene::resetHistory()
     m_History->reset();
 }
 
-void BrochureScene::stackInFaceOrder()
-{
-    for (const QList<QGraphicsItem *> *face : { &m_InsideItems, &m_OutsideItems })
-        for (int i = face->size() - 2; i >= 0; --i)
-            face->at(i)->stackBefore(face->at(i + 1));
-}
-
 void BrochureScene::endGesture()
 {
     m_History->endGesture();
@@ -216,6 +221,16 @@ void BrochureScene::drawForeground(QPainter *p_Painter, const QRectF &p_Rect)
         return;
     const QRectF r = sceneRect();
     p_Painter->drawRect(r);
+    // The bleed a print export adds around the sheet, where items may reach past the trim.
+    {
+        const qreal bleed = m_BleedMm.value_or(DefaultBleedMm) / 25.4 * 300;
+        p_Painter->save();
+        QPen band(QColor(200, 0, 0), 0, Qt::DashLine);
+        p_Painter->setPen(band);
+        p_Painter->setBrush(Qt::NoBrush);
+        p_Painter->drawRect(r.adjusted(-bleed, -bleed, bleed, bleed));
+        p_Painter->restore();
+    }
     // The guides sit at whole units, truncated in floating point: a sheet read from a file can be
     // larger than int holds (a paper of size 0 leaves the scene as large as its items), and
     // converting such a size to int is undefined.
@@ -245,10 +260,10 @@ template <typename Item> void BrochureScene::connectItem(Item *p_Item)
 
 void BrochureScene::placeOnShownFace(QGraphicsItem *p_Item)
 {
-    if (m_Side == Inside)
-        m_InsideItems.append(p_Item);
-    else
-        m_OutsideItems.append(p_Item);
+    QList<QGraphicsItem *> &face = m_Side == Inside ? m_InsideItems : m_OutsideItems;
+    face.append(p_Item);
+    // On top of its face: above every item there, whatever z-values a reordering gave them.
+    p_Item->setZValue(face.size());
 }
 
 BrochureTextItem *BrochureScene::addText(QString p_Text)
@@ -391,6 +406,7 @@ void BrochureScene::clearScene()
     m_FileName.clear();
     m_CurrentPaper = -1;
     m_Exporting = false;
+    m_BleedMm.reset();
     m_InsideOrientation = m_OutsideOrientation = Qt::Horizontal;
     m_History->reset();
     m_Modified = false;
@@ -424,11 +440,34 @@ bool BrochureScene::hasNoVisibleItems()
 void BrochureScene::renderForExport(QPainter *p_Painter, const QRectF &p_Target,
                                     const QRectF &p_Source, Qt::AspectRatioMode p_Mode)
 {
+    renderSheet(p_Painter, p_Target, p_Source, p_Mode, true);
+}
+
+void BrochureScene::renderForPrint(QPainter *p_Painter, const QRectF &p_Target,
+                                   const QRectF &p_Source)
+{
+    renderSheet(p_Painter, p_Target, p_Source, Qt::IgnoreAspectRatio, false);
+}
+
+void BrochureScene::renderSheet(QPainter *p_Painter, const QRectF &p_Target, const QRectF &p_Source,
+                                Qt::AspectRatioMode p_Mode, bool p_Frame)
+{
     m_Exporting = true;
-    m_Sheet->setPen(QPen(QColor(Qt::white)));
+    // The grey around the sheet belongs to the view; a file gets only the sheet. A transparent
+    // sheet is drawn not at all, so a picture's background stays transparent and a PDF or SVG has
+    // nothing under the items, not even the frame.
+    const QBrush background = backgroundBrush();
+    const QBrush sheetBrush = m_Sheet->brush();
+    setBackgroundBrush(Qt::NoBrush);
+    const bool transparent = sheetBrush.color().alpha() == 0;
+    if (transparent)
+        m_Sheet->setBrush(Qt::NoBrush);
+    m_Sheet->setPen(p_Frame && !transparent ? QPen(QColor(Qt::white)) : QPen(Qt::NoPen));
     deselectAll();
     render(p_Painter, p_Target, p_Source, p_Mode);
     m_Sheet->setPen(QPen(QColor(Qt::gray)));
+    m_Sheet->setBrush(sheetBrush);
+    setBackgroundBrush(background);
     m_Exporting = false;
 }
 
@@ -595,6 +634,7 @@ void BrochureScene::moveItemToInside(QGraphicsItem *p_Item)
         return;
     m_OutsideItems.removeAll(p_Item);
     m_InsideItems.append(p_Item);
+    stackInFaceOrder();
     if (m_Side == Inside)
         showItem(p_Item);
     else
@@ -609,6 +649,7 @@ void BrochureScene::moveItemToOutside(QGraphicsItem *p_Item)
         return;
     m_InsideItems.removeAll(p_Item);
     m_OutsideItems.append(p_Item);
+    stackInFaceOrder();
     if (m_Side == Outside)
         showItem(p_Item);
     else

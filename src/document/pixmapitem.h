@@ -93,6 +93,13 @@ public slots:
     void setItemName(QString p_Value);
     void setOriginalPixmap(QPixmap p_Value);
 
+    // While set, the item draws this picture into its displayed rectangle instead of the copy
+    // scaled to 300 dots per inch: a print file embeds the picture's own pixels. A null picture
+    // returns to the displayed copy.
+    void setPrintPicture(const QPixmap &p_Picture);
+    void paint(QPainter *p_Painter, const QStyleOptionGraphicsItem *p_Option,
+               QWidget *p_Widget) override;
+
 signals:
     void itemSeleced(QGraphicsItem *p_Item);
     void itemDeseleced(QGraphicsItem *p_Item);
@@ -129,6 +136,7 @@ private:
     QPointF m_SizerPressPos;
     QSizeF m_PressSize;
     QPixmap m_OriginalPixmap;
+    QPixmap m_PrintPicture;
     mutable QByteArray m_SourcePng;
     bool m_ScaleLocked;
     bool m_ItemVisible;

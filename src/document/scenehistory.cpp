@@ -45,8 +45,13 @@ SceneHistory::~SceneHistory()
 
 void SceneHistory::followStack()
 {
-    if (!m_Restoring)
-        m_Scene.m_Modified = !m_Stack->isClean();
+    if (m_Restoring)
+        return;
+    const bool modified = !m_Stack->isClean();
+    if (m_Scene.m_Modified == modified)
+        return;
+    m_Scene.m_Modified = modified;
+    emit m_Scene.modifiedChanged(modified);
 }
 
 ItemHandle SceneHistory::handleOf(QGraphicsItem *p_Item)

@@ -464,8 +464,7 @@ bool saveProject(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error
 {
     if (!writeParts(p_Path, p_Scene.saveToXmlParts(), p_Error))
         return false;
-    // The document as saved is the one undoing and redoing back to leaves unmodified.
-    p_Scene.setModyfied(false);
     p_Scene.m_FileName = p_Path;
+    p_Scene.setModyfied(false);
     return true;
 }
