@@ -179,6 +179,7 @@ private:
     void writePaperCatalogue();
     void buildUndoRedo();
     void showUndoRedoState();
+    void showRowState(ListItemWidget *p_Row);
 
     // mainwindow_edit.cpp
     QAction *makeAction(const char *p_Name, const QString &p_Text, const QString &p_Icon,
