@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QRadioButton>
+#include <QStatusBar>
 
 namespace {
 QString projectFilter()
@@ -104,7 +105,14 @@ void MainWindow::closeEvent(QCloseEvent *p_Event)
 bool MainWindow::openProject(const QString &p_FileName, bool p_AddToRecent)
 {
     QString error;
-    if (!loadProject(*m_Scene, p_FileName, &error)) {
+    QStringList refused;
+    const auto outsideFiles = [&](const QString &p_Path) {
+        const bool allowed = m_Prompts.outsideFile(this, QDir::toNativeSeparators(p_Path));
+        if (!allowed)
+            refused.append(QDir::toNativeSeparators(p_Path));
+        return allowed;
+    };
+    if (!loadProject(*m_Scene, p_FileName, &error, outsideFiles)) {
         m_Prompts.warning(this, tr("Open project"),
                           tr("\"%1\" could not be opened.\r\nReason: %2.\r\nThe brochure was not "
                              "changed.")
@@ -112,6 +120,9 @@ bool MainWindow::openProject(const QString &p_FileName, bool p_AddToRecent)
         return false;
     }
     showDocumentState();
+    if (!refused.isEmpty())
+        statusBar()->showMessage(tr("Pictures outside the project's folder were not read: %1")
+                                     .arg(refused.join(QStringLiteral(", "))));
     if (p_AddToRecent) {
         m_FileMenu->addLastFile(p_FileName);
         m_FileMenu->updateLastFiles();

@@ -44,6 +44,8 @@ QString helpText()
                "                             PDF or SVG; EXT is one of %2\n"
                "\n"
                "Options:\n"
+               "  --allow-outside-files      read pictures the project names outside its own\n"
+               "                             folder (refused by default)\n"
                "  -h, --help                 show this help and exit\n"
                "  --version                  show the version and exit\n"
                "\n"
@@ -71,10 +73,12 @@ int fileError(QIODevice &p_Err, const QString &p_File, const QString &p_Reason)
     return CliFileError;
 }
 
-// A number as a project file stores it, so that the summary says what the file says.
-QJsonValue stored(double p_Value)
+// A number as the loaded document holds it. QJsonDocument writes a double in its shortest form
+// that reads back to the same value; rounding it to the six digits a file keeps first made the
+// summary say 1234570 for an item at 1234567.
+QJsonValue held(double p_Value)
 {
-    return QString::number(p_Value, 'g', 6).toDouble();
+    return p_Value;
 }
 
 QJsonObject textJson(const BrochureTextItem &p_Item)
@@ -82,12 +86,12 @@ QJsonObject textJson(const BrochureTextItem &p_Item)
     const QRectF rect = p_Item.boundingRect();
     return { { QStringLiteral("kind"), QStringLiteral("text") },
              { QStringLiteral("text"), p_Item.toPlainText() },
-             { QStringLiteral("x"), stored(p_Item.scenePos().x()) },
-             { QStringLiteral("y"), stored(p_Item.scenePos().y()) },
-             { QStringLiteral("width"), stored(rect.width() * p_Item.scale()) },
-             { QStringLiteral("height"), stored(rect.height() * p_Item.scale()) },
-             { QStringLiteral("scale"), stored(p_Item.scale()) },
-             { QStringLiteral("opacity"), stored(p_Item.opacity()) },
+             { QStringLiteral("x"), held(p_Item.scenePos().x()) },
+             { QStringLiteral("y"), held(p_Item.scenePos().y()) },
+             { QStringLiteral("width"), held(rect.width() * p_Item.scale()) },
+             { QStringLiteral("height"), held(rect.height() * p_Item.scale()) },
+             { QStringLiteral("scale"), held(p_Item.scale()) },
+             { QStringLiteral("opacity"), held(p_Item.opacity()) },
              { QStringLiteral("visible"), p_Item.isItemVisible() },
              { QStringLiteral("locked"), p_Item.isScaleLocked() },
              { QStringLiteral("name"), p_Item.itemName() },
@@ -100,11 +104,11 @@ QJsonObject imageJson(const PixmapItem &p_Item)
     const QRectF rect = p_Item.boundingRect();
     const QSize source = p_Item.originalPixmap().size();
     return { { QStringLiteral("kind"), QStringLiteral("image") },
-             { QStringLiteral("x"), stored(p_Item.scenePos().x()) },
-             { QStringLiteral("y"), stored(p_Item.scenePos().y()) },
-             { QStringLiteral("width"), stored(rect.width()) },
-             { QStringLiteral("height"), stored(rect.height()) },
-             { QStringLiteral("opacity"), stored(p_Item.opacity()) },
+             { QStringLiteral("x"), held(p_Item.scenePos().x()) },
+             { QStringLiteral("y"), held(p_Item.scenePos().y()) },
+             { QStringLiteral("width"), held(rect.width()) },
+             { QStringLiteral("height"), held(rect.height()) },
+             { QStringLiteral("opacity"), held(p_Item.opacity()) },
              { QStringLiteral("visible"), p_Item.isItemVisible() },
              { QStringLiteral("locked"), p_Item.isScaleLocked() },
              { QStringLiteral("name"), p_Item.itemName() },
@@ -135,9 +139,13 @@ QJsonValue paperJson(BrochureScene &p_Scene)
         return QJsonValue::Null;
     const Paper *paper = p_Scene.getPaper(p_Scene.currentPaper());
     return QJsonObject { { QStringLiteral("name"), paper->m_Name },
-                         { QStringLiteral("width"), stored(paper->m_Size.width()) },
-                         { QStringLiteral("height"), stored(paper->m_Size.height()) } };
+                         { QStringLiteral("width"), held(paper->m_Size.width()) },
+                         { QStringLiteral("height"), held(paper->m_Size.height()) } };
 }
+
+// Whether pictures that a project names outside its own folder are read
+// (--allow-outside-files).
+bool g_AllowOutsideFiles = false;
 
 // The scene knows the papers the editor offers, so a project naming one of them selects it
 // rather than adding a copy.
@@ -145,7 +153,17 @@ bool load(BrochureScene &p_Scene, const QString &p_Path, QIODevice &p_Err)
 {
     addCataloguePapers(p_Scene, readPaperCatalogue());
     QString error;
-    if (loadProject(p_Scene, p_Path, &error))
+    // Nobody is there to ask: a project from someone else must not carry a private picture of
+    // this machine into what the tool writes, unless the caller said so.
+    const auto outsideFiles = [&](const QString &p_File) {
+        if (!g_AllowOutsideFiles)
+            write(p_Err,
+                  QStringLiteral("%1: %2: the picture \"%3\" lies outside the project's folder "
+                                 "and was not read; give --allow-outside-files to read it\n")
+                      .arg(program(), p_Path, p_File));
+        return g_AllowOutsideFiles;
+    };
+    if (loadProject(p_Scene, p_Path, &error, outsideFiles))
         return true;
     fileError(p_Err, p_Path, error);
     return false;
@@ -200,6 +218,7 @@ int exportSide(const QString &p_Input, const QString &p_Output, SideType p_Side,
 
 int runCli(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
 {
+    g_AllowOutsideFiles = false;
     QStringList positional;
     QString side;
     bool sideGiven = false;
@@ -214,7 +233,9 @@ int runCli(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
                   QStringLiteral("%1 %2\n").arg(program(), QCoreApplication::applicationVersion()));
             return CliSuccess;
         }
-        if (argument == QLatin1String("--side")) {
+        if (argument == QLatin1String("--allow-outside-files")) {
+            g_AllowOutsideFiles = true;
+        } else if (argument == QLatin1String("--side")) {
             if (i + 1 == p_Arguments.size())
                 return usageError(p_Err, QStringLiteral("--side needs a value: inside or outside"));
             side = p_Arguments.at(++i);

@@ -9,8 +9,6 @@
 #include <QSizeF>
 #include <QString>
 
-#include <memory>
-
 class BrochureItem;
 class BrochureTextItem;
 class Paper;
@@ -40,29 +38,6 @@ public:
     QList<BrochureTextItem *> textItems() const { return m_TextItems; }
     QList<PixmapItem *> imageItems() const { return m_ImageItems; }
     QList<QGraphicsItem *> selectedInOrder() const { return m_SelectedItems; }
-    // loadFromXML in two steps, for a caller that replaces the document only by a text that reads
-    // whole: prepareXML reads the text through without touching the document (and starts decoding
-    // its pictures on every core), telling whether it met an XML error; applyPreparedXML then does
-    // what loadFromXML does with that text.
-    struct PreparedXml;
-    struct PictureSections; // the reader's own
-    std::shared_ptr<PreparedXml> prepareXML(const QString &p_XML, bool *p_ReadWhole);
-    // The same from the text's UTF-8 bytes: its pictures then never become UTF-16 text at all.
-    std::shared_ptr<PreparedXml> prepareXmlUtf8(const QByteArray &p_Utf8, bool *p_ReadWhole);
-    // The same from UTF-8 text handed over in pieces as it is made (a project file is inflated in
-    // steps). Each picture's text becomes the bytes it encodes as it arrives, and a picture's
-    // decoding starts as soon as its text is complete, so the whole text is never held at once and
-    // the pictures decode while the rest is still being inflated. The text ends at its first zero
-    // byte; piecesText gives back all of it, as it was handed over.
-    struct Utf8Pieces;
-    static std::shared_ptr<Utf8Pieces> startUtf8Pieces();
-    // How long the whole text is said to be; only a hint, so that a picture's bytes get their room
-    // at once instead of growing step by step.
-    static void expectUtf8Size(Utf8Pieces &p_Pieces, qint64 p_Size);
-    static void addUtf8Piece(Utf8Pieces &p_Pieces, const char *p_Data, int p_Size);
-    static QByteArray piecesText(Utf8Pieces &p_Pieces);
-    std::shared_ptr<PreparedXml> prepareXmlUtf8(Utf8Pieces &p_Pieces, bool *p_ReadWhole);
-    void applyPreparedXML(const PreparedXml &p_Prepared);
     // saveToXML().toUtf8() as stretches that alternate between markup (even indices) and the PNG
     // bytes of a picture (odd indices), which the text holds in Base64: a camera picture's Base64
     // as UTF-16 text would be tens of megabytes, copied and converted several times over, and the
@@ -92,10 +67,10 @@ public slots:
     void setModyfied();
 
     QString saveToXML();
+    // Reads as a project file is read (projectreader.h), from the text's UTF-8 bytes. The text
+    // comes from no file, so pictures named by file are read only by an absolute name inside no
+    // folder: none.
     void loadFromXML(QString p_XML);
-    // Where loadFromXML looks for pictures that a project names by a relative file name; empty
-    // when the text comes from no file, and then such names find nothing.
-    void setProjectFolder(const QString &p_Folder);
 
     BrochureTextItem *addText(QString p_Text);
     PixmapItem *addImage(QString p_FileName);
@@ -144,11 +119,12 @@ protected:
     void drawForeground(QPainter *p_Painter, const QRectF &p_Rect) override;
 
 private:
+    // The reader builds the document it read through the scene's own members.
+    friend class ProjectReader;
+
     // The XML text; with p_Pictures given, each picture's CDATA is left empty and its item listed
     // instead, in the order of the sections.
     QString xmlText(QList<PixmapItem *> *p_Pictures);
-    std::shared_ptr<PreparedXml> prepare(std::shared_ptr<PictureSections> p_Taken,
-                                         bool *p_ReadWhole);
     template <typename Item> void connectItem(Item *p_Item);
     void placeOnShownFace(QGraphicsItem *p_Item);
     void showItem(QGraphicsItem *p_Item);
@@ -166,5 +142,4 @@ private:
     QColor m_OutsideColor;
     int m_CurrentPaper;
     bool m_Exporting;
-    QString m_ProjectFolder;
 };

@@ -2,6 +2,7 @@
 
 #include "brochurescene.h"
 #include "projectdeflate.h"
+#include "projectreader.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -425,20 +426,20 @@ bool writeProjectFile(const QString &p_Path, const QString &p_Xml, QString *p_Er
     return writeFileBytes(p_Path, deflateProjectText(utf8), p_Error);
 }
 
-bool loadProject(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
+bool loadProject(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error,
+                 const std::function<bool(const QString &p_Path)> &p_OutsideFiles)
 {
     // The text goes to the reader as it is inflated: the pictures start decoding while the rest of
     // the file is still being read, and only their bytes are kept, never their text.
-    std::shared_ptr<BrochureScene::Utf8Pieces> pieces = BrochureScene::startUtf8Pieces();
+    ProjectReader reader;
     bool empty = true;
     const TextSink sink = [&](const char *p_Data, int p_Size) {
         if (empty)
             empty = p_Data[0] == 0;
-        BrochureScene::addUtf8Piece(*pieces, p_Data, p_Size);
+        reader.addUtf8(p_Data, p_Size);
     };
     // The length the header claims is a hint for how much room a picture's bytes may need.
-    const LengthSink length
-        = [&pieces](quint32 p_Length) { BrochureScene::expectUtf8Size(*pieces, p_Length); };
+    const LengthSink length = [&reader](quint32 p_Length) { reader.expectSize(p_Length); };
     if (!readProjectFilePieces(p_Path, sink, p_Error, length))
         return false;
     if (empty)
@@ -446,16 +447,11 @@ bool loadProject(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error
     // One reading of the text serves both the check and the load: a text the reader went through
     // without an XML error is one the check takes. The reader also stops inside an IMAGE that holds
     // an element, which the check allows, so when it stopped the check decides and says why.
-    bool readWhole = false;
-    const std::shared_ptr<BrochureScene::PreparedXml> prepared
-        = p_Scene.prepareXmlUtf8(*pieces, &readWhole);
-    if (!readWhole
-        && !checkProjectText(QString::fromUtf8(BrochureScene::piecesText(*pieces)), p_Error))
+    if (!reader.read() && !checkProjectText(QString::fromUtf8(reader.text()), p_Error))
         return false;
-    pieces.reset();
-    p_Scene.setProjectFolder(QFileInfo(p_Path).absolutePath());
-    p_Scene.applyPreparedXML(*prepared);
-    p_Scene.setProjectFolder(QString());
+    reader.setProjectFolder(QFileInfo(p_Path).absolutePath());
+    reader.setOutsideFiles(p_OutsideFiles);
+    reader.apply(p_Scene);
     p_Scene.m_FileName = p_Path;
     return true;
 }
