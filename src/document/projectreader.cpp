@@ -418,7 +418,7 @@ void ProjectReader::apply(BrochureScene &p_Scene)
     // changes: the question may run an event loop, which must not show a half-read document.
     QHash<QString, bool> outsideFiles; // by path: whether it may be read
     for (const Element &element : reading.m_Elements) {
-        if (element.m_Name != QLatin1String("IMAGE") || !element.m_Picture.result().m_Png.isEmpty())
+        if (element.m_Name != QLatin1String("IMAGE"))
             continue;
         const QString path = pictureFilePath(
             element.m_Attributes.value(QLatin1String("FILE")).toString(), reading.m_ProjectFolder);
@@ -426,6 +426,11 @@ void ProjectReader::apply(BrochureScene &p_Scene)
         const QString file = QFileInfo(path).canonicalFilePath();
         if (path.isEmpty() || outsideFiles.contains(file)
             || insideProjectFolder(path, reading.m_ProjectFolder))
+            continue;
+        // Only a picture without data of its own is read from its file. The name is looked at
+        // first: the program's own files name no file that exists, so an open of one never waits
+        // here for a decoding.
+        if (!element.m_Picture.result().m_Png.isEmpty())
             continue;
         outsideFiles.insert(file, reading.m_OutsideFiles && reading.m_OutsideFiles(file));
     }
