@@ -104,6 +104,7 @@ void MainWindow::closeEvent(QCloseEvent *p_Event)
 
 bool MainWindow::openProject(const QString &p_FileName, bool p_AddToRecent)
 {
+    statusBar()->clearMessage(); // a message about the document before is no longer true
     QString error;
     QStringList refused;
     const auto outsideFiles = [&](const QString &p_Path) {

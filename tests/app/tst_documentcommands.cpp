@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -529,6 +530,9 @@ void tst_DocumentCommands::picturesOutsideTheProjectAreAskedFor()
     QCOMPARE(shownSize(1), agree ? QSize(17, 13) : QSize(0, 0));
     QCOMPARE(shownSize(2), agree ? QSize(17, 13) : QSize(0, 0));
     const QString status = fixture.window().statusBar()->currentMessage();
+    // Shown where the link that fills the status bar was.
+    const QString shown = fixture.find<QLabel>("link_label")->text();
+    QCOMPARE(shown.contains(QLatin1String("outside the project's folder")), !agree);
     if (agree) {
         QVERIFY2(status.isEmpty(), qPrintable(status));
     } else {
