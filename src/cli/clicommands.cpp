@@ -143,25 +143,23 @@ QJsonValue paperJson(BrochureScene &p_Scene)
                          { QStringLiteral("height"), held(paper->m_Size.height()) } };
 }
 
-// Whether pictures that a project names outside its own folder are read
-// (--allow-outside-files).
-bool g_AllowOutsideFiles = false;
-
 // The scene knows the papers the editor offers, so a project naming one of them selects it
 // rather than adding a copy.
-bool load(BrochureScene &p_Scene, const QString &p_Path, QIODevice &p_Err)
+// p_AllowOutside: whether pictures the project names outside its own folder are read
+// (--allow-outside-files).
+bool load(BrochureScene &p_Scene, const QString &p_Path, QIODevice &p_Err, bool p_AllowOutside)
 {
     addCataloguePapers(p_Scene, readPaperCatalogue());
     QString error;
     // Nobody is there to ask: a project from someone else must not carry a private picture of
     // this machine into what the tool writes, unless the caller said so.
     const auto outsideFiles = [&](const QString &p_File) {
-        if (!g_AllowOutsideFiles)
+        if (!p_AllowOutside)
             write(p_Err,
                   QStringLiteral("%1: %2: the picture \"%3\" lies outside the project's folder "
                                  "and was not read; give --allow-outside-files to read it\n")
                       .arg(program(), p_Path, p_File));
-        return g_AllowOutsideFiles;
+        return p_AllowOutside;
     };
     if (loadProject(p_Scene, p_Path, &error, outsideFiles))
         return true;
@@ -169,10 +167,10 @@ bool load(BrochureScene &p_Scene, const QString &p_Path, QIODevice &p_Err)
     return false;
 }
 
-int info(const QString &p_Path, QIODevice &p_Out, QIODevice &p_Err)
+int info(const QString &p_Path, QIODevice &p_Out, QIODevice &p_Err, bool p_AllowOutside)
 {
     BrochureScene scene;
-    if (!load(scene, p_Path, p_Err))
+    if (!load(scene, p_Path, p_Err, p_AllowOutside))
         return CliFileError;
     const QJsonObject summary { { QStringLiteral("paper"), paperJson(scene) },
                                 { QStringLiteral("inside"), sideJson(scene, Inside) },
@@ -191,10 +189,10 @@ int xml(const QString &p_Path, QIODevice &p_Out, QIODevice &p_Err)
     return CliSuccess;
 }
 
-int resave(const QString &p_Input, const QString &p_Output, QIODevice &p_Err)
+int resave(const QString &p_Input, const QString &p_Output, QIODevice &p_Err, bool p_AllowOutside)
 {
     BrochureScene scene;
-    if (!load(scene, p_Input, p_Err))
+    if (!load(scene, p_Input, p_Err, p_AllowOutside))
         return CliFileError;
     QString error;
     if (!saveProject(scene, p_Output, &error))
@@ -202,10 +200,11 @@ int resave(const QString &p_Input, const QString &p_Output, QIODevice &p_Err)
     return CliSuccess;
 }
 
-int exportSide(const QString &p_Input, const QString &p_Output, SideType p_Side, QIODevice &p_Err)
+int exportSide(const QString &p_Input, const QString &p_Output, SideType p_Side, QIODevice &p_Err,
+               bool p_AllowOutside)
 {
     BrochureScene scene;
-    if (!load(scene, p_Input, p_Err))
+    if (!load(scene, p_Input, p_Err, p_AllowOutside))
         return CliFileError;
     scene.switchSide(p_Side);
     QString error;
@@ -218,7 +217,7 @@ int exportSide(const QString &p_Input, const QString &p_Output, SideType p_Side,
 
 int runCli(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
 {
-    g_AllowOutsideFiles = false;
+    bool allowOutside = false;
     QStringList positional;
     QString side;
     bool sideGiven = false;
@@ -234,7 +233,7 @@ int runCli(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
             return CliSuccess;
         }
         if (argument == QLatin1String("--allow-outside-files")) {
-            g_AllowOutsideFiles = true;
+            allowOutside = true;
         } else if (argument == QLatin1String("--side")) {
             if (i + 1 == p_Arguments.size())
                 return usageError(p_Err, QStringLiteral("--side needs a value: inside or outside"));
@@ -266,14 +265,15 @@ int runCli(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
         return usageError(p_Err, QStringLiteral("--side belongs to the export command"));
 
     if (command == QLatin1String("info"))
-        return expect(1, QStringLiteral("one project file")) ? info(positional.at(0), p_Out, p_Err)
-                                                             : CliUsageError;
+        return expect(1, QStringLiteral("one project file"))
+            ? info(positional.at(0), p_Out, p_Err, allowOutside)
+            : CliUsageError;
     if (command == QLatin1String("xml"))
         return expect(1, QStringLiteral("one project file")) ? xml(positional.at(0), p_Out, p_Err)
                                                              : CliUsageError;
     if (command == QLatin1String("resave"))
         return expect(2, QStringLiteral("an input and an output project file"))
-            ? resave(positional.at(0), positional.at(1), p_Err)
+            ? resave(positional.at(0), positional.at(1), p_Err, allowOutside)
             : CliUsageError;
     if (command == QLatin1String("export")) {
         if (!expect(2, QStringLiteral("a project file and an output file")))
@@ -293,7 +293,7 @@ int runCli(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
                 QStringLiteral("cannot export to '%1': the output's suffix "
                                "must be one of %2")
                     .arg(positional.at(1), ExportSuffixes.join(QStringLiteral(", "))));
-        return exportSide(positional.at(0), positional.at(1), face, p_Err);
+        return exportSide(positional.at(0), positional.at(1), face, p_Err, allowOutside);
     }
     return usageError(p_Err, QStringLiteral("unknown command '%1'").arg(command));
 }
