@@ -68,8 +68,8 @@ public slots:
 
     QString saveToXML();
     // Reads as a project file is read (projectreader.h), from the text's UTF-8 bytes. The text
-    // comes from no file, so pictures named by file are read only by an absolute name inside no
-    // folder: none.
+    // comes from no file: a picture it names by a relative file name finds nothing, and one named
+    // by an absolute name lies in no project's folder and is not read.
     void loadFromXML(QString p_XML);
 
     BrochureTextItem *addText(QString p_Text);
