@@ -150,6 +150,16 @@ QByteArray blackPng(quint32 p_Width, quint32 p_Height)
         + pngChunk("IDAT", compressed) + pngChunk("IEND", QByteArray());
 }
 
+// The scene read from p_Saved is saved as p_Saved, and so is the scene read from that.
+void checkSavesAgainAs(BrochureScene &p_Read, const QString &p_Saved)
+{
+    const QString again = p_Read.saveToXML();
+    QCOMPARE(again, p_Saved);
+    BrochureScene second;
+    second.loadFromXML(again);
+    QCOMPARE(second.saveToXML(), p_Saved);
+}
+
 // Reads UTF-8 text into the scene as an opened file hands it over, in pieces of p_PieceSize bytes;
 // says whether the text read whole, and gives back the text the reader kept.
 bool readInPieces(BrochureScene &p_Scene, const QByteArray &p_Utf8, int p_PieceSize,
@@ -550,11 +560,7 @@ void tst_ProjectXml::resavedTextIsTheSameText()
         QCOMPARE(textAt(first, Inside, 0)->scale(), 1.0);
     else
         QVERIFY(qAbs(textAt(first, Inside, 0)->scale() - scale) < 1e-5 * scale);
-    const QString again = first.saveToXML();
-    QCOMPARE(again, saved);
-    BrochureScene second;
-    second.loadFromXML(again);
-    QCOMPARE(second.saveToXML(), saved);
+    checkSavesAgainAs(first, saved);
 }
 
 void tst_ProjectXml::resavedPictureIsTheSamePicture_data()
@@ -604,11 +610,7 @@ void tst_ProjectXml::resavedPictureIsTheSamePicture()
     BrochureScene first;
     first.loadFromXML(saved);
     QCOMPARE(imageAt(first, Inside, 0)->boundingRect().size(), shown);
-    const QString again = first.saveToXML();
-    QCOMPARE(again, saved);
-    BrochureScene second;
-    second.loadFromXML(again);
-    QCOMPARE(second.saveToXML(), saved);
+    checkSavesAgainAs(first, saved);
 }
 
 void tst_ProjectXml::savingKeepsThePictureBytes()
