@@ -43,6 +43,8 @@ SIZES = [
     ("save file size", "save_plexafold", "save_zlib9TextFloor", "bytes", 1.02),
     ("export PNG file size", "export_inProcessPng", "export_qimageSaveFloor", "bytes", 1.25),
     ("peak memory, brochure open", "memory_plexafold", "memory_floor", "peak_bytes", 1.5),
+    ("peak memory, 200 undoable steps", "memory_plexafoldSteps", "memory_plexafold", "peak_bytes",
+     1.05),
     ("peak memory, floor without OpenGL", "memory_plexafold", "memory_floorNoGl", "peak_bytes",
      None),
     ("peak memory, Inkscape exporting", "memory_inkscapeExport", "memory_floor", "peak_bytes",

@@ -63,6 +63,8 @@ bool MainWindow::saveDocument(bool p_NewName)
                               .arg(shownPath(name), error));
         return false;
     }
+    updateWindowTitle();
+    statusBar()->showMessage(tr("Saved %1").arg(documentName()), 8000);
     return true;
 }
 
@@ -121,6 +123,8 @@ bool MainWindow::openProject(const QString &p_FileName, bool p_AddToRecent)
         return false;
     }
     showDocumentState();
+    updateWindowTitle();
+    fitSheet();
     if (!refused.isEmpty())
         statusBar()->showMessage(tr("Pictures outside the project's folder were not read: %1")
                                      .arg(refused.join(QStringLiteral(", "))));
@@ -198,8 +202,11 @@ void MainWindow::newClicked(QPagedPaintDevice::PageSize p_Size, Qt::Orientation 
         m_Scene->selectPaperSize(shown);
 
     m_Scene->setOrientation(p_Orientation);
-    m_Scene->m_Modified = false;
+    // The new document is where its history starts.
+    m_Scene->resetHistory();
     showDocumentState();
+    updateWindowTitle();
+    fitSheet();
 }
 
 void MainWindow::showDocumentState()

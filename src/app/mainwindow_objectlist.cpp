@@ -6,6 +6,7 @@
 #include "colorlisteditor.h"
 #include "listitemwidget.h"
 #include "pixmapitem.h"
+#include "scenechange.h"
 #include "ui_mainwindow.h"
 
 #include <QByteArray>
@@ -24,6 +25,7 @@ void MainWindow::addRow(int p_Number, QGraphicsItem *p_Item, bool p_Inside, bool
     connect(row, &ListItemWidget::moveItemToOutside, m_Scene, &BrochureScene::moveItemToOutside);
     connect(row, qOverload<QGraphicsItem *, bool>(&ListItemWidget::setItemVisible), m_Scene,
             &BrochureScene::setItemVisible);
+    connect(row, &ListItemWidget::renameItem, this, &MainWindow::renameItem);
     m_ItemWidgets.append(row);
     listItem->setSizeHint(QSize(100, 33));
     ui->object_list->setItemWidget(listItem, row);
@@ -39,8 +41,11 @@ void MainWindow::selectRowsOf(QGraphicsItem *p_Item, bool p_Selected)
 
 void MainWindow::addTextClicked()
 {
+    // Added, placed and selected: one step.
+    const SceneChange change(m_Scene, tr("Add text"));
     BrochureTextItem *text = m_Scene->addText(QString());
-    addRow(m_ItemWidgets.size(), text, m_Scene->isInside(), false);
+    placeInPanel(text);
+    showAddedItems({ text });
 }
 
 void MainWindow::browseForImage()
@@ -60,9 +65,11 @@ void MainWindow::browseForImage()
                               .arg(QDir::toNativeSeparators(fileName)));
         return;
     }
+    const SceneChange change(m_Scene, tr("Add picture"));
     PixmapItem *image = m_Scene->addImage(picture);
     image->prepareSourcePng(png);
-    addRow(m_ItemWidgets.size(), image, m_Scene->isInside(), true);
+    placeInPanel(image);
+    showAddedItems({ image });
 }
 
 void MainWindow::fillItemList()

@@ -7,6 +7,7 @@
 #include "colorlisteditor.h"
 #include "pixmapitem.h"
 #include "qribbontabs.h"
+#include "scenechange.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -180,6 +181,7 @@ void MainWindow::currentFontChanged(QFont p_Font)
 {
     if (m_Updating || !m_SelectedText)
         return;
+    const SceneChange change(m_Scene, QString(), SceneChange::FontFamily);
     // Only the family: size, weight and the other attributes are the item's own.
     QFont font = m_SelectedText->font();
     font.setFamily(p_Font.family());
@@ -190,6 +192,7 @@ void MainWindow::fontSizeChanged(QString p_Size)
 {
     if (m_Updating || !m_SelectedText)
         return;
+    const SceneChange change(m_Scene, QString(), SceneChange::FontSize);
     // Text that forms no number asks for size 0, which QFont refuses: the item keeps its size.
     QFont font = m_SelectedText->font();
     font.setPixelSize(p_Size.toInt());
@@ -254,6 +257,7 @@ void MainWindow::scaleImageToFill()
     if (picture.isEmpty() || sheet.isEmpty())
         return;
     m_Updating = true;
+    const SceneChange change(m_Scene);
     // The picture covers the whole sheet. With its proportions kept it is scaled until the sheet
     // has no uncovered edge and centred, so equal parts overhang on either side; without them it
     // takes the sheet's size exactly.
@@ -313,6 +317,7 @@ void MainWindow::resizeImageW(double p_Value)
     if (m_Updating || !image)
         return;
     m_Updating = true;
+    const SceneChange change(m_Scene, QString(), SceneChange::PictureWidth);
     if (ui->lock_image_scale->isChecked()) {
         image->scaleToWidth(int(p_Value));
         showValue(ui->image_h_box, image->boundingRect().height());
@@ -328,6 +333,7 @@ void MainWindow::resizeImageH(double p_Value)
     if (m_Updating || !image)
         return;
     m_Updating = true;
+    const SceneChange change(m_Scene, QString(), SceneChange::PictureHeight);
     if (ui->lock_image_scale->isChecked()) {
         image->scaleToHeight(int(p_Value));
         showValue(ui->image_w_box, image->boundingRect().width());
@@ -343,6 +349,7 @@ void MainWindow::resizeTextW(double p_Value)
     if (m_Updating || !text || !ui->lock_text_scale->isChecked())
         return;
     m_Updating = true;
+    const SceneChange change(m_Scene, QString(), SceneChange::TextWidth);
     text->resetTransform();
     text->setScale(p_Value / text->boundingRect().width());
     showValue(ui->text_h_box, text->scale() * text->boundingRect().height());
@@ -355,6 +362,7 @@ void MainWindow::resizeTextH(double p_Value)
     if (m_Updating || !text || !ui->lock_text_scale->isChecked())
         return;
     m_Updating = true;
+    const SceneChange change(m_Scene, QString(), SceneChange::TextHeight);
     text->resetTransform();
     text->setScale(p_Value / text->boundingRect().height());
     showValue(ui->text_w_box, text->scale() * text->boundingRect().width());

@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QString>
 
 #include <functional>
@@ -46,5 +48,15 @@ struct Prompts
     FileName saveFileName = [](QWidget *p_Parent, const QString &p_Caption,
                                const QString &p_Directory, const QString &p_Filter) {
         return QFileDialog::getSaveFileName(p_Parent, p_Caption, p_Directory, p_Filter);
+    };
+    // The print preview, whose print button leads to the system's print dialog; p_Paint draws
+    // the pages on whatever printer it is given.
+    using PrintPreview = std::function<void(QWidget *p_Parent, QPrinter &p_Printer,
+                                            const std::function<void(QPrinter *)> &p_Paint)>;
+    PrintPreview printPreview = [](QWidget *p_Parent, QPrinter &p_Printer,
+                                   const std::function<void(QPrinter *)> &p_Paint) {
+        QPrintPreviewDialog preview(&p_Printer, p_Parent);
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, p_Paint);
+        preview.exec();
     };
 };

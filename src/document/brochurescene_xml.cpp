@@ -32,49 +32,75 @@ void BrochureScene::loadFromXML(QString p_XML)
     reader.apply(*this);
 }
 
+namespace {
+// A written text cut into stretches that alternate between markup (even indices) and the PNG bytes
+// of the pictures listed, in the order they were written.
+QList<QByteArray> partsOf(const QByteArray &p_Skeleton, const QList<PixmapItem *> &p_Pictures)
+{
+    // Attribute values have their angle brackets escaped, so the only CDATA openings in the
+    // skeleton are the pictures' own, in the order they were written.
+    static const QByteArray Open("<![CDATA[");
+    QList<QByteArray> parts;
+    int from = 0;
+    for (const PixmapItem *picture : p_Pictures) {
+        const int section = p_Skeleton.indexOf(Open, from) + Open.size();
+        parts << p_Skeleton.mid(from, section - from) << picture->sourcePng();
+        from = section;
+    }
+    parts << p_Skeleton.mid(from);
+    return parts;
+}
+
+QByteArray joinedParts(const QByteArray &p_Skeleton, const QList<PixmapItem *> &p_Pictures)
+{
+    QByteArray utf8;
+    const QList<QByteArray> parts = partsOf(p_Skeleton, p_Pictures);
+    for (int i = 0; i < parts.size(); ++i)
+        utf8 += i % 2 == 0 ? parts.at(i) : parts.at(i).toBase64();
+    return utf8;
+}
+} // namespace
+
 QString BrochureScene::saveToXML()
 {
     return xmlText(nullptr);
+}
+
+QByteArray BrochureScene::itemsToXmlUtf8(const QList<QGraphicsItem *> &p_Items)
+{
+    QList<PixmapItem *> pictures;
+    const QByteArray skeleton = xmlText(&pictures, &p_Items).toUtf8();
+    return joinedParts(skeleton, pictures);
 }
 
 QList<QByteArray> BrochureScene::saveToXmlParts()
 {
     QList<PixmapItem *> pictures;
     const QByteArray skeleton = xmlText(&pictures).toUtf8();
-    // Attribute values have their angle brackets escaped, so the only CDATA openings in the
-    // skeleton are the pictures' own, in the order they were written.
-    static const QByteArray Open("<![CDATA[");
-    QList<QByteArray> parts;
-    int from = 0;
-    for (const PixmapItem *picture : pictures) {
-        const int section = skeleton.indexOf(Open, from) + Open.size();
-        parts << skeleton.mid(from, section - from) << picture->sourcePng();
-        from = section;
-    }
-    parts << skeleton.mid(from);
-    return parts;
+    return partsOf(skeleton, pictures);
 }
 
 QByteArray BrochureScene::saveToXmlUtf8()
 {
-    QByteArray utf8;
-    const QList<QByteArray> parts = saveToXmlParts();
-    for (int i = 0; i < parts.size(); ++i)
-        utf8 += i % 2 == 0 ? parts.at(i) : parts.at(i).toBase64();
-    return utf8;
+    QList<PixmapItem *> pictures;
+    const QByteArray skeleton = xmlText(&pictures).toUtf8();
+    return joinedParts(skeleton, pictures);
 }
 
-QString BrochureScene::xmlText(QList<PixmapItem *> *p_Pictures)
+QString BrochureScene::xmlText(QList<PixmapItem *> *p_Pictures,
+                               const QList<QGraphicsItem *> *p_Only)
 {
     QString xml;
     QXmlStreamWriter writer(&xml);
     writer.setAutoFormatting(true);
     writer.writeStartDocument(QStringLiteral("1.0"));
     writer.writeStartElement(QStringLiteral("BROCHURE"));
+    if (m_BleedMm)
+        writer.writeAttribute(QStringLiteral("BLEED"), projectNumber(*m_BleedMm));
 
     // A document without a paper (just cleared, or read from a text without one) is written
     // without PAPER, so that it reads back without one instead of with an invented size.
-    if (m_CurrentPaper >= 0 && m_CurrentPaper < m_Papers.size()) {
+    if (!p_Only && m_CurrentPaper >= 0 && m_CurrentPaper < m_Papers.size()) {
         const Paper *paper = m_Papers.at(m_CurrentPaper);
         writer.writeStartElement(QStringLiteral("PAPER"));
         writer.writeAttribute(QStringLiteral("NAME"), paper->m_Name);
@@ -90,6 +116,8 @@ QString BrochureScene::xmlText(QList<PixmapItem *> *p_Pictures)
                               QString::number(static_cast<int>(p_Orientation), 10));
         writer.writeAttribute(QStringLiteral("COLOR"), p_Color.name());
         for (QGraphicsItem *item : p_Items) {
+            if (p_Only && !p_Only->contains(item))
+                continue;
             if (auto *text = dynamic_cast<BrochureTextItem *>(item)) {
                 // The displayed size: the reader scales the text back to this width.
                 const QRectF rect = text->boundingRect();

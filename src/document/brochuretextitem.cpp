@@ -141,6 +141,19 @@ void BrochureTextItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *p_Event)
     setCursor(QCursor(Qt::IBeamCursor));
 }
 
+void BrochureTextItem::stopEditing()
+{
+    setFlag(ItemIsMovable, true);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    QTextCursor cursor = textCursor();
+    cursor.clearSelection();
+    setTextCursor(cursor);
+    unsetCursor();
+    // Keys go to the view's commands again, not to a text that no longer takes them.
+    if (hasFocus())
+        clearFocus();
+}
+
 QVariant BrochureTextItem::itemChange(GraphicsItemChange p_Change, const QVariant &p_Value)
 {
     switch (p_Change) {
@@ -149,12 +162,7 @@ QVariant BrochureTextItem::itemChange(GraphicsItemChange p_Change, const QVarian
             emit itemSeleced(this);
         } else {
             emit itemDeseleced(this);
-            setFlag(ItemIsMovable, true);
-            setTextInteractionFlags(Qt::NoTextInteraction);
-            QTextCursor cursor = textCursor();
-            cursor.clearSelection();
-            setTextCursor(cursor);
-            unsetCursor();
+            stopEditing();
         }
         break;
     case ItemPositionHasChanged:

@@ -16,6 +16,10 @@ public:
     bool isScaleLocked() const { return m_ScaleLocked; }
     bool isItemVisible() const { return m_ItemVisible; }
     bool isPressed() const { return m_Pressed; }
+    // The text is being typed in (a double-click started it).
+    bool isEditing() const { return textInteractionFlags() & Qt::TextEditable; }
+    // Ends typing in the text; the item stays selected and movable.
+    void stopEditing();
 
     // QGraphicsTextItem's own setters change nothing Qt reports, so these shadow them to report the
     // change to the document; every caller holds a BrochureTextItem pointer.

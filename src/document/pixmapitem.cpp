@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QImageReader>
+#include <QPainter>
 #include <QThreadPool>
 #include <QtConcurrent>
 #include <QtGlobal>
@@ -109,6 +110,13 @@ QByteArray PixmapItem::sourcePng() const
     return m_SourcePng;
 }
 
+QByteArray PixmapItem::readySourcePng() const
+{
+    if (!m_PngCancelled)
+        return m_SourcePng;
+    return m_PngEncoding.isFinished() ? m_PngEncoding.result() : QByteArray();
+}
+
 void PixmapItem::setSourcePng(const QByteArray &p_Png)
 {
     cancelPngEncoding();
@@ -157,6 +165,25 @@ QPixmap PixmapItem::readPicture(const QString &p_FileName, QByteArray *p_Png)
         }
     }
     return QPixmap(p_FileName);
+}
+
+void PixmapItem::setPrintPicture(const QPixmap &p_Picture)
+{
+    m_PrintPicture = p_Picture;
+    update();
+}
+
+void PixmapItem::paint(QPainter *p_Painter, const QStyleOptionGraphicsItem *p_Option,
+                       QWidget *p_Widget)
+{
+    if (m_PrintPicture.isNull()) {
+        QGraphicsPixmapItem::paint(p_Painter, p_Option, p_Widget);
+        return;
+    }
+    p_Painter->setRenderHint(QPainter::SmoothPixmapTransform,
+                             transformationMode() == Qt::SmoothTransformation);
+    p_Painter->drawPixmap(QRectF(offset(), QSizeF(pixmap().size())), m_PrintPicture,
+                          QRectF(m_PrintPicture.rect()));
 }
 
 void PixmapItem::showScaled(const QPixmap &p_Pixmap)

@@ -46,6 +46,9 @@ public:
     // the GUI thread. sourcePng() waits for the worker's bytes, which are exactly the ones it
     // would have made itself.
     void prepareSourcePng(const QByteArray &p_FilePng = QByteArray());
+    // The PNG bytes when they are at hand without waiting: empty while an encoding is under way
+    // (the history records the bytes at every step and must not hold up an edit for them).
+    QByteArray readySourcePng() const;
     // The picture QPixmap(p_FileName) gives. When the file is a PNG the picture is decoded from the
     // bytes read, which p_Png then receives: the project reader decodes a picture's PNG bytes in
     // the same way, so those bytes stand for this picture exactly. Otherwise p_Png is emptied.
@@ -90,6 +93,13 @@ public slots:
     void setItemName(QString p_Value);
     void setOriginalPixmap(QPixmap p_Value);
 
+    // While set, the item draws this picture into its displayed rectangle instead of the copy
+    // scaled to 300 dots per inch: a print file embeds the picture's own pixels. A null picture
+    // returns to the displayed copy.
+    void setPrintPicture(const QPixmap &p_Picture);
+    void paint(QPainter *p_Painter, const QStyleOptionGraphicsItem *p_Option,
+               QWidget *p_Widget) override;
+
 signals:
     void itemSeleced(QGraphicsItem *p_Item);
     void itemDeseleced(QGraphicsItem *p_Item);
@@ -126,6 +136,7 @@ private:
     QPointF m_SizerPressPos;
     QSizeF m_PressSize;
     QPixmap m_OriginalPixmap;
+    QPixmap m_PrintPicture;
     mutable QByteArray m_SourcePng;
     bool m_ScaleLocked;
     bool m_ItemVisible;

@@ -12,6 +12,7 @@
 #include "pixmapitem.h"
 #include "projectlimits.h"
 #include "projectnumber.h"
+#include "scenehistory.h"
 
 #include <QColor>
 #include <QDir>
@@ -434,13 +435,47 @@ void ProjectReader::apply(BrochureScene &p_Scene)
             continue;
         outsideFiles.insert(file, reading.m_OutsideFiles && reading.m_OutsideFiles(file));
     }
+    // A document read in is where its history starts, not a row of steps.
+    p_Scene.m_History->suspend();
     p_Scene.clearScene();
+    readElements(p_Scene, outsideFiles, nullptr);
+    p_Scene.switchSide(Inside);
+    p_Scene.m_History->resume();
+    p_Scene.m_History->reset();
+    p_Scene.setModyfied(false);
+    emit p_Scene.sceneLoaded();
+}
+
+QList<QGraphicsItem *> ProjectReader::addItems(BrochureScene &p_Scene)
+{
+    read();
+    m_Reading->m_Extractor.reset();
+    QList<QGraphicsItem *> added;
+    readElements(p_Scene, QHash<QString, bool>(), &added);
+    return added;
+}
+
+void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bool> &p_OutsideFiles,
+                                 QList<QGraphicsItem *> *p_Added)
+{
+    Reading &reading = *m_Reading;
     PictureBudget pictures = reading.m_Pictures;
+    // Items added to a document (pasted) all land on the face shown, in the order they come; the
+    // text's paper and faces are the document's own business and are passed over.
+    const bool adding = p_Added != nullptr;
     for (const Element &element : reading.m_Elements) {
         const QString &name = element.m_Name;
         const QXmlStreamAttributes &attributes = element.m_Attributes;
 
-        if (name == QLatin1String("PAPER")) {
+        if (adding && name != QLatin1String("TEXT") && name != QLatin1String("IMAGE"))
+            continue;
+        if (name == QLatin1String("BROCHURE")) {
+            // A bleed that is no number or out of range is left unset, as in a file without one.
+            bool ok = false;
+            const double bleed = attributes.value(QLatin1String("BLEED")).toDouble(&ok);
+            if (ok && bleed >= 0 && bleed <= BrochureScene::MaxBleedMm)
+                p_Scene.m_BleedMm = bleed;
+        } else if (name == QLatin1String("PAPER")) {
             const QString paperName = attributes.value(QLatin1String("NAME")).toString();
             const double width = readPaperSide(attributes, QLatin1String("WIDTH"));
             const double height = readPaperSide(attributes, QLatin1String("HEIGHT"));
@@ -492,6 +527,8 @@ void ProjectReader::apply(BrochureScene &p_Scene)
                 item->resetTransform();
                 item->setScale(readTextScale(attributes, natural));
             }
+            if (adding)
+                p_Added->append(item);
         } else if (name == QLatin1String("IMAGE")) {
             const QString file = attributes.value(QLatin1String("FILE")).toString();
             const double width = readNumber(attributes, QLatin1String("WIDTH"));
@@ -503,9 +540,14 @@ void ProjectReader::apply(BrochureScene &p_Scene)
                 item = p_Scene.addImage(QPixmap::fromImage(std::move(picture.m_Image)));
                 // Kept as read, so saving again writes exactly these bytes.
                 item->setSourcePng(picture.m_Png);
+            } else if (adding) {
+                // Added items carry their pictures; one without would be an empty frame, and a
+                // name of a file on this computer is not for pasted data to open.
+                continue;
             } else {
                 const QString path = pictureFilePath(file, reading.m_ProjectFolder);
-                const bool allowed = outsideFiles.value(QFileInfo(path).canonicalFilePath(), true);
+                const bool allowed
+                    = p_OutsideFiles.value(QFileInfo(path).canonicalFilePath(), true);
                 item = p_Scene.addImage(pictureFromFile(allowed ? path : QString(), pictures));
             }
             item->setItemVisible(readFlag(attributes, QLatin1String("VISIBLE")));
@@ -542,10 +584,8 @@ void ProjectReader::apply(BrochureScene &p_Scene)
                     && (!resized || pictures.take(width - 1, height - 1)))
                     item->scaleToSize(truncated(width), truncated(height));
             }
+            if (adding)
+                p_Added->append(item);
         }
     }
-
-    p_Scene.switchSide(Inside);
-    p_Scene.setModyfied(false);
-    emit p_Scene.sceneLoaded();
 }

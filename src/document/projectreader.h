@@ -1,10 +1,13 @@
 #pragma once
+#include <QHash>
+#include <QList>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
 class BrochureScene;
+class QGraphicsItem;
 
 // The one reader of a project's XML text, for files and for text in memory alike. The text comes
 // as UTF-8 in pieces as it is made (addUtf8), and the pictures are taken out of it and start
@@ -43,8 +46,16 @@ public:
     // Replaces the scene's document by what was read (reading first if that is still to do); the
     // document is then unmodified and shows its inside.
     void apply(BrochureScene &p_Scene);
+    // Adds the items read to the scene's face shown instead, in the text's order, above the items
+    // already there, and returns them (pasting): the text's paper and faces change nothing, and a
+    // picture the text does not carry is left out.
+    QList<QGraphicsItem *> addItems(BrochureScene &p_Scene);
 
 private:
+    // The elements read: a whole document, or with p_Added items added to the face shown.
+    void readElements(BrochureScene &p_Scene, const QHash<QString, bool> &p_OutsideFiles,
+                      QList<QGraphicsItem *> *p_Added);
+
     struct Reading;
     std::unique_ptr<Reading> m_Reading;
 };

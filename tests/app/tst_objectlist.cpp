@@ -99,9 +99,9 @@ void tst_ObjectList::rowsAreAddedInOrder()
     QCOMPARE(kindIcon(rowWidget(fixture, 0)), kindIcon(rowWidget(fixture, 2)));
     QVERIFY(kindIcon(rowWidget(fixture, 0)) != kindIcon(rowWidget(fixture, 1)));
     QCOMPARE(fixture.objectList()->visualItemRect(fixture.objectList()->item(0)).height(), 33);
-    // New items are not selected, and nor are their rows.
-    QCOMPARE(fixture.scene().selectedCount(), 0);
-    QVERIFY(selectedRows(fixture).isEmpty());
+    // A new item arrives selected, alone, and so does its row.
+    QCOMPARE(fixture.scene().selectedInOrder(), QList<QGraphicsItem *>({ second }));
+    QCOMPARE(selectedRows(fixture), QList<int>({ 2 }));
     QCOMPARE(static_cast<PixmapItem *>(picture)->originalPixmap().size(), QSize(120, 80));
     QCOMPARE(fixture.m_FileDialogs.last(),
              QStringLiteral("Open image|Images (*.png *.jpg *.jpeg *.gif *.tif *.tiff *.mng);;"
@@ -232,6 +232,8 @@ void tst_ObjectList::clickingARowSelectsItsItem()
     QGraphicsItem *picture = fixture.addImageFromRibbon(
         writePicture(fixture.m_Files, QStringLiteral("a.png"), QSize(120, 80)));
     picture->setPos(700, 500);
+    // New items arrive selected; this starts from no selection.
+    fixture.scene().deselectAll();
     fixture.ribbon()->setCurrentTab(2);
 
     fixture.clickRow(1);
@@ -294,8 +296,10 @@ void tst_ObjectList::imageFromTheListLeavesTheTextControls()
     Fixture fixture;
     QVERIFY(fixture.show());
     QGraphicsItem *text = fixture.addTextFromRibbon();
-    fixture.addImageFromRibbon(
-        writePicture(fixture.m_Files, QStringLiteral("a.png"), QSize(120, 80)));
+    // New items arrive in the same place; the picture moves off the text.
+    fixture
+        .addImageFromRibbon(writePicture(fixture.m_Files, QStringLiteral("a.png"), QSize(120, 80)))
+        ->setPos(1500, 1000);
     fixture.clickItem(text);
     fixture.clickRow(1);
     QCOMPARE(fixture.ribbon()->currentTab(), 1);

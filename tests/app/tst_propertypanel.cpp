@@ -448,6 +448,8 @@ void tst_PropertyPanel::draggingAShownImageUpdatesItsPosition()
     TwoItems items;
     Fixture &fixture = items.fixture;
     QVERIFY(fixture.show());
+    // At actual size a drag moves by whole units, which the boxes show exactly.
+    QTest::keyClick(fixture.viewport(), Qt::Key_1, Qt::ControlModifier);
     const QPoint from = fixture.pointOn(items.image);
     QTest::mousePress(fixture.viewport(), Qt::LeftButton, Qt::NoModifier, from);
     for (const QPoint step : { QPoint(10, 0), QPoint(25, 15) })
@@ -457,10 +459,11 @@ void tst_PropertyPanel::draggingAShownImageUpdatesItsPosition()
     QCOMPARE(box(fixture, "image_x_box")->value(), items.image->x());
     QCOMPARE(box(fixture, "image_y_box")->value(), items.image->y());
 
-    // An item that is not selected leaves the boxes alone.
+    // An item that is not selected leaves the boxes alone (the text's show where it arrived).
+    const double textShown = box(fixture, "text_x_box")->value();
     items.text->setPos(5, 5);
     QCOMPARE(box(fixture, "image_x_box")->value(), items.image->x());
-    QCOMPARE(box(fixture, "text_x_box")->value(), 0.0);
+    QCOMPARE(box(fixture, "text_x_box")->value(), textShown);
 }
 
 void tst_PropertyPanel::draggingAHandleUpdatesTheSizeBoxes()

@@ -398,6 +398,13 @@ void tst_RibbonFileMenu::commandButtonsEmitTheirSignal_data()
                          << "Save as PDF..." << QByteArray("saveAsPDFClicked()");
     QTest::newRow("SVG") << "save_svg_button"
                          << "Save as SVG..." << QByteArray("saveAsSVGClicked()");
+    QTest::newRow("Export for print")
+        << "export_print_button"
+        << "Export for print..." << QByteArray("exportForPrintClicked()");
+    QTest::newRow("Check for print") << "check_print_button"
+                                     << "Check for print" << QByteArray("checkForPrintClicked()");
+    QTest::newRow("Print") << "print_button"
+                           << "Print..." << QByteArray("printClicked()");
 }
 
 void tst_RibbonFileMenu::commandButtonsEmitTheirSignal()
@@ -416,7 +423,7 @@ void tst_RibbonFileMenu::commandButtonsEmitTheirSignal()
         if (method.methodType() == QMetaMethod::Signal)
             spies.insert(method.methodSignature(), new QSignalSpy(m_Menu, method));
     }
-    QCOMPARE(spies.size(), 10);
+    QCOMPARE(spies.size(), 13);
     QVERIFY(spies.contains(signal));
 
     QCOMPARE(button(name)->text(), text);
