@@ -21,6 +21,8 @@ FIGURES = [
      "decoding the 20-megapixel JPEG"),
     ("paint at 0.25", "paint_plexafold", "paint_withoutPictures", 3.0,
      "the same view with the pictures hidden"),
+    ("open 2,000 items in the window", "manyitems_plexafold", "manyitems_cliInfo", 8.0,
+     "plexafold-cli info of the same project, in process"),
     ("export PNG, whole process", "export_plexafoldPng", ("export_inkscapePng", "export_rsvgPng"),
      0.5, "faster of inkscape and rsvg-convert on our SVG of the face"),
     ("export PDF, whole process", "export_plexafoldPdf", ("export_inkscapePdf", "export_rsvgPdf"),

@@ -4,11 +4,48 @@
 #include "pixmapitem.h"
 #include "ui_listitemwidget.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
+#include <QSize>
 #include <QToolButton>
+
+namespace {
+
+// The toggles' pictures, read once and shared by every row (QIcon is implicitly shared): a
+// project of thousands of items would otherwise read the same icon files for each of its rows.
+// They go with the application object.
+class RowIcons : public QObject
+{
+public:
+    explicit RowIcons(QObject *p_Parent)
+        : QObject(p_Parent)
+    {
+        m_Visible.addFile(QStringLiteral(":/images/Actions-layer-visible-off.ico"), QSize(),
+                          QIcon::Normal, QIcon::Off);
+        m_Visible.addFile(QStringLiteral(":/images/Actions-layer-visible-on.ico"), QSize(),
+                          QIcon::Normal, QIcon::On);
+        m_Side.addFile(QStringLiteral(":/images/in.ico"), QSize(), QIcon::Normal, QIcon::Off);
+        m_Side.addFile(QStringLiteral(":/images/out.ico"), QSize(), QIcon::Normal, QIcon::On);
+    }
+
+    static const RowIcons &instance()
+    {
+        static QPointer<RowIcons> s_Icons;
+        if (!s_Icons)
+            s_Icons = new RowIcons(QCoreApplication::instance());
+        return *s_Icons;
+    }
+
+    QIcon m_Visible;
+    QIcon m_Side;
+};
+
+}
 
 ListItemWidget::ListItemWidget(const QString &p_Title, QGraphicsItem *p_Item, bool p_Inside,
                                QWidget *p_Parent)
@@ -16,6 +53,8 @@ ListItemWidget::ListItemWidget(const QString &p_Title, QGraphicsItem *p_Item, bo
     , ui(new Ui::ListItemWidget)
 {
     ui->setupUi(this);
+    ui->visible_button->setIcon(RowIcons::instance().m_Visible);
+    ui->side_button->setIcon(RowIcons::instance().m_Side);
     m_NumberTitle = p_Title;
     m_Item = p_Item;
     ui->title_label->setText(p_Title);
@@ -31,6 +70,11 @@ ListItemWidget::ListItemWidget(const QString &p_Title, QGraphicsItem *p_Item, bo
     else if (auto *text = dynamic_cast<BrochureTextItem *>(p_Item))
         showName(text->itemName());
 
+    // The tips say what a click does, so they follow the toggles.
+    connect(ui->side_button, &QToolButton::toggled, this, &ListItemWidget::showToolTips);
+    connect(ui->visible_button, &QToolButton::toggled, this, &ListItemWidget::showToolTips);
+    showToolTips();
+
     connect(ui->side_button, &QToolButton::clicked, this, &ListItemWidget::moveItem);
     connect(ui->visible_button, &QToolButton::clicked, this,
             qOverload<bool>(&ListItemWidget::setItemVisible));
@@ -39,6 +83,13 @@ ListItemWidget::ListItemWidget(const QString &p_Title, QGraphicsItem *p_Item, bo
 ListItemWidget::~ListItemWidget()
 {
     delete ui;
+}
+
+void ListItemWidget::showToolTips()
+{
+    ui->side_button->setToolTip(ui->side_button->isChecked() ? tr("Show on the inside")
+                                                             : tr("Show on the outside"));
+    ui->visible_button->setToolTip(ui->visible_button->isChecked() ? tr("Hide") : tr("Show"));
 }
 
 void ListItemWidget::setItem(QGraphicsItem *value)

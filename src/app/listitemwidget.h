@@ -46,6 +46,7 @@ public slots:
     void setItemVisible(bool p_Visible);
 
 private:
+    void showToolTips();
     void finishRenaming(bool p_Keep);
 
     Ui::ListItemWidget *ui;

@@ -85,6 +85,7 @@ public slots:
     void imageMoved(QGraphicsItem *p_Item);
     void textMoved(QGraphicsItem *p_Item);
     void imageResized(QGraphicsItem *p_Item);
+    void textResized(QGraphicsItem *p_Item);
     QRibbonTabs *buildRibbon();
     void resizeImageW(double p_Value);
     void resizeImageH(double p_Value);
@@ -155,16 +156,25 @@ private:
                          const QString &p_Title, const QString &p_DefaultName,
                          const QString &p_Filter,
                          bool (*p_Export)(BrochureScene &, const QString &, QString *));
-    // Replaces the document by a readable project; anything else is refused with the reason and
-    // leaves the document, its name and the recent-files list as they were.
-    bool openProject(const QString &p_FileName, bool p_AddToRecent);
+    // Replaces the document by a readable project, which then heads the recent files; anything
+    // else is refused with the reason and leaves the document, its name and the recent-files list
+    // as they were.
+    bool openProject(const QString &p_FileName);
+    // A file just saved or opened goes to the top of the recent files.
+    void rememberRecentFile(const QString &p_FileName);
     // The face, orientation and sheet colour controls show what the document holds.
     void showDocumentState();
     void scaleImageFrom(QPushButton *p_Button);
-    void addRow(int p_Number, QGraphicsItem *p_Item, bool p_Inside, bool p_IsImage);
+    // A row for an item; p_ListItem is the list's row to use, a new last row when null.
+    void addRow(int p_Number, QGraphicsItem *p_Item, bool p_Inside, bool p_IsImage,
+                QListWidgetItem *p_ListItem = nullptr);
     void selectRowsOf(QGraphicsItem *p_Item, bool p_Selected);
     void selectItemsOfSelectedRows();
+    // Shows the face an item of the document is on, with the face controls following.
+    void showFaceOf(QGraphicsItem *p_Item);
     void clearPanel();
+    // The size boxes of the text tab show the text's displayed size.
+    void showTextSize(BrochureTextItem *p_Text);
     void showPaperEntriesOfScene();
     void writePaperCatalogue();
     void buildUndoRedo();

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 
 namespace {
@@ -48,10 +49,6 @@ bool MainWindow::saveDocument(bool p_NewName)
                                       projectFilter());
         if (name.isEmpty())
             return false;
-        // Only a file that is there already joins the list, so a first save to a new name leaves
-        // it as it was.
-        m_FileMenu->addLastFile(name);
-        m_FileMenu->updateLastFiles();
     }
     // The project is written beside the old file and renamed over it only when complete; on
     // failure the document keeps its name and its unsaved changes, and the old file is intact.
@@ -63,6 +60,8 @@ bool MainWindow::saveDocument(bool p_NewName)
                               .arg(shownPath(name), error));
         return false;
     }
+    // Only now is there a file to list; a failed save leaves the list as it was.
+    rememberRecentFile(name);
     updateWindowTitle();
     statusBar()->showMessage(tr("Saved %1").arg(documentName()), 8000);
     return true;
@@ -104,7 +103,13 @@ void MainWindow::closeEvent(QCloseEvent *p_Event)
         p_Event->ignore();
 }
 
-bool MainWindow::openProject(const QString &p_FileName, bool p_AddToRecent)
+void MainWindow::rememberRecentFile(const QString &p_FileName)
+{
+    m_FileMenu->addLastFile(p_FileName);
+    m_FileMenu->updateLastFiles();
+}
+
+bool MainWindow::openProject(const QString &p_FileName)
 {
     statusBar()->clearMessage(); // a message about the document before is no longer true
     QString error;
@@ -128,10 +133,7 @@ bool MainWindow::openProject(const QString &p_FileName, bool p_AddToRecent)
     if (!refused.isEmpty())
         statusBar()->showMessage(tr("Pictures outside the project's folder were not read: %1")
                                      .arg(refused.join(QStringLiteral(", "))));
-    if (p_AddToRecent) {
-        m_FileMenu->addLastFile(p_FileName);
-        m_FileMenu->updateLastFiles();
-    }
+    rememberRecentFile(p_FileName);
     return true;
 }
 
@@ -143,22 +145,21 @@ void MainWindow::openFile()
     const QString name
         = m_Prompts.openFileName(this, tr("Open project"), QString(), projectFilter());
     if (!name.isEmpty())
-        openProject(name, true);
+        openProject(name);
 }
 
 void MainWindow::openFile(QString p_FileName)
 {
     if (!askForSave())
         return;
-    openProject(p_FileName, true);
+    openProject(p_FileName);
 }
 
 void MainWindow::recentFileClicked(QString p_File)
 {
     if (p_File.isEmpty() || !askForSave())
         return;
-    // The entry keeps its place in the list.
-    openProject(p_File, false);
+    openProject(p_File);
 }
 
 void MainWindow::newClicked(QPagedPaintDevice::PageSize p_Size, Qt::Orientation p_Orientation)
@@ -211,8 +212,7 @@ void MainWindow::newClicked(QPagedPaintDevice::PageSize p_Size, Qt::Orientation 
 
 void MainWindow::showDocumentState()
 {
-    const bool updating = m_Updating;
-    m_Updating = true;
+    const QScopedValueRollback<bool> updating(m_Updating, true);
     const SideType side = m_Scene->isInside() ? Inside : Outside;
     // setChecked() sends no clicked(), so the face and orientation slots stay quiet.
     (side == Inside ? ui->inside_box : ui->outside_box)->setChecked(true);
@@ -220,5 +220,4 @@ void MainWindow::showDocumentState()
         ->setChecked(true);
     // Choosing the colour the face already has changes nothing in the document.
     m_SceneColorBox->setColor(m_Scene->getSceneColor());
-    m_Updating = updating;
 }

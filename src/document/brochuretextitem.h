@@ -42,6 +42,8 @@ signals:
     void itemSeleced(QGraphicsItem *p_Item);
     void itemDeseleced(QGraphicsItem *p_Item);
     void itemMoved(QGraphicsItem *p_Item);
+    // The displayed size changed: the text was laid out anew (font, typing) or scaled.
+    void itemResized(QGraphicsItem *p_Item);
     // Something a saved project holds has changed; the scene marks the document modified.
     void itemModified(QGraphicsItem *p_Item);
 

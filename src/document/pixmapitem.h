@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -121,6 +122,8 @@ private:
     QPixmap scaledOriginal(Scaling p_Scaling, int p_Width, int p_Height) const;
     void scaleFromOriginal(Scaling p_Scaling, int p_Width, int p_Height);
     bool isDraggingSizer() const;
+    void startDrag(int p_Id);
+    void resizeKeepingProportions(int p_Id, const QPointF &p_Travel);
     QPixmap dragPreview(const QSize &p_Size);
     // Rung 0 is the original; every second rung halves it again, and each odd rung lies between
     // its neighbours (a factor of the square root of two from the one above), so the copy a step
@@ -135,6 +138,10 @@ private:
     bool m_Pressed;
     QPointF m_SizerPressPos;
     QSizeF m_PressSize;
+    // The outline (position and size, parent coordinates) and the dragged handle's position when
+    // the handle was pressed; a proportional drag is measured from these. Invalid outside a drag.
+    QRectF m_DragStartRect;
+    QPointF m_DragHandleStart;
     QPixmap m_OriginalPixmap;
     QPixmap m_PrintPicture;
     mutable QByteArray m_SourcePng;

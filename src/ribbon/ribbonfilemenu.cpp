@@ -63,8 +63,10 @@ RibbonFileMenu::~RibbonFileMenu()
 
 void RibbonFileMenu::addLastFile(const QString &p_File)
 {
-    if (m_LastFiles.contains(p_File) || !QFile::exists(p_File))
+    if (!QFile::exists(p_File))
         return;
+    // The file just used comes first, also when it was listed further down.
+    m_LastFiles.removeAll(p_File);
     m_LastFiles.prepend(p_File);
     while (m_LastFiles.size() > s_MaxLastFiles)
         m_LastFiles.removeLast();
