@@ -111,8 +111,16 @@ void MainWindow::rememberRecentFile(const QString &p_FileName)
 
 bool MainWindow::openProject(const QString &p_FileName)
 {
+    statusBar()->clearMessage(); // a message about the document before is no longer true
     QString error;
-    if (!loadProject(*m_Scene, p_FileName, &error)) {
+    QStringList refused;
+    const auto outsideFiles = [&](const QString &p_Path) {
+        const bool allowed = m_Prompts.outsideFile(this, QDir::toNativeSeparators(p_Path));
+        if (!allowed)
+            refused.append(QDir::toNativeSeparators(p_Path));
+        return allowed;
+    };
+    if (!loadProject(*m_Scene, p_FileName, &error, outsideFiles)) {
         m_Prompts.warning(this, tr("Open project"),
                           tr("\"%1\" could not be opened.\r\nReason: %2.\r\nThe brochure was not "
                              "changed.")
@@ -122,6 +130,9 @@ bool MainWindow::openProject(const QString &p_FileName)
     showDocumentState();
     updateWindowTitle();
     fitSheet();
+    if (!refused.isEmpty())
+        statusBar()->showMessage(tr("Pictures outside the project's folder were not read: %1")
+                                     .arg(refused.join(QStringLiteral(", "))));
     rememberRecentFile(p_FileName);
     return true;
 }

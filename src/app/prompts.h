@@ -29,6 +29,18 @@ struct Prompts
     Warning warning = [](QWidget *p_Parent, const QString &p_Title, const QString &p_Text) {
         QMessageBox::warning(p_Parent, p_Title, p_Text);
     };
+    // Whether a picture that a project being opened names outside its own folder may be read.
+    using OutsideFile = std::function<bool(QWidget *p_Parent, const QString &p_Path)>;
+    OutsideFile outsideFile = [](QWidget *p_Parent, const QString &p_Path) {
+        return QMessageBox::question(
+                   p_Parent, QMessageBox::tr("Picture outside the project"),
+                   QMessageBox::tr("The project names a picture outside its own folder:\n%1\n\n"
+                                   "Read it into the brochure? A brochure saved or exported "
+                                   "afterwards carries the picture with it.")
+                       .arg(p_Path),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes;
+    };
     FileName openFileName = [](QWidget *p_Parent, const QString &p_Caption,
                                const QString &p_Directory, const QString &p_Filter) {
         return QFileDialog::getOpenFileName(p_Parent, p_Caption, p_Directory, p_Filter);
