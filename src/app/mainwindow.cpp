@@ -85,6 +85,7 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
     m_Zoom->setModifiers(Qt::NoModifier);
 
     makeConnections();
+    setupWorkSafety();
 
     // Paper 4 is A4 in the compiled-in catalogue. A shorter catalogue starts on its first paper
     // rather than on no sheet at all.

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 
+class Autosaver;
 class BrochureScene;
 class BrochureTextItem;
 class BrochureView;
@@ -47,6 +48,11 @@ public:
     // Every modal question and file dialog of the window (and of the dialogs it opens) goes
     // through these.
     void setPrompts(const Prompts &p_Prompts);
+
+    // Offers each copy of unsaved work that an editor which did not end cleanly left behind;
+    // returns how many were recovered.
+    int offerRecovery();
+    Autosaver *autosaver() const { return m_Autosaver; }
 
 public slots:
     void openFile(QString p_FileName);
@@ -127,6 +133,8 @@ private:
     void clearPanel();
     void showPaperEntriesOfScene();
     void writePaperCatalogue();
+    void setupWorkSafety();
+    bool recoverDocument(const RecoveryEntry &p_Entry);
 
     Ui::MainWindow *ui;
     BrochureView *m_View;
@@ -161,4 +169,5 @@ private:
     // The paper box ends with "Custom..." only when the whole catalogue was read; a catalogue cut
     // short by an error has none.
     bool m_HasCustomEntry;
+    Autosaver *m_Autosaver = nullptr;
 };

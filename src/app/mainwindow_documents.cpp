@@ -1,6 +1,7 @@
 // The document as a whole: new, open, save, the unsaved-changes question and closing.
 #include "mainwindow.h"
 
+#include "autosaver.h"
 #include "brochurescene.h"
 #include "colorlisteditor.h"
 #include "projectfile.h"
@@ -62,6 +63,7 @@ bool MainWindow::saveDocument(bool p_NewName)
                               .arg(shownPath(name), error));
         return false;
     }
+    m_Autosaver->discard();
     return true;
 }
 
@@ -95,9 +97,10 @@ bool MainWindow::askForSave()
 
 void MainWindow::closeEvent(QCloseEvent *p_Event)
 {
-    if (askForSave())
+    if (askForSave()) {
+        m_Autosaver->discard();
         p_Event->accept();
-    else
+    } else
         p_Event->ignore();
 }
 
@@ -111,6 +114,7 @@ bool MainWindow::openProject(const QString &p_FileName, bool p_AddToRecent)
                               .arg(shownPath(p_FileName), error));
         return false;
     }
+    m_Autosaver->discard();
     showDocumentState();
     if (p_AddToRecent) {
         m_FileMenu->addLastFile(p_FileName);
@@ -187,6 +191,7 @@ void MainWindow::newClicked(QPagedPaintDevice::PageSize p_Size, Qt::Orientation 
 
     m_Scene->setOrientation(p_Orientation);
     m_Scene->m_Modified = false;
+    m_Autosaver->discard();
     showDocumentState();
 }
 

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "recoveryfiles.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
 
 #include <functional>
+
+enum class RecoveryChoice { Recover, Keep, Discard };
+
+// The question asked for each copy of unsaved work left by an editor that did not end cleanly.
+RecoveryChoice askAboutRecovery(QWidget *p_Parent, const RecoveryEntry &p_Entry);
 
 // Every modal question and file dialog the main window shows goes through here. Each default
 // opens the real dialog exactly as users see it; tests replace the functions with answers, so no
@@ -35,4 +42,6 @@ struct Prompts
                                const QString &p_Directory, const QString &p_Filter) {
         return QFileDialog::getSaveFileName(p_Parent, p_Caption, p_Directory, p_Filter);
     };
+    using Recovery = std::function<RecoveryChoice(QWidget *p_Parent, const RecoveryEntry &p_Entry)>;
+    Recovery recovery = askAboutRecovery;
 };

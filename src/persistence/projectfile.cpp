@@ -425,6 +425,11 @@ bool writeProjectFile(const QString &p_Path, const QString &p_Xml, QString *p_Er
     return writeFileBytes(p_Path, deflateProjectText(utf8), p_Error);
 }
 
+bool writeProjectParts(const QString &p_Path, const QList<QByteArray> &p_Parts, QString *p_Error)
+{
+    return writeParts(p_Path, p_Parts, p_Error);
+}
+
 bool loadProject(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
 {
     // The text goes to the reader as it is inflated: the pictures start decoding while the rest of

@@ -3,10 +3,11 @@
 // the text, then a zlib stream (any deflate stream; the writer's is made fast, projectdeflate.h).
 // These functions are the only way in and out of that layout, shared by the editor and the
 // command-line tool; none of them shows a dialog, each says why it failed.
+#include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 
 class BrochureScene;
-class QByteArray;
 class QString;
 
 // The uncompressed XML text a project may hold. A file claiming more is refused before anything is
@@ -35,6 +36,10 @@ bool readProjectFile(const QString &p_Path, QString *p_Xml, QString *p_Error);
 // Writes the file bytes of the text through a temporary file that replaces p_Path only once it is
 // complete, so a failed save leaves the previous file as it was.
 bool writeProjectFile(const QString &p_Path, const QString &p_Xml, QString *p_Error);
+
+// The same for the text as BrochureScene::saveToXmlParts() gives it; needs no scene, so it may run
+// on any thread from a snapshot of the parts.
+bool writeProjectParts(const QString &p_Path, const QList<QByteArray> &p_Parts, QString *p_Error);
 
 // Replaces the scene's document by the project in p_Path, only when the file is readable; the
 // scene then carries p_Path as its file name. Pictures that the project names by file are looked

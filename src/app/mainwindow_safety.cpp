@@ -1,0 +1,80 @@
+// Work safety: the copies of unsaved work kept while the editor runs, and their recovery after a
+// crash.
+#include "mainwindow.h"
+
+#include "autosaver.h"
+#include "brochurescene.h"
+#include "projectfile.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QSettings>
+
+namespace {
+const QString s_AutosaveMinutesKey = QStringLiteral("Plexafold/autosave/minutes");
+constexpr int DefaultAutosaveMinutes = 2;
+}
+
+void MainWindow::setupWorkSafety()
+{
+    m_Autosaver = new Autosaver(m_Scene, RecoveryFiles::defaultFolder(), this);
+    bool isNumber = false;
+    int minutes = QSettings().value(s_AutosaveMinutesKey, DefaultAutosaveMinutes).toInt(&isNumber);
+    if (!isNumber || minutes < 0)
+        minutes = DefaultAutosaveMinutes;
+    int milliseconds = minutes * 60 * 1000;
+    // Tests that crash an editor on purpose cannot wait minutes for its first copy.
+    const int seconds = qEnvironmentVariableIntValue("PLEXAFOLD_AUTOSAVE_SECONDS", &isNumber);
+    if (isNumber && seconds > 0)
+        milliseconds = seconds * 1000;
+    m_Autosaver->setInterval(milliseconds);
+}
+
+int MainWindow::offerRecovery()
+{
+    QList<QLockFile *> locks;
+    const QString folder = m_Autosaver->folder();
+    const QList<RecoveryEntry> entries = RecoveryFiles::takeOrphans(folder, &locks);
+    int recovered = 0;
+    for (int i = 0; i < entries.size(); ++i) {
+        const RecoveryEntry &entry = entries.at(i);
+        switch (m_Prompts.recovery(this, entry)) {
+        case RecoveryChoice::Recover:
+            if (recoverDocument(entry)) {
+                RecoveryFiles::removeSet(folder, entry.m_Name);
+                ++recovered;
+            }
+            break;
+        case RecoveryChoice::Discard:
+            RecoveryFiles::removeSet(folder, entry.m_Name);
+            break;
+        case RecoveryChoice::Keep:
+            break;
+        }
+        // Unlocking gives a kept set back to the next start, and takes the lock file of a removed
+        // one with it.
+        delete locks.at(i);
+    }
+    return recovered;
+}
+
+bool MainWindow::recoverDocument(const RecoveryEntry &p_Entry)
+{
+    if (!askForSave())
+        return false;
+    QString error;
+    if (!loadProject(*m_Scene, p_Entry.m_ProjectPath, &error)) {
+        m_Prompts.warning(this, tr("Recover unsaved work"),
+                          tr("The kept work could not be opened.\r\nReason: %1.\r\nIt stays in "
+                             "\"%2\".")
+                              .arg(error, QDir::toNativeSeparators(p_Entry.m_ProjectPath)));
+        return false;
+    }
+    // The work is the user's project again, not yet saved: under its own name, and modified.
+    m_Scene->m_FileName = p_Entry.m_OriginalPath;
+    m_Scene->setModyfied(true);
+    showDocumentState();
+    // This editor keeps its own copy from now on, before the old one goes.
+    m_Autosaver->saveNow();
+    return true;
+}
