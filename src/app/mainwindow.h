@@ -9,7 +9,11 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class Autosaver;
+class ProjectGuard;
+class QLockFile;
 class BrochureScene;
 class BrochureTextItem;
 class BrochureView;
@@ -53,6 +57,7 @@ public:
     // returns how many were recovered.
     int offerRecovery();
     Autosaver *autosaver() const { return m_Autosaver; }
+    ProjectGuard *projectGuard() const { return m_Guard; }
 
 public slots:
     void openFile(QString p_FileName);
@@ -135,6 +140,15 @@ private:
     void writePaperCatalogue();
     void setupWorkSafety();
     bool recoverDocument(const RecoveryEntry &p_Entry);
+    // Before a project replaces the document: its lock, or the user's word to open it read-only
+    // or anyway while another editor has it; false when the user cancels.
+    bool claimProject(const QString &p_File, std::unique_ptr<QLockFile> *p_Lock, bool *p_ReadOnly);
+    // Before a save to p_Name: false when the user declines to overwrite a file changed on disk or
+    // open in another editor. The lock of a new name is handed to projectSaved().
+    bool mayWriteProject(const QString &p_Name, std::unique_ptr<QLockFile> *p_Lock);
+    void projectSaved(const QString &p_Name, std::unique_ptr<QLockFile> p_Lock);
+    // A new document: no copy and no project held any more.
+    void dropDocumentSafety();
 
     Ui::MainWindow *ui;
     BrochureView *m_View;
@@ -170,4 +184,5 @@ private:
     // short by an error has none.
     bool m_HasCustomEntry;
     Autosaver *m_Autosaver = nullptr;
+    ProjectGuard *m_Guard = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "brochurescene.h"
 #include "colorlisteditor.h"
 #include "projectfile.h"
+#include "projectguard.h"
 #include "ribbonfilemenu.h"
 #include "sidetype.h"
 #include "ui_mainwindow.h"
@@ -12,6 +13,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QLockFile>
 #include <QRadioButton>
 
 namespace {
@@ -42,7 +44,8 @@ bool MainWindow::saveDocument(bool p_NewName)
     m_FileMenu->hide();
     if (!confirmNotEmpty())
         return false;
-    QString name = p_NewName ? QString() : m_Scene->m_FileName;
+    // A project opened read-only is saved only under a new name.
+    QString name = p_NewName || m_Guard->isReadOnly() ? QString() : m_Scene->m_FileName;
     if (name.isEmpty()) {
         name = m_Prompts.saveFileName(this, tr("Save project"), QStringLiteral("brochure.brc"),
                                       projectFilter());
@@ -55,6 +58,9 @@ bool MainWindow::saveDocument(bool p_NewName)
     }
     // The project is written beside the old file and renamed over it only when complete; on
     // failure the document keeps its name and its unsaved changes, and the old file is intact.
+    std::unique_ptr<QLockFile> lock;
+    if (!mayWriteProject(name, &lock))
+        return false;
     QString error;
     if (!saveProject(*m_Scene, name, &error)) {
         m_Prompts.warning(this, tr("Save project"),
@@ -63,7 +69,7 @@ bool MainWindow::saveDocument(bool p_NewName)
                               .arg(shownPath(name), error));
         return false;
     }
-    m_Autosaver->discard();
+    projectSaved(name, std::move(lock));
     return true;
 }
 
@@ -106,6 +112,10 @@ void MainWindow::closeEvent(QCloseEvent *p_Event)
 
 bool MainWindow::openProject(const QString &p_FileName, bool p_AddToRecent)
 {
+    std::unique_ptr<QLockFile> lock;
+    bool readOnly = false;
+    if (!claimProject(p_FileName, &lock, &readOnly))
+        return false;
     QString error;
     if (!loadProject(*m_Scene, p_FileName, &error)) {
         m_Prompts.warning(this, tr("Open project"),
@@ -115,6 +125,7 @@ bool MainWindow::openProject(const QString &p_FileName, bool p_AddToRecent)
         return false;
     }
     m_Autosaver->discard();
+    m_Guard->adopt(p_FileName, std::move(lock), readOnly);
     showDocumentState();
     if (p_AddToRecent) {
         m_FileMenu->addLastFile(p_FileName);
@@ -191,7 +202,7 @@ void MainWindow::newClicked(QPagedPaintDevice::PageSize p_Size, Qt::Orientation 
 
     m_Scene->setOrientation(p_Orientation);
     m_Scene->m_Modified = false;
-    m_Autosaver->discard();
+    dropDocumentSafety();
     showDocumentState();
 }
 

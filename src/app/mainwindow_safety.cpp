@@ -5,6 +5,7 @@
 #include "autosaver.h"
 #include "brochurescene.h"
 #include "projectfile.h"
+#include "projectguard.h"
 
 #include <QDir>
 #include <QLockFile>
@@ -17,6 +18,7 @@ constexpr int DefaultAutosaveMinutes = 2;
 
 void MainWindow::setupWorkSafety()
 {
+    m_Guard = new ProjectGuard(this);
     m_Autosaver = new Autosaver(m_Scene, RecoveryFiles::defaultFolder(), this);
     bool isNumber = false;
     int minutes = QSettings().value(s_AutosaveMinutesKey, DefaultAutosaveMinutes).toInt(&isNumber);
@@ -72,9 +74,76 @@ bool MainWindow::recoverDocument(const RecoveryEntry &p_Entry)
     }
     // The work is the user's project again, not yet saved: under its own name, and modified.
     m_Scene->m_FileName = p_Entry.m_OriginalPath;
+    // Its project is claimed when it is saved there, as for a new name.
+    m_Guard->release();
     m_Scene->setModyfied(true);
     showDocumentState();
     // This editor keeps its own copy from now on, before the old one goes.
     m_Autosaver->saveNow();
     return true;
+}
+
+bool MainWindow::claimProject(const QString &p_File, std::unique_ptr<QLockFile> *p_Lock,
+                              bool *p_ReadOnly)
+{
+    *p_ReadOnly = false;
+    // Opening again the project this window holds keeps its lock.
+    if (ProjectGuard::sameFile(p_File, m_Guard->project())) {
+        *p_Lock = std::make_unique<QLockFile>(QString());
+        *p_ReadOnly = m_Guard->isReadOnly();
+        return true;
+    }
+    QString owner;
+    *p_Lock = ProjectGuard::claim(p_File, &owner);
+    if (*p_Lock)
+        return true;
+    switch (m_Prompts.projectInUse(this, p_File, owner)) {
+    case InUseChoice::ReadOnly:
+        *p_ReadOnly = true;
+        return true;
+    case InUseChoice::Anyway:
+        return true;
+    case InUseChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool MainWindow::mayWriteProject(const QString &p_Name, std::unique_ptr<QLockFile> *p_Lock)
+{
+    const QString shown = QDir::toNativeSeparators(p_Name);
+    if (ProjectGuard::sameFile(p_Name, m_Guard->project())) {
+        return !m_Guard->changedOnDisk()
+            || m_Prompts.question(this, tr("Project changed on disk"),
+                                  tr("\"%1\" was changed on disk since it was opened here, perhaps "
+                                     "by another program.\r\nDo you want to overwrite those "
+                                     "changes?")
+                                      .arg(shown),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes;
+    }
+    QString owner;
+    *p_Lock = ProjectGuard::claim(p_Name, &owner);
+    return *p_Lock
+        || m_Prompts.question(this, tr("Project in use"),
+                              tr("\"%1\" is open in another editor (%2).\r\nDo you want to "
+                                 "overwrite it anyway?")
+                                  .arg(shown, owner),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+void MainWindow::projectSaved(const QString &p_Name, std::unique_ptr<QLockFile> p_Lock)
+{
+    m_Autosaver->discard();
+    if (ProjectGuard::sameFile(p_Name, m_Guard->project()))
+        m_Guard->recordDisk();
+    else
+        m_Guard->adopt(p_Name, std::move(p_Lock), false);
+}
+
+void MainWindow::dropDocumentSafety()
+{
+    m_Autosaver->discard();
+    m_Guard->release();
 }

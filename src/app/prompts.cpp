@@ -38,3 +38,27 @@ RecoveryChoice askAboutRecovery(QWidget *p_Parent, const RecoveryEntry &p_Entry)
         return RecoveryChoice::Discard;
     return RecoveryChoice::Keep;
 }
+
+InUseChoice askAboutProjectInUse(QWidget *p_Parent, const QString &p_Project,
+                                 const QString &p_Owner)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Project in use"),
+                    tr("\"%1\" is open in another editor (%2).\r\n\r\nChanges saved by both "
+                       "would overwrite each other. Do you want to open it read-only?")
+                        .arg(QDir::toNativeSeparators(p_Project), p_Owner),
+                    QMessageBox::NoButton, p_Parent);
+    QPushButton *readOnly = box.addButton(tr("Open Read-Only"), QMessageBox::AcceptRole);
+    readOnly->setToolTip(tr("Opens the project; saving it asks for a new name"));
+    QPushButton *anyway = box.addButton(tr("Open Anyway"), QMessageBox::DestructiveRole);
+    anyway->setToolTip(tr("Opens the project for editing although another editor has it open"));
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    cancel->setToolTip(tr("Leaves the brochure as it is"));
+    box.setDefaultButton(readOnly);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == readOnly)
+        return InUseChoice::ReadOnly;
+    if (box.clickedButton() == anyway)
+        return InUseChoice::Anyway;
+    return InUseChoice::Cancel;
+}

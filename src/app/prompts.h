@@ -13,6 +13,13 @@ enum class RecoveryChoice { Recover, Keep, Discard };
 // The question asked for each copy of unsaved work left by an editor that did not end cleanly.
 RecoveryChoice askAboutRecovery(QWidget *p_Parent, const RecoveryEntry &p_Entry);
 
+enum class InUseChoice { ReadOnly, Anyway, Cancel };
+
+// The question asked when a project to be opened is open in another running editor; p_Owner
+// says which.
+InUseChoice askAboutProjectInUse(QWidget *p_Parent, const QString &p_Project,
+                                 const QString &p_Owner);
+
 // Every modal question and file dialog the main window shows goes through here. Each default
 // opens the real dialog exactly as users see it; tests replace the functions with answers, so no
 // test ever waits on a dialog.
@@ -44,4 +51,7 @@ struct Prompts
     };
     using Recovery = std::function<RecoveryChoice(QWidget *p_Parent, const RecoveryEntry &p_Entry)>;
     Recovery recovery = askAboutRecovery;
+    using InUse = std::function<InUseChoice(QWidget *p_Parent, const QString &p_Project,
+                                            const QString &p_Owner)>;
+    InUse projectInUse = askAboutProjectInUse;
 };
