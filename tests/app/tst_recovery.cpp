@@ -244,7 +244,8 @@ void TestRecovery::killedEditorIsRecoveredExactly()
         QList<QLockFile *> locks;
         QVERIFY(RecoveryFiles::takeOrphans(recoveryFolder(), &locks).isEmpty());
     }
-    ::kill(pid_t(editor.processId()), SIGKILL);
+    const qint64 pid = editor.processId();
+    ::kill(pid_t(pid), SIGKILL);
     QVERIFY(editor.waitForFinished());
     QCOMPARE(editor.exitStatus(), QProcess::CrashExit);
 
@@ -259,7 +260,7 @@ void TestRecovery::killedEditorIsRecoveredExactly()
     QCOMPARE(fixture.window().offerRecovery(), 1);
     QCOMPARE(offered.size(), 1);
     QCOMPARE(offered.at(0).m_OriginalPath, project);
-    QCOMPARE(offered.at(0).m_Pid, editor.processId());
+    QCOMPARE(offered.at(0).m_Pid, pid);
     QCOMPARE(fixture.scene().saveToXmlUtf8(), bytesOf(expected));
     QCOMPARE(fixture.scene().m_FileName, project);
     QVERIFY(fixture.scene().m_Modified);

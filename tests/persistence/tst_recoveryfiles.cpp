@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,10 +90,14 @@ void TestRecoveryFiles::orphansAreTheSetsOfNoRunningEditor()
     QCOMPARE(orphans.at(1).m_Name, QStringLiteral("newer"));
     QCOMPARE(orphans.at(1).m_ProjectPath, dir.filePath(QStringLiteral("newer.brc")));
     QCOMPARE(orphans.at(1).m_OriginalPath, QStringLiteral("/p/newer"));
-    QCOMPARE(locks.at(0)->fileName(), dir.filePath(QStringLiteral("older.lock")));
     // While this caller holds them, nobody else is offered the same sets.
     QList<QLockFile *> second;
     QVERIFY(RecoveryFiles::takeOrphans(folder.path(), &second).isEmpty());
+    // The locks come in the order of their sets.
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("older.lock"))));
+    delete locks.takeFirst();
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("older.lock"))));
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("newer.lock"))));
     qDeleteAll(locks);
     locks.clear();
     QCOMPARE(RecoveryFiles::takeOrphans(folder.path(), &locks).size(), 2);
