@@ -75,6 +75,7 @@ bool ProjectGuard::changedOnDisk() const
 {
     if (m_Project.isEmpty() || !m_Exists)
         return false;
+    // A file removed meanwhile holds nothing a save could overwrite.
     const QFileInfo info(m_Project);
-    return !info.exists() || info.size() != m_Size || info.lastModified() != m_Time;
+    return info.exists() && (info.size() != m_Size || info.lastModified() != m_Time);
 }

@@ -30,7 +30,8 @@ public:
     void release();
     bool isReadOnly() const { return m_ReadOnly; }
     QString project() const { return m_Project; }
-    // True when the project's file is no longer the one last read or written here.
+    // True when the project's file was replaced or changed since it was last read or written
+    // here; a file that is gone counts as unchanged.
     bool changedOnDisk() const;
     // The project was just written here.
     void recordDisk();
