@@ -39,15 +39,22 @@ void autosave_guiPause(benchmark::State &p_State)
                      });
     double longest = 0;
     for (auto _ : p_State) {
+        bool done = false;
+        QEventLoop loop;
+        const QMetaObject::Connection quit
+            = QObject::connect(&autosaver, &Autosaver::copyWritten, &loop, [&done, &loop] {
+                  done = true;
+                  loop.quit();
+              });
         QElapsedTimer pause;
         pause.start();
         autosaver.saveNow();
         longest = std::max(longest, pause.nsecsElapsed() / 1e6);
         // The worker's part is not a pause of the window; it is waited for outside the figure.
         p_State.PauseTiming();
-        QEventLoop loop;
-        QObject::connect(&autosaver, &Autosaver::copyWritten, &loop, &QEventLoop::quit);
-        loop.exec();
+        if (!done)
+            loop.exec();
+        QObject::disconnect(quit);
         p_State.ResumeTiming();
         if (!ok) {
             p_State.SkipWithError(qPrintable(error));
@@ -57,6 +64,7 @@ void autosave_guiPause(benchmark::State &p_State)
     p_State.counters["longest_ms"] = longest;
 }
 
-BENCHMARK(autosave_guiPause)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+// A fixed count: the untimed writes take far longer than the timed pauses.
+BENCHMARK(autosave_guiPause)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 } // namespace
