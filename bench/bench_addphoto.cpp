@@ -1,27 +1,20 @@
 // Adding a camera photograph as the window does it (its add-image command, up to the moment the
 // window is ready for the next event: the new item and its row added and the view repainted)
 // against decoding the same JPEG, which the add cannot avoid.
-#include "referencebrochure.h"
-
+#include "benchwindow.h"
 #include "brochurescene.h"
 #include "brochureview.h"
 #include "mainwindow.h"
 #include "pixmapitem.h"
+#include "referencebrochure.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
 #include <QImageReader>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
@@ -31,53 +24,22 @@ QString photoPath()
     return referencebrochure::photoPaths().first();
 }
 
-// Counts the view's repaints, to tell when the window has drawn what the add changed.
-class PaintCounter : public QObject
-{
-public:
-    int m_Paints = 0;
-
-protected:
-    bool eventFilter(QObject *p_Object, QEvent *p_Event) override
-    {
-        if (p_Event->type() == QEvent::Paint)
-            ++m_Paints;
-        return QObject::eventFilter(p_Object, p_Event);
-    }
-};
-
-// The main window with its settings and paper catalogue in a temporary folder; its file dialog
-// answers with the photograph.
-struct Window
+// The main window; its file dialog answers with the photograph.
+struct Window : BenchWindow
 {
     explicit Window(benchmark::State &p_State)
+        : BenchWindow(p_State, prompts(p_State))
     {
-        QStandardPaths::setTestModeEnabled(true);
-        for (QSettings::Format format : { QSettings::NativeFormat, QSettings::IniFormat })
-            for (QSettings::Scope scope : { QSettings::UserScope, QSettings::SystemScope })
-                QSettings::setPath(format, scope, folder.path());
-        window = std::make_unique<MainWindow>(nullptr, folder.path());
+    }
+
+    static Prompts prompts(benchmark::State &p_State)
+    {
         Prompts prompts;
         prompts.openFileName = [](auto &&...) { return photoPath(); };
         prompts.warning = [&p_State](auto &&...) {
             p_State.SkipWithError("the window could not read the photograph");
         };
-        window->setPrompts(prompts);
-        window->resize(1280, 800);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            p_State.SkipWithError("the window is not shown");
-        window->view()->viewport()->installEventFilter(&paints);
-        QCoreApplication::processEvents();
-    }
-
-    // Runs the event loop until the view has repainted; false if it never does.
-    bool waitForRepaint(int p_PaintsBefore)
-    {
-        for (int round = 0; round < 1000 && paints.m_Paints == p_PaintsBefore; ++round)
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-        return paints.m_Paints != p_PaintsBefore;
+        return prompts;
     }
 
     void removeAddedPictures()
@@ -90,10 +52,6 @@ struct Window
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
-
-    QTemporaryDir folder;
-    PaintCounter paints;
-    std::unique_ptr<MainWindow> window;
 };
 
 void addphoto_decodeFloor(benchmark::State &p_State)

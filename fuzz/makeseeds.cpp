@@ -1,6 +1,6 @@
 // Writes the fuzzers' seed corpus with the program's own writers, so the seeds are always files
 // of the current format:
-//   fuzz_seeds FOLDER   makes FOLDER/project, FOLDER/catalogue and FOLDER/picture
+//   fuzz_seeds FOLDER   makes FOLDER/project, FOLDER/catalogue, FOLDER/picture and FOLDER/paste
 #include "brochurescene.h"
 #include "brochuretextitem.h"
 #include "paper.h"
@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QGraphicsItem>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -171,6 +172,34 @@ bool writePictures(const QDir &p_Folder)
     return true;
 }
 
+// What fuzz_paste reads: a byte that chooses the type, then the data. Our own items as the editor
+// copies them (from every project seed), a picture, and plain text.
+bool writePastes(const QDir &p_Folder)
+{
+    for (const Seed &seed : projectSeeds()) {
+        BrochureScene scene;
+        addPapers(scene);
+        seed.m_Build(scene);
+        for (const bool inside : { true, false }) {
+            const QList<QGraphicsItem *> items
+                = inside ? scene.m_InsideItems : scene.m_OutsideItems;
+            if (items.isEmpty())
+                continue;
+            const QString name = QLatin1String("items-") + QLatin1String(seed.m_Name)
+                + (inside ? QLatin1String("-inside") : QLatin1String("-outside"));
+            if (!writeFile(p_Folder.filePath(name),
+                           QByteArray(1, '\0') + scene.itemsToXmlUtf8(items)))
+                return false;
+        }
+    }
+    return writeFile(p_Folder.filePath(QStringLiteral("picture.png")),
+                     QByteArray(1, '\1') + encoded(picture(QImage::Format_ARGB32, { 6, 4 }), "PNG"))
+        && writeFile(p_Folder.filePath(QStringLiteral("picture.jpeg")),
+                     QByteArray(1, '\2') + encoded(picture(QImage::Format_RGB32, { 6, 4 }), "JPEG"))
+        && writeFile(p_Folder.filePath(QStringLiteral("text")),
+                     QByteArray(1, '\3') + QStringLiteral("Über uns\nzweite Zeile").toUtf8());
+}
+
 } // namespace
 
 int main(int p_Argc, char **p_Argv)
@@ -182,7 +211,7 @@ int main(int p_Argc, char **p_Argv)
         return 2;
     }
     const QDir top(QString::fromLocal8Bit(p_Argv[1]));
-    for (const char *area : { "project", "catalogue", "picture" }) {
+    for (const char *area : { "project", "catalogue", "picture", "paste" }) {
         if (!top.mkpath(QLatin1String(area))) {
             std::fprintf(stderr, "fuzz_seeds: cannot make %s\n", area);
             return 1;
@@ -190,6 +219,7 @@ int main(int p_Argc, char **p_Argv)
     }
     const bool written = writeProjects(QDir(top.filePath(QStringLiteral("project"))))
         && writeCatalogues(QDir(top.filePath(QStringLiteral("catalogue"))))
-        && writePictures(QDir(top.filePath(QStringLiteral("picture"))));
+        && writePictures(QDir(top.filePath(QStringLiteral("picture"))))
+        && writePastes(QDir(top.filePath(QStringLiteral("paste"))));
     return written ? 0 : 1;
 }

@@ -24,6 +24,8 @@ packages=(
     qt5-image-formats-plugins          # TIFF, MNG and friends for Add image
     fonts-crosextra-carlito            # metric-compatible with Calibri, the default text font
     zlib1g-dev libbenchmark-dev
+    libqpdf-dev                        # PDF boxes, document information and pictures Qt cannot write
+    qpdf poppler-utils librsvg2-bin    # the export tests read our PDFs and SVGs with outside tools
     clang libclang-rt-14-dev           # the fuzz targets: clang with libFuzzer and its sanitizers
 )
 
@@ -64,12 +66,12 @@ fuzz_tests() {
     CC=clang CXX=clang++ cmake -S "$top" -B "$fuzz_build" -G Ninja \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLEXAFOLD_SANITIZE=ON -DPLEXAFOLD_BUILD_FUZZERS=ON \
         -DPLEXAFOLD_BUILD_TESTS=OFF -DPLEXAFOLD_BUILD_BENCHMARKS=OFF
-    cmake --build "$fuzz_build" -j "$jobs" --target fuzz_project fuzz_catalogue fuzz_picture fuzz_seeds
+    cmake --build "$fuzz_build" -j "$jobs" --target fuzz_project fuzz_catalogue fuzz_picture fuzz_paste fuzz_seeds
     rm -rf "$fuzz_build/seeds"
     QT_QPA_PLATFORM=offscreen "$fuzz_build/fuzz/fuzz_seeds" "$fuzz_build/seeds"
     mkdir -p "$fuzz_build/findings"
     local target log dict
-    for target in project catalogue picture; do
+    for target in project catalogue picture paste; do
         mkdir -p "$fuzz_build/corpus/$target"
         log="$fuzz_build/fuzz_$target.log"
         dict=()
@@ -87,7 +89,7 @@ fuzz_tests() {
         fi
         echo "fuzz_$target: $(grep -E '^Done' "$log") without a finding"
     done
-    echo "fuzz targets: 3 passed, 0 failed"
+    echo "fuzz targets: 4 passed, 0 failed"
 }
 
 case "${1:-}" in

@@ -344,6 +344,15 @@ def fill(s):
     return svg_doc(s, s, pic + h1 + h2 + a1 + a2, defs)
 
 
+def duplicate(s):
+    """An item and its copy, moved a step down and right, as duplicating places it."""
+    g = Grid(s)
+    back = g.rect(3, 3, 21, 21, PALE, PAPER_EDGE)
+    front = g.rect(11, 11, 29, 29, "#FFFFFF", BLUE)
+    lines = "".join(g.hline(14, 26, y, LINE) for y in (15, 19, 23))
+    return svg_doc(s, s, back + front + lines)
+
+
 # ---------------------------------------------------------- inside / outside
 
 def inside(s):
@@ -431,6 +440,18 @@ BORROWED = {
     "Mimetypes-image-svg-plus-xml.ico": "mimetypes/image-svg+xml",
     "image-save.ico": "mimetypes/image-x-generic",
     "image_icon.ico": "actions/view-preview",
+    "Actions-edit-cut.ico": "actions/edit-cut",
+    "Actions-edit-copy.ico": "actions/edit-copy",
+    "Actions-edit-paste.ico": "actions/edit-paste",
+    "Actions-edit-select-all.ico": "actions/edit-select-all",
+    "Actions-go-top.ico": "actions/go-top",
+    "Actions-go-up.ico": "actions/go-up",
+    "Actions-go-down.ico": "actions/go-down",
+    "Actions-go-bottom.ico": "actions/go-bottom",
+    "Actions-zoom-in.ico": "actions/zoom-in",
+    "Actions-zoom-out.ico": "actions/zoom-out",
+    "Actions-zoom-fit-best.ico": "actions/zoom-fit-best",
+    "Actions-zoom-original.ico": "actions/zoom-original",
 }
 
 
@@ -472,6 +493,7 @@ def main():
     own_ico("fill.ico", fill)
     own_ico("in.ico", inside)
     own_ico("out.ico", outside)
+    own_ico("duplicate.ico", duplicate)
     # Letter is 8.5 x 11 in, Legal 8.5 x 14 in.
     for name, ratio, land in (("letl", 11 / 8.5, True), ("letp", 11 / 8.5, False),
                               ("legl", 14 / 8.5, True), ("legp", 14 / 8.5, False)):

@@ -1,5 +1,9 @@
 #include "brochureview.h"
 
+#include "brochuretextitem.h"
+
+#include <QGraphicsScene>
+#include <QKeyEvent>
 #include <QPainter>
 
 BrochureView::BrochureView(QWidget *p_Parent)
@@ -9,4 +13,33 @@ BrochureView::BrochureView(QWidget *p_Parent)
     setRenderHint(QPainter::TextAntialiasing, true);
     setRenderHint(QPainter::SmoothPixmapTransform, true);
     // HighQualityAntialiasing is not set: Qt 5.14 retired it and draws Antialiasing in its place.
+}
+
+void BrochureView::setTypingKeys(const QList<QKeySequence> &p_Keys)
+{
+    m_TypingKeys = p_Keys;
+}
+
+bool BrochureView::isTyping() const
+{
+    const auto *text = scene() ? dynamic_cast<BrochureTextItem *>(scene()->focusItem()) : nullptr;
+    return text && text->isEditing();
+}
+
+bool BrochureView::event(QEvent *p_Event)
+{
+    // Accepting the override sends the key to the focus item as an ordinary key press instead of
+    // letting a shortcut of the window take it. The text's own editing keys (its undo, clipboard,
+    // select all) it accepts itself, through the scene.
+    if (p_Event->type() == QEvent::ShortcutOverride && isTyping()) {
+        auto *key = static_cast<QKeyEvent *>(p_Event);
+        const Qt::KeyboardModifiers commands
+            = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        const QKeySequence pressed(key->key() | int(key->modifiers()));
+        if ((!commands && key->key() != Qt::Key_Escape) || m_TypingKeys.contains(pressed)) {
+            p_Event->accept();
+            return true;
+        }
+    }
+    return QGraphicsView::event(p_Event);
 }

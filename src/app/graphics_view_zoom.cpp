@@ -1,5 +1,6 @@
 #include "graphics_view_zoom.h"
 
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -23,6 +24,13 @@ Graphics_view_zoom::Graphics_view_zoom(QGraphicsView *p_View)
     m_BaseFactor = 1.0015;
     // The label shows this product, so it starts at the base factor, as it always has.
     m_CurrentZoom = 1.0015;
+    m_Fitting = false;
+    // A new paper or orientation keeps a fitted sheet fitted.
+    if (m_View->scene())
+        connect(m_View->scene(), &QGraphicsScene::sceneRectChanged, this, [this] {
+            if (m_Fitting)
+                fitScene();
+        });
 }
 
 void Graphics_view_zoom::setModifiers(Qt::KeyboardModifiers p_Modifiers)
@@ -63,10 +71,61 @@ bool Graphics_view_zoom::eventFilter(QObject *p_Watched, QEvent *p_Event)
         if (wheel->modifiers() == m_Modifiers && vertical) {
             const double factor = std::pow(m_BaseFactor, angle.y());
             m_CurrentZoom *= factor;
+            m_Fitting = false;
             zoomBy(factor);
             return true;
         }
         return false;
     }
+    if (p_Event->type() == QEvent::Resize && m_Fitting)
+        fitScene();
     return false;
+}
+
+void Graphics_view_zoom::zoomAroundCentre(int p_Angle)
+{
+    const QPointF scenePos = m_AnchorScenePos;
+    const QPointF viewportPos = m_AnchorViewportPos;
+    const QPoint centre = m_View->viewport()->rect().center();
+    m_AnchorViewportPos = centre;
+    m_AnchorScenePos = m_View->mapToScene(centre);
+    const double factor = std::pow(m_BaseFactor, p_Angle);
+    m_CurrentZoom *= factor;
+    m_Fitting = false;
+    zoomBy(factor);
+    m_AnchorScenePos = scenePos;
+    m_AnchorViewportPos = viewportPos;
+}
+
+void Graphics_view_zoom::setScale(double p_Scale)
+{
+    m_View->setTransform(QTransform::fromScale(p_Scale, p_Scale));
+    // The label has always shown the view's scale times the base factor.
+    m_CurrentZoom = p_Scale * m_BaseFactor;
+}
+
+void Graphics_view_zoom::fitScene()
+{
+    const QRectF rect = m_View->sceneRect();
+    const QSize room = m_View->viewport()->size();
+    // A margin of a few pixels keeps the sheet's outline off the view's edges.
+    const int margin = 12;
+    if (rect.isEmpty() || room.width() <= 2 * margin || room.height() <= 2 * margin) {
+        m_Fitting = true;
+        return;
+    }
+    setScale(qMin((room.width() - 2 * margin) / rect.width(),
+                  (room.height() - 2 * margin) / rect.height()));
+    m_View->centerOn(rect.center());
+    m_Fitting = true;
+    emit zoomed();
+}
+
+void Graphics_view_zoom::showActualSize()
+{
+    const QPointF centre = m_View->mapToScene(m_View->viewport()->rect().center());
+    setScale(1);
+    m_View->centerOn(centre);
+    m_Fitting = false;
+    emit zoomed();
 }

@@ -16,6 +16,15 @@ public:
     void setModifiers(Qt::KeyboardModifiers p_Modifiers);
     double currentZoom() const { return m_CurrentZoom; }
     void zoomBy(double p_Factor);
+    // One wheel step of p_Angle (120 a notch) around the middle of the view, as the zoom keys
+    // make it; the mouse's anchor is kept for the wheel.
+    void zoomAroundCentre(int p_Angle);
+    // The whole scene rectangle in the view, centred; the view keeps it fitted as it is resized or
+    // the scene rectangle changes, until it is zoomed otherwise.
+    void fitScene();
+    // One scene unit to one screen pixel.
+    void showActualSize();
+    bool isFitting() const { return m_Fitting; }
 
     bool eventFilter(QObject *p_Watched, QEvent *p_Event) override;
 
@@ -23,10 +32,14 @@ signals:
     void zoomed();
 
 private:
+    // Sets the view's scale; the label's factor keeps its relation to it.
+    void setScale(double p_Scale);
+
     QGraphicsView *m_View;
     Qt::KeyboardModifiers m_Modifiers;
     double m_BaseFactor;
     double m_CurrentZoom;
     QPointF m_AnchorScenePos;
     QPointF m_AnchorViewportPos;
+    bool m_Fitting;
 };

@@ -16,7 +16,6 @@ int main(int argc, char *argv[])
     Startup::setApplicationIdentity(version);
 
     MainWindow window;
-    window.setWindowTitle(QCoreApplication::applicationName());
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromUtf8(argv[i]));

@@ -59,6 +59,8 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
     m_TextColorBox->setColor(QColor(Qt::black));
     ui->widget->layout()->addWidget(m_TextColorBox);
 
+    buildEditActions();
+    buildViewActions();
     m_Ribbon = buildRibbon();
     addToolBar(m_Ribbon);
     m_FileMenu = m_Ribbon->getFileMenuWidget();
@@ -86,6 +88,8 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
 
     makeConnections();
     setupWorkSafety();
+    connectPrintCommands();
+    buildUndoRedo();
 
     // Paper 4 is A4 in the compiled-in catalogue. A shorter catalogue starts on its first paper
     // rather than on no sheet at all.
@@ -96,6 +100,11 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
 
     ui->dockWidget->setVisible(false);
     ui->lock_text_scale->setVisible(false);
+
+    connect(m_Scene, &BrochureScene::modifiedChanged, this, &MainWindow::updateWindowTitle);
+    updateWindowTitle();
+    // The whole sheet in view from the start: the view fits it again once it has its size.
+    m_Zoom->fitScene();
 }
 
 MainWindow::~MainWindow()
@@ -127,8 +136,13 @@ QRibbonTabs *MainWindow::buildRibbon()
     m_RemoveTextButton = section->addButton(
         QIcon(QStringLiteral("://images/Actions-edit-delete.ico")), false, QString(), QString());
     m_RemoveTextButton->setObjectName(QStringLiteral("remove_text_button"));
-    m_RemoveTextButton->setShortcut(QKeySequence(QKeySequence::Delete));
-    connect(m_RemoveTextButton, &QToolButton::clicked, m_Scene, &BrochureScene::removeSelected);
+    // Delete is the window's key, whatever tab shows; the button names it.
+    m_RemoveTextButton->setToolTip(m_DeleteAction->toolTip());
+    connect(m_RemoveTextButton, &QToolButton::clicked, this, &MainWindow::deleteSelection);
+    addActionSection(ribbon, m_TextTab, tr("Clipboard"),
+                     { m_CutAction, m_CopyAction, m_PasteAction, m_DuplicateAction });
+    addActionSection(ribbon, m_TextTab, tr("Order"),
+                     { m_FrontAction, m_ForwardAction, m_BackwardAction, m_BackAction });
     ribbon->addSection(m_TextTab, tr("Font"))->addWidget(ui->font_group);
     ribbon->addSection(m_TextTab, tr("Geometry"))->addWidget(ui->text_geometry_widget);
     ribbon->addSection(m_TextTab, tr("Opacity"))->addWidget(ui->opacity_slider_text);
@@ -142,8 +156,12 @@ QRibbonTabs *MainWindow::buildRibbon()
     m_RemoveImageButton = section->addButton(
         QIcon(QStringLiteral("://images/Actions-edit-delete.ico")), false, QString(), QString());
     m_RemoveImageButton->setObjectName(QStringLiteral("remove_image_button"));
-    m_RemoveImageButton->setShortcut(QKeySequence(QKeySequence::Delete));
-    connect(m_RemoveImageButton, &QToolButton::clicked, m_Scene, &BrochureScene::removeSelected);
+    m_RemoveImageButton->setToolTip(m_DeleteAction->toolTip());
+    connect(m_RemoveImageButton, &QToolButton::clicked, this, &MainWindow::deleteSelection);
+    addActionSection(ribbon, m_ImageTab, tr("Clipboard"),
+                     { m_CutAction, m_CopyAction, m_PasteAction, m_DuplicateAction });
+    addActionSection(ribbon, m_ImageTab, tr("Order"),
+                     { m_FrontAction, m_ForwardAction, m_BackwardAction, m_BackAction });
     section = ribbon->addSection(m_ImageTab, tr("Geometry"));
     m_FitWidthButton = section->addButton(QIcon(QStringLiteral("://images/fit_width.ico")), false,
                                           QString(), QString());
@@ -170,6 +188,8 @@ QRibbonTabs *MainWindow::buildRibbon()
     m_SceneColorBox->setColor(QColor(Qt::white));
     connect(m_SceneColorBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MainWindow::selectSceneColor);
+    addActionSection(ribbon, m_BrochureTab, tr("View"),
+                     { m_ZoomInAction, m_ZoomOutAction, m_FitAction, m_ActualSizeAction });
 
     m_AboutButton = ribbon->addTopButton(QIcon(QStringLiteral("://images/Actions-help-about.ico")),
                                          QString());

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "preflight.h"
 #include "prompts.h"
 
 #include <QFont>
+#include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
 #include <QPagedPaintDevice>
@@ -17,13 +19,16 @@ class QLockFile;
 class BrochureScene;
 class BrochureTextItem;
 class BrochureView;
+class QAction;
 class QCloseEvent;
 class ColorListEditor;
 class Graphics_view_zoom;
 class ListItemWidget;
+class PreflightPanel;
 class QGraphicsItem;
 class QLabel;
 class QListWidgetItem;
+class QMenu;
 class QPushButton;
 class QRibbonTabs;
 class QToolButton;
@@ -47,6 +52,9 @@ public:
 
     BrochureView *view() const { return m_View; }
     BrochureScene *scene() const { return m_Scene; }
+    // Undo and redo of the document, for menus: enabled only when possible, named after the step.
+    QAction *undoAction() const { return m_UndoAction; }
+    QAction *redoAction() const { return m_RedoAction; }
     QString catalogueFile() const;
 
     // Every modal question and file dialog of the window (and of the dialogs it opens) goes
@@ -88,6 +96,7 @@ public slots:
     void imageMoved(QGraphicsItem *p_Item);
     void textMoved(QGraphicsItem *p_Item);
     void imageResized(QGraphicsItem *p_Item);
+    void textResized(QGraphicsItem *p_Item);
     QRibbonTabs *buildRibbon();
     void resizeImageW(double p_Value);
     void resizeImageH(double p_Value);
@@ -107,6 +116,33 @@ public slots:
     void itemRemoved(QGraphicsItem *p_Item);
     void slectColor(int p_Id);
     void selectSceneColor(int p_Id);
+    // Both faces for a print shop, printing, and the check made before either (mainwindow_print).
+    void exportForPrint();
+    void printBrochure();
+    void checkForPrint();
+    void documentRestored();
+
+    // Editing commands on the selection (mainwindow_edit.cpp).
+    void cutSelection();
+    void copySelection();
+    void paste();
+    void duplicateSelection();
+    void deleteSelection();
+    void selectAllOnFace();
+    void escapePressed();
+    void bringToFront();
+    void bringForward();
+    void sendBackward();
+    void sendToBack();
+    void setSelectionScaleLocked(bool p_Locked);
+    void moveSelectionToOtherFace();
+    void moveSelectionBy(double p_Dx, double p_Dy);
+    void renameItem(QGraphicsItem *p_Item, const QString &p_Name);
+    // The view (mainwindow_view.cpp).
+    void zoomIn();
+    void zoomOut();
+    void fitSheet();
+    void actualSize();
 
 protected:
     // The window closes only when the unsaved-changes question allows it.
@@ -114,6 +150,11 @@ protected:
 
 private:
     void makeConnections();
+    void connectPrintCommands();
+    // Runs the check and shows its panel; true when printing may go on (no warnings, or the user
+    // goes on anyway).
+    bool checkBeforePrinting(const QString &p_Title);
+    void showFinding(int p_Index);
     // The stored recent-files list, handed to the file menu.
     void readRecentFiles();
     // Saves under the document's name, or under one asked for when it has none or p_NewName is
@@ -126,16 +167,25 @@ private:
                          const QString &p_Title, const QString &p_DefaultName,
                          const QString &p_Filter,
                          bool (*p_Export)(BrochureScene &, const QString &, QString *));
-    // Replaces the document by a readable project; anything else is refused with the reason and
-    // leaves the document, its name and the recent-files list as they were.
-    bool openProject(const QString &p_FileName, bool p_AddToRecent);
+    // Replaces the document by a readable project, which then heads the recent files; anything
+    // else is refused with the reason and leaves the document, its name and the recent-files list
+    // as they were.
+    bool openProject(const QString &p_FileName);
+    // A file just saved or opened goes to the top of the recent files.
+    void rememberRecentFile(const QString &p_FileName);
     // The face, orientation and sheet colour controls show what the document holds.
     void showDocumentState();
     void scaleImageFrom(QPushButton *p_Button);
-    void addRow(int p_Number, QGraphicsItem *p_Item, bool p_Inside, bool p_IsImage);
+    // A row for an item; p_ListItem is the list's row to use, a new last row when null.
+    void addRow(int p_Number, QGraphicsItem *p_Item, bool p_Inside, bool p_IsImage,
+                QListWidgetItem *p_ListItem = nullptr);
     void selectRowsOf(QGraphicsItem *p_Item, bool p_Selected);
     void selectItemsOfSelectedRows();
+    // Shows the face an item of the document is on, with the face controls following.
+    void showFaceOf(QGraphicsItem *p_Item);
     void clearPanel();
+    // The size boxes of the text tab show the text's displayed size.
+    void showTextSize(BrochureTextItem *p_Text);
     void showPaperEntriesOfScene();
     void writePaperCatalogue();
     void setupWorkSafety();
@@ -149,6 +199,37 @@ private:
     void projectSaved(const QString &p_Name, std::unique_ptr<QLockFile> p_Lock);
     // A new document: no copy and no project held any more.
     void dropDocumentSafety();
+    void buildUndoRedo();
+    void showUndoRedoState();
+
+    // mainwindow_edit.cpp
+    QAction *makeAction(const char *p_Name, const QString &p_Text, const QString &p_Icon,
+                        const QList<QKeySequence> &p_Keys);
+    void buildEditActions();
+    // A ribbon section of buttons that trigger these actions and follow their enabled state.
+    void addActionSection(QRibbonTabs *p_Ribbon, QWidget *p_Tab, const QString &p_Title,
+                          const QList<QAction *> &p_Actions);
+    void updateEditActions();
+    void restack(int p_Move, const QString &p_Name);
+    // The object list anew, in the faces' order, with the selection kept.
+    void rebuildItemList();
+    // Rows for items just added, which then become the selection.
+    void showAddedItems(const QList<QGraphicsItem *> &p_Added);
+    // Moves pasted items on from where they were copied, step by step, until none lies exactly on
+    // an item that was on the face before.
+    void moveClearOf(const QList<QGraphicsItem *> &p_Added, const QList<QGraphicsItem *> &p_Before);
+    // A new item goes to the middle of the panel under the view's centre, scaled down to fit it
+    // when it is a larger picture.
+    void placeInPanel(QGraphicsItem *p_Item);
+    void showViewMenu(const QPoint &p_Pos);
+    // mainwindow_view.cpp
+    void buildViewActions();
+    // The title names the document and marks unsaved changes.
+    void updateWindowTitle();
+    // The document's name as it is shown: its file name, "Untitled" before the first save.
+    QString documentName() const;
+    // A file name for an export of the document: its name with p_Suffix, in its folder.
+    QString exportName(const QString &p_Suffix) const;
 
     Ui::MainWindow *ui;
     BrochureView *m_View;
@@ -185,4 +266,30 @@ private:
     bool m_HasCustomEntry;
     Autosaver *m_Autosaver = nullptr;
     ProjectGuard *m_Guard = nullptr;
+    PreflightPanel *m_PreflightPanel = nullptr;
+    QVector<PreflightFinding> m_Findings;
+    QAction *m_UndoAction = nullptr;
+    QAction *m_RedoAction = nullptr;
+    QPushButton *m_UndoButton = nullptr;
+    QPushButton *m_RedoButton = nullptr;
+
+    // Editing and view commands, each with its keys; also in the ribbon and the view's menu.
+    QAction *m_CutAction;
+    QAction *m_CopyAction;
+    QAction *m_PasteAction;
+    QAction *m_DuplicateAction;
+    QAction *m_DeleteAction;
+    QAction *m_SelectAllAction;
+    QAction *m_FrontAction;
+    QAction *m_ForwardAction;
+    QAction *m_BackwardAction;
+    QAction *m_BackAction;
+    QAction *m_LockAction;
+    QAction *m_OtherFaceAction;
+    QList<QAction *> m_NudgeActions;
+    QAction *m_ZoomInAction;
+    QAction *m_ZoomOutAction;
+    QAction *m_FitAction;
+    QAction *m_ActualSizeAction;
+    QPointer<QMenu> m_ViewMenu;
 };

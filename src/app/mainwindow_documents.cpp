@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QLockFile>
 #include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QStatusBar>
 
 namespace {
 QString projectFilter()
@@ -51,10 +53,6 @@ bool MainWindow::saveDocument(bool p_NewName)
                                       projectFilter());
         if (name.isEmpty())
             return false;
-        // Only a file that is there already joins the list, so a first save to a new name leaves
-        // it as it was.
-        m_FileMenu->addLastFile(name);
-        m_FileMenu->updateLastFiles();
     }
     // The project is written beside the old file and renamed over it only when complete; on
     // failure the document keeps its name and its unsaved changes, and the old file is intact.
@@ -70,6 +68,10 @@ bool MainWindow::saveDocument(bool p_NewName)
         return false;
     }
     projectSaved(name, std::move(lock));
+    // Only now is there a file to list; a failed save leaves the list as it was.
+    rememberRecentFile(name);
+    updateWindowTitle();
+    statusBar()->showMessage(tr("Saved %1").arg(documentName()), 8000);
     return true;
 }
 
@@ -110,7 +112,13 @@ void MainWindow::closeEvent(QCloseEvent *p_Event)
         p_Event->ignore();
 }
 
-bool MainWindow::openProject(const QString &p_FileName, bool p_AddToRecent)
+void MainWindow::rememberRecentFile(const QString &p_FileName)
+{
+    m_FileMenu->addLastFile(p_FileName);
+    m_FileMenu->updateLastFiles();
+}
+
+bool MainWindow::openProject(const QString &p_FileName)
 {
     std::unique_ptr<QLockFile> lock;
     bool readOnly = false;
@@ -127,10 +135,9 @@ bool MainWindow::openProject(const QString &p_FileName, bool p_AddToRecent)
     m_Autosaver->discard();
     m_Guard->adopt(p_FileName, std::move(lock), readOnly);
     showDocumentState();
-    if (p_AddToRecent) {
-        m_FileMenu->addLastFile(p_FileName);
-        m_FileMenu->updateLastFiles();
-    }
+    updateWindowTitle();
+    fitSheet();
+    rememberRecentFile(p_FileName);
     return true;
 }
 
@@ -142,22 +149,21 @@ void MainWindow::openFile()
     const QString name
         = m_Prompts.openFileName(this, tr("Open project"), QString(), projectFilter());
     if (!name.isEmpty())
-        openProject(name, true);
+        openProject(name);
 }
 
 void MainWindow::openFile(QString p_FileName)
 {
     if (!askForSave())
         return;
-    openProject(p_FileName, true);
+    openProject(p_FileName);
 }
 
 void MainWindow::recentFileClicked(QString p_File)
 {
     if (p_File.isEmpty() || !askForSave())
         return;
-    // The entry keeps its place in the list.
-    openProject(p_File, false);
+    openProject(p_File);
 }
 
 void MainWindow::newClicked(QPagedPaintDevice::PageSize p_Size, Qt::Orientation p_Orientation)
@@ -201,15 +207,17 @@ void MainWindow::newClicked(QPagedPaintDevice::PageSize p_Size, Qt::Orientation 
         m_Scene->selectPaperSize(shown);
 
     m_Scene->setOrientation(p_Orientation);
-    m_Scene->m_Modified = false;
     dropDocumentSafety();
+    // The new document is where its history starts.
+    m_Scene->resetHistory();
     showDocumentState();
+    updateWindowTitle();
+    fitSheet();
 }
 
 void MainWindow::showDocumentState()
 {
-    const bool updating = m_Updating;
-    m_Updating = true;
+    const QScopedValueRollback<bool> updating(m_Updating, true);
     const SideType side = m_Scene->isInside() ? Inside : Outside;
     // setChecked() sends no clicked(), so the face and orientation slots stay quiet.
     (side == Inside ? ui->inside_box : ui->outside_box)->setChecked(true);
@@ -217,5 +225,4 @@ void MainWindow::showDocumentState()
         ->setChecked(true);
     // Choosing the colour the face already has changes nothing in the document.
     m_SceneColorBox->setColor(m_Scene->getSceneColor());
-    m_Updating = updating;
 }

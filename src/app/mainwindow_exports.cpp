@@ -53,7 +53,8 @@ void MainWindow::saveToImage()
     exportShownFace(tr("Empty image"),
                     tr("Brochure does not contains any visible elements!\r\nDo you want to save "
                        "empty image?"),
-                    tr("Save image"), QStringLiteral("brochure.png"), imageFilter(), exportImage);
+                    tr("Save image"), exportName(QStringLiteral("png")), imageFilter(),
+                    exportImage);
 }
 
 void MainWindow::saveToPDF()
@@ -61,7 +62,7 @@ void MainWindow::saveToPDF()
     exportShownFace(tr("Empty file"),
                     tr("Brochure does not contains any visible elements!\r\nDo you want to save "
                        "empty file?"),
-                    tr("Save to PDF"), QStringLiteral("brochure.pdf"),
+                    tr("Save to PDF"), exportName(QStringLiteral("pdf")),
                     tr("PDF Files (*.pdf);;All files (*.*)"), exportPdf);
 }
 
@@ -70,6 +71,6 @@ void MainWindow::saveToSVG()
     exportShownFace(tr("Empty image"),
                     tr("Brochure does not contains any visible elements!\r\nDo you want to save "
                        "empty image?"),
-                    tr("Save to SVG"), QStringLiteral("brochure.svg"),
+                    tr("Save to SVG"), exportName(QStringLiteral("svg")),
                     tr("SVG Files (*.svg);;All files (*.*)"), exportSvg);
 }

@@ -6,6 +6,8 @@
 #include "colorlisteditor.h"
 #include "listitemwidget.h"
 #include "pixmapitem.h"
+#include "scenechange.h"
+#include "sidetype.h"
 #include "ui_mainwindow.h"
 
 #include <QByteArray>
@@ -14,16 +16,21 @@
 #include <QListWidget>
 #include <QListWidgetItem>
 #include <QPixmap>
+#include <QScopedValueRollback>
+#include <QStringList>
+#include <QVector>
 
-void MainWindow::addRow(int p_Number, QGraphicsItem *p_Item, bool p_Inside, bool p_IsImage)
+void MainWindow::addRow(int p_Number, QGraphicsItem *p_Item, bool p_Inside, bool p_IsImage,
+                        QListWidgetItem *p_ListItem)
 {
     auto *row = new ListItemWidget(tr("Item %1").arg(p_Number), p_Item, p_Inside, ui->object_list);
     row->setIsImage(p_IsImage);
-    auto *listItem = new QListWidgetItem(ui->object_list);
+    QListWidgetItem *listItem = p_ListItem ? p_ListItem : new QListWidgetItem(ui->object_list);
     connect(row, &ListItemWidget::moveItemToInside, m_Scene, &BrochureScene::moveItemToInside);
     connect(row, &ListItemWidget::moveItemToOutside, m_Scene, &BrochureScene::moveItemToOutside);
     connect(row, qOverload<QGraphicsItem *, bool>(&ListItemWidget::setItemVisible), m_Scene,
             &BrochureScene::setItemVisible);
+    connect(row, &ListItemWidget::renameItem, this, &MainWindow::renameItem);
     m_ItemWidgets.append(row);
     listItem->setSizeHint(QSize(100, 33));
     ui->object_list->setItemWidget(listItem, row);
@@ -39,8 +46,11 @@ void MainWindow::selectRowsOf(QGraphicsItem *p_Item, bool p_Selected)
 
 void MainWindow::addTextClicked()
 {
+    // Added, placed and selected: one step.
+    const SceneChange change(m_Scene, tr("Add text"));
     BrochureTextItem *text = m_Scene->addText(QString());
-    addRow(m_ItemWidgets.size(), text, m_Scene->isInside(), false);
+    placeInPanel(text);
+    showAddedItems({ text });
 }
 
 void MainWindow::browseForImage()
@@ -60,9 +70,11 @@ void MainWindow::browseForImage()
                               .arg(QDir::toNativeSeparators(fileName)));
         return;
     }
+    const SceneChange change(m_Scene, tr("Add picture"));
     PixmapItem *image = m_Scene->addImage(picture);
     image->prepareSourcePng(png);
-    addRow(m_ItemWidgets.size(), image, m_Scene->isInside(), true);
+    placeInPanel(image);
+    showAddedItems({ image });
 }
 
 void MainWindow::fillItemList()
@@ -78,11 +90,19 @@ void MainWindow::fillItemList()
         && !m_Scene->m_OutsideItems.contains(m_SelectedItem))
         m_SelectedItem = nullptr;
 
-    int number = 1;
-    for (QGraphicsItem *item : qAsConst(m_Scene->m_InsideItems))
-        addRow(number++, item, true, !dynamic_cast<BrochureTextItem *>(item));
-    for (QGraphicsItem *item : qAsConst(m_Scene->m_OutsideItems))
-        addRow(number++, item, false, !dynamic_cast<BrochureTextItem *>(item));
+    // All rows go into the list at once. A visible list lays itself out again and moves every
+    // row widget after each row inserted on its own, which made a rebuild grow with the square of
+    // the number of items; rows given their widgets after the insertion are laid out once.
+    const int insideCount = m_Scene->m_InsideItems.size();
+    const int count = insideCount + m_Scene->m_OutsideItems.size();
+    ui->object_list->addItems(QStringList(QVector<QString>(count).toList()));
+    for (int i = 0; i < count; ++i) {
+        const bool inside = i < insideCount;
+        QGraphicsItem *item
+            = inside ? m_Scene->m_InsideItems.at(i) : m_Scene->m_OutsideItems.at(i - insideCount);
+        addRow(i + 1, item, inside, !dynamic_cast<BrochureTextItem *>(item),
+               ui->object_list->item(i));
+    }
     m_SceneColorBox->setColor(m_Scene->getSceneColor());
 }
 
@@ -111,21 +131,35 @@ void MainWindow::selectItemsOfSelectedRows()
     }
 }
 
+void MainWindow::showFaceOf(QGraphicsItem *p_Item)
+{
+    const bool inside = m_Scene->m_InsideItems.contains(p_Item);
+    if (!inside && !m_Scene->m_OutsideItems.contains(p_Item))
+        return;
+    if (inside == m_Scene->isInside())
+        return;
+    m_Scene->switchSide(inside ? Inside : Outside);
+    showDocumentState();
+}
+
 void MainWindow::itemSelectionChanged()
 {
     if (m_Updating)
         return;
-    m_Updating = true;
+    const QScopedValueRollback<bool> updating(m_Updating, true);
     // The scene's deselections and the selection below reach the panel while the guard is held,
     // so they change nothing there; the panel is filled or cleared once, below.
     m_Scene->deselectAll();
-    selectItemsOfSelectedRows();
     const QList<QListWidgetItem *> rows = ui->object_list->selectedItems();
+    // An item of the other face is hidden; selecting it there would let a Delete remove what
+    // nobody sees, so its face is shown first.
+    if (rows.size() == 1)
+        showFaceOf(m_ItemWidgets.at(ui->object_list->row(rows.first()))->item());
+    selectItemsOfSelectedRows();
     if (rows.size() == 1)
         itemSeleced(m_ItemWidgets.at(ui->object_list->row(rows.first()))->item(), true);
     else if (rows.isEmpty())
         clearPanel();
-    m_Updating = false;
 }
 
 void MainWindow::itemObjectClicked(int p_Id)

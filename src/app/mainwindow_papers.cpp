@@ -10,8 +10,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
-#include <QSaveFile>
-#include <QXmlStreamWriter>
+#include <QScopedValueRollback>
+#include <QVector>
 
 namespace {
 const QString s_CompiledInCatalogue = QStringLiteral(":/settings.xml");
@@ -67,11 +67,9 @@ void MainWindow::showPaperEntriesOfScene()
     const int paperEntries = ui->size_box->count() - (m_HasCustomEntry ? 1 : 0);
     if (m_Scene->getPaperCount() <= paperEntries)
         return;
-    const bool updating = m_Updating;
-    m_Updating = true;
+    const QScopedValueRollback<bool> updating(m_Updating, true);
     for (int id = paperEntries; id < m_Scene->getPaperCount(); ++id)
         ui->size_box->insertItem(id, m_Scene->getPaper(id)->m_Name);
-    m_Updating = updating;
 }
 
 void MainWindow::selectCurrentPaper(int p_Id)
@@ -88,40 +86,28 @@ void MainWindow::selectCurrentPaper(int p_Id)
 
 void MainWindow::sizeAdd(QString p_Title, int w, int h)
 {
-    m_Updating = true;
-    m_Scene->addPaper(p_Title, QSizeF(w, h));
-    const int index = ui->size_box->count() - (m_HasCustomEntry ? 1 : 0);
-    ui->size_box->insertItem(index, p_Title);
-    ui->size_box->setCurrentIndex(index);
-    m_PapersChanged = true;
-    m_Updating = false;
+    {
+        const QScopedValueRollback<bool> updating(m_Updating, true);
+        m_Scene->addPaper(p_Title, QSizeF(w, h));
+        const int index = ui->size_box->count() - (m_HasCustomEntry ? 1 : 0);
+        ui->size_box->insertItem(index, p_Title);
+        ui->size_box->setCurrentIndex(index);
+        m_PapersChanged = true;
+    }
     m_Scene->selectPaperSize(m_Scene->getPaperCount() - 1);
 }
 
 void MainWindow::writePaperCatalogue()
 {
-    QString text;
-    QXmlStreamWriter writer(&text);
-    writer.setAutoFormatting(true);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("SETTINGS"));
+    QVector<CataloguePaper> papers;
     for (int id = 0; id < m_Scene->getPaperCount(); ++id) {
         const Paper *paper = m_Scene->getPaper(id);
-        writer.writeEmptyElement(QStringLiteral("PAPER"));
-        writer.writeAttribute(QStringLiteral("NAME"), paper->m_Name);
-        writer.writeAttribute(QStringLiteral("WIDTH"),
-                              QString::number(paper->m_Size.width(), 'g', 6));
-        writer.writeAttribute(QStringLiteral("HEIGHT"),
-                              QString::number(paper->m_Size.height(), 'g', 6));
+        papers.append({ paper->m_Name, paper->m_Size });
     }
-    writer.writeEndElement();
-    writer.writeEndDocument();
-
-    // Written beside and renamed over the old copy, so a write that fails half-way leaves the
-    // previous catalogue whole instead of a truncated one that would be read at the next start.
-    QSaveFile file(catalogueFile());
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(text.toUtf8());
-    file.commit();
+    QString error;
+    if (!::writePaperCatalogue(catalogueFile(), papers, &error))
+        m_Prompts.warning(this, tr("Paper sizes"),
+                          tr("The paper sizes added in this session could not be kept.\r\n"
+                             "Reason: %1.")
+                              .arg(error));
 }

@@ -7,6 +7,7 @@
 #include "colorlisteditor.h"
 #include "pixmapitem.h"
 #include "qribbontabs.h"
+#include "scenechange.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QGraphicsItem>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QtMath>
@@ -51,7 +53,7 @@ void MainWindow::itemSeleced(QGraphicsItem *p_Item, bool fromList)
     // The object list selects items while it holds the guard and fills the panel itself.
     if (m_Updating && !fromList)
         return;
-    m_Updating = true;
+    const QScopedValueRollback<bool> updating(m_Updating, true);
     if (!fromList)
         selectRowsOf(p_Item, true);
 
@@ -84,13 +86,14 @@ void MainWindow::itemSeleced(QGraphicsItem *p_Item, bool fromList)
             m_FitHeightButton->setEnabled(false);
             m_FillButton->setEnabled(false);
             ui->text_geometry_widget->setEnabled(true);
-            const QRectF bounds = text->boundingRect();
-            showValue(ui->text_h_box, bounds.height());
-            showValue(ui->text_w_box, bounds.width());
+            showTextSize(text);
             showValue(ui->text_x_box, text->pos().x());
             showValue(ui->text_y_box, text->pos().y());
             ui->lock_text_scale->setChecked(text->isScaleLocked());
             connect(text, &BrochureTextItem::itemMoved, this, &MainWindow::textMoved,
+                    Qt::UniqueConnection);
+            // A new font size, typing or a scale of the selection changes what is drawn.
+            connect(text, &BrochureTextItem::itemResized, this, &MainWindow::textResized,
                     Qt::UniqueConnection);
         } else if (auto *image = dynamic_cast<PixmapItem *>(p_Item)) {
             ui->opacity_slider_image->setValue(dialValue(image->opacity()));
@@ -124,14 +127,13 @@ void MainWindow::itemSeleced(QGraphicsItem *p_Item, bool fromList)
             ui->image_geometry_widget->setEnabled(false);
         }
     }
-    m_Updating = false;
 }
 
 void MainWindow::itemDeseleced(QGraphicsItem *p_Item)
 {
     if (m_Updating)
         return;
-    m_Updating = true;
+    const QScopedValueRollback<bool> updating(m_Updating, true);
     selectRowsOf(p_Item, false);
     ui->font_group->setEnabled(false);
     ui->picture_box->setEnabled(false);
@@ -142,6 +144,7 @@ void MainWindow::itemDeseleced(QGraphicsItem *p_Item)
         for (QPushButton *button : { ui->b_button, ui->i_button, ui->u_button, ui->s_button })
             button->setChecked(false);
         disconnect(text, &BrochureTextItem::itemMoved, this, &MainWindow::textMoved);
+        disconnect(text, &BrochureTextItem::itemResized, this, &MainWindow::textResized);
     } else if (auto *image = dynamic_cast<PixmapItem *>(p_Item)) {
         disconnect(image, &PixmapItem::itemMoved, this, &MainWindow::imageMoved);
         disconnect(image, &PixmapItem::itemResized, this, &MainWindow::imageResized);
@@ -154,7 +157,6 @@ void MainWindow::itemDeseleced(QGraphicsItem *p_Item)
     }
     m_SelectedText = nullptr;
     m_SelectedItem = nullptr;
-    m_Updating = false;
 }
 
 void MainWindow::clearPanel()
@@ -180,6 +182,7 @@ void MainWindow::currentFontChanged(QFont p_Font)
 {
     if (m_Updating || !m_SelectedText)
         return;
+    const SceneChange change(m_Scene, QString(), SceneChange::FontFamily);
     // Only the family: size, weight and the other attributes are the item's own.
     QFont font = m_SelectedText->font();
     font.setFamily(p_Font.family());
@@ -190,6 +193,7 @@ void MainWindow::fontSizeChanged(QString p_Size)
 {
     if (m_Updating || !m_SelectedText)
         return;
+    const SceneChange change(m_Scene, QString(), SceneChange::FontSize);
     // Text that forms no number asks for size 0, which QFont refuses: the item keeps its size.
     QFont font = m_SelectedText->font();
     font.setPixelSize(p_Size.toInt());
@@ -225,11 +229,10 @@ void MainWindow::scaleImageToWidth()
     auto *image = dynamic_cast<PixmapItem *>(m_SelectedItem);
     if (m_Updating || !image)
         return;
-    m_Updating = true;
+    const QScopedValueRollback<bool> updating(m_Updating, true);
     image->scaleToWidth(int(m_Scene->sceneRect().width()));
     showValue(ui->image_h_box, image->boundingRect().height());
     showValue(ui->image_w_box, image->boundingRect().width());
-    m_Updating = false;
 }
 
 void MainWindow::scaleImageToHeight()
@@ -237,11 +240,10 @@ void MainWindow::scaleImageToHeight()
     auto *image = dynamic_cast<PixmapItem *>(m_SelectedItem);
     if (m_Updating || !image)
         return;
-    m_Updating = true;
+    const QScopedValueRollback<bool> updating(m_Updating, true);
     image->scaleToHeight(int(m_Scene->sceneRect().height()));
     showValue(ui->image_h_box, image->boundingRect().height());
     showValue(ui->image_w_box, image->boundingRect().width());
-    m_Updating = false;
 }
 
 void MainWindow::scaleImageToFill()
@@ -253,7 +255,9 @@ void MainWindow::scaleImageToFill()
     const QSizeF picture = image->originalPixmap().size();
     if (picture.isEmpty() || sheet.isEmpty())
         return;
-    m_Updating = true;
+    // The guard is let go before the change is recorded, as the change may reach the panel.
+    const SceneChange change(m_Scene);
+    const QScopedValueRollback<bool> updating(m_Updating, true);
     // The picture covers the whole sheet. With its proportions kept it is scaled until the sheet
     // has no uncovered edge and centred, so equal parts overhang on either side; without them it
     // takes the sheet's size exactly.
@@ -271,7 +275,6 @@ void MainWindow::scaleImageToFill()
     showValue(ui->image_w_box, filled.width());
     showValue(ui->image_x_box, image->pos().x());
     showValue(ui->image_y_box, image->pos().y());
-    m_Updating = false;
 }
 
 void MainWindow::textMoved(QGraphicsItem *p_Item)
@@ -279,10 +282,9 @@ void MainWindow::textMoved(QGraphicsItem *p_Item)
     auto *text = dynamic_cast<BrochureTextItem *>(p_Item);
     if (m_Updating || !text || !text->isSelected())
         return;
-    m_Updating = true;
+    const QScopedValueRollback<bool> updating(m_Updating, true);
     showValue(ui->text_x_box, text->pos().x());
     showValue(ui->text_y_box, text->pos().y());
-    m_Updating = false;
 }
 
 void MainWindow::imageMoved(QGraphicsItem *p_Item)
@@ -290,10 +292,25 @@ void MainWindow::imageMoved(QGraphicsItem *p_Item)
     auto *image = dynamic_cast<PixmapItem *>(p_Item);
     if (m_Updating || !image || !image->isSelected())
         return;
-    m_Updating = true;
+    const QScopedValueRollback<bool> updating(m_Updating, true);
     showValue(ui->image_x_box, image->pos().x());
     showValue(ui->image_y_box, image->pos().y());
-    m_Updating = false;
+}
+
+void MainWindow::showTextSize(BrochureTextItem *p_Text)
+{
+    // What is drawn: the laid-out text times the item's scale, which the size boxes also set.
+    const QRectF bounds = p_Text->boundingRect();
+    showValue(ui->text_h_box, bounds.height() * p_Text->scale());
+    showValue(ui->text_w_box, bounds.width() * p_Text->scale());
+}
+
+void MainWindow::textResized(QGraphicsItem *p_Item)
+{
+    auto *text = dynamic_cast<BrochureTextItem *>(p_Item);
+    if (!text || !text->isSelected() || text != m_SelectedItem)
+        return;
+    showTextSize(text);
 }
 
 void MainWindow::imageResized(QGraphicsItem *p_Item)
@@ -301,10 +318,9 @@ void MainWindow::imageResized(QGraphicsItem *p_Item)
     auto *image = dynamic_cast<PixmapItem *>(p_Item);
     if (m_Updating || !image || !image->isSelected())
         return;
-    m_Updating = true;
+    const QScopedValueRollback<bool> updating(m_Updating, true);
     showValue(ui->image_w_box, image->boundingRect().width());
     showValue(ui->image_h_box, image->boundingRect().height());
-    m_Updating = false;
 }
 
 void MainWindow::resizeImageW(double p_Value)
@@ -312,14 +328,14 @@ void MainWindow::resizeImageW(double p_Value)
     auto *image = dynamic_cast<PixmapItem *>(m_SelectedItem);
     if (m_Updating || !image)
         return;
-    m_Updating = true;
+    const SceneChange change(m_Scene, QString(), SceneChange::PictureWidth);
+    const QScopedValueRollback<bool> updating(m_Updating, true);
     if (ui->lock_image_scale->isChecked()) {
         image->scaleToWidth(int(p_Value));
         showValue(ui->image_h_box, image->boundingRect().height());
     } else {
         image->scaleToSize(int(ui->image_w_box->value()), int(ui->image_h_box->value()));
     }
-    m_Updating = false;
 }
 
 void MainWindow::resizeImageH(double p_Value)
@@ -327,14 +343,14 @@ void MainWindow::resizeImageH(double p_Value)
     auto *image = dynamic_cast<PixmapItem *>(m_SelectedItem);
     if (m_Updating || !image)
         return;
-    m_Updating = true;
+    const SceneChange change(m_Scene, QString(), SceneChange::PictureHeight);
+    const QScopedValueRollback<bool> updating(m_Updating, true);
     if (ui->lock_image_scale->isChecked()) {
         image->scaleToHeight(int(p_Value));
         showValue(ui->image_w_box, image->boundingRect().width());
     } else {
         image->scaleToSize(int(ui->image_w_box->value()), int(ui->image_h_box->value()));
     }
-    m_Updating = false;
 }
 
 void MainWindow::resizeTextW(double p_Value)
@@ -342,11 +358,11 @@ void MainWindow::resizeTextW(double p_Value)
     auto *text = dynamic_cast<BrochureTextItem *>(m_SelectedItem);
     if (m_Updating || !text || !ui->lock_text_scale->isChecked())
         return;
-    m_Updating = true;
+    const SceneChange change(m_Scene, QString(), SceneChange::TextWidth);
+    const QScopedValueRollback<bool> updating(m_Updating, true);
     text->resetTransform();
     text->setScale(p_Value / text->boundingRect().width());
     showValue(ui->text_h_box, text->scale() * text->boundingRect().height());
-    m_Updating = false;
 }
 
 void MainWindow::resizeTextH(double p_Value)
@@ -354,9 +370,9 @@ void MainWindow::resizeTextH(double p_Value)
     auto *text = dynamic_cast<BrochureTextItem *>(m_SelectedItem);
     if (m_Updating || !text || !ui->lock_text_scale->isChecked())
         return;
-    m_Updating = true;
+    const SceneChange change(m_Scene, QString(), SceneChange::TextHeight);
+    const QScopedValueRollback<bool> updating(m_Updating, true);
     text->resetTransform();
     text->setScale(p_Value / text->boundingRect().height());
     showValue(ui->text_w_box, text->scale() * text->boundingRect().width());
-    m_Updating = false;
 }

@@ -78,6 +78,8 @@ bool MainWindow::recoverDocument(const RecoveryEntry &p_Entry)
     m_Guard->release();
     m_Scene->setModyfied(true);
     showDocumentState();
+    updateWindowTitle();
+    fitSheet();
     // This editor keeps its own copy from now on, before the old one goes.
     m_Autosaver->saveNow();
     return true;

@@ -4,6 +4,8 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QString>
 
 #include <functional>
@@ -54,4 +56,14 @@ struct Prompts
     using InUse = std::function<InUseChoice(QWidget *p_Parent, const QString &p_Project,
                                             const QString &p_Owner)>;
     InUse projectInUse = askAboutProjectInUse;
+    // The print preview, whose print button leads to the system's print dialog; p_Paint draws
+    // the pages on whatever printer it is given.
+    using PrintPreview = std::function<void(QWidget *p_Parent, QPrinter &p_Printer,
+                                            const std::function<void(QPrinter *)> &p_Paint)>;
+    PrintPreview printPreview = [](QWidget *p_Parent, QPrinter &p_Printer,
+                                   const std::function<void(QPrinter *)> &p_Paint) {
+        QPrintPreviewDialog preview(&p_Printer, p_Parent);
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, p_Paint);
+        preview.exec();
+    };
 };

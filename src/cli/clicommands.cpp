@@ -6,6 +6,8 @@
 #include "paper.h"
 #include "papercatalogue.h"
 #include "pixmapitem.h"
+#include "preflight.h"
+#include "printexporter.h"
 #include "projectfile.h"
 
 #include <QCoreApplication>
@@ -42,13 +44,21 @@ QString helpText()
                "  export IN.brc OUT.EXT [--side inside|outside]\n"
                "                             export one face (inside by default) as an image,\n"
                "                             PDF or SVG; EXT is one of %2\n"
+               "  check PROJECT.brc          print the findings of the check before printing as\n"
+               "                             JSON; exit status 3 when one is a warning\n"
+               "  export IN.brc OUT.pdf --side both [--bleed MM] [--marks] [--jpeg-quality Q]\n"
+               "                             a PDF for print: the outside on page 1, the inside\n"
+               "                             on page 2, with MM of bleed (0 to 10; by default the\n"
+               "                             project's own, else 3),\n"
+               "                             crop and fold marks, and pictures lossless unless a\n"
+               "                             JPEG quality of 1 to 100 is given\n"
                "\n"
                "Options:\n"
                "  -h, --help                 show this help and exit\n"
                "  --version                  show the version and exit\n"
                "\n"
                "Exit status: 0 on success, 1 when an input is not a readable project or an\n"
-               "output cannot be written, 2 on a usage error.\n")
+               "output cannot be written, 2 on a usage error, 3 when check finds a warning.\n")
         .arg(program(), ExportSuffixes.join(QStringLiteral(", ")));
 }
 
@@ -196,6 +206,66 @@ int exportSide(const QString &p_Input, const QString &p_Output, SideType p_Side,
     return CliSuccess;
 }
 
+int check(const QString &p_Path, QIODevice &p_Out, QIODevice &p_Err)
+{
+    BrochureScene scene;
+    if (!load(scene, p_Path, p_Err))
+        return CliFileError;
+    QJsonArray findings;
+    bool warned = false;
+    for (const PreflightFinding &finding : runPreflight(scene)) {
+        warned |= finding.m_Severity == PreflightFinding::Warning;
+        QJsonObject entry { { QStringLiteral("severity"),
+                              finding.m_Severity == PreflightFinding::Warning
+                                  ? QStringLiteral("warning")
+                                  : QStringLiteral("information") },
+                            { QStringLiteral("kind"), finding.m_Kind },
+                            { QStringLiteral("message"), finding.m_Message } };
+        if (finding.m_Side >= 0)
+            entry.insert(QStringLiteral("face"),
+                         finding.m_Side == Inside ? QStringLiteral("inside")
+                                                  : QStringLiteral("outside"));
+        if (finding.m_Index >= 0)
+            entry.insert(QStringLiteral("item"), finding.m_Index);
+        findings.append(entry);
+    }
+    p_Out.write(QJsonDocument(QJsonObject { { QStringLiteral("findings"), findings } })
+                    .toJson(QJsonDocument::Indented));
+    return warned ? CliWarnings : CliSuccess;
+}
+
+int exportForPrint(const QString &p_Input, const QString &p_Output, const PrintOptions &p_Options,
+                   QIODevice &p_Err)
+{
+    BrochureScene scene;
+    if (!load(scene, p_Input, p_Err))
+        return CliFileError;
+    QString error;
+    if (!exportPrintPdf(scene, p_Output, p_Options, &error))
+        return fileError(p_Err, p_Output, error);
+    return CliSuccess;
+}
+
+// The value of an option given as "--name VALUE" or "--name=VALUE"; false when p_Argument is not
+// that option. p_Missing is set when the value is not there.
+bool optionValue(const QStringList &p_Arguments, int &p_Index, const QString &p_Name,
+                 QString *p_Value, bool *p_Missing)
+{
+    const QString &argument = p_Arguments.at(p_Index);
+    if (argument == p_Name) {
+        *p_Missing = p_Index + 1 == p_Arguments.size();
+        if (!*p_Missing)
+            *p_Value = p_Arguments.at(++p_Index);
+        return true;
+    }
+    if (argument.startsWith(p_Name + QLatin1Char('='))) {
+        *p_Value = argument.mid(p_Name.size() + 1);
+        *p_Missing = false;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int runCli(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
@@ -203,6 +273,8 @@ int runCli(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
     QStringList positional;
     QString side;
     bool sideGiven = false;
+    PrintOptions print;
+    QString printOption; // the last option that belongs to a print export
     for (int i = 0; i < p_Arguments.size(); ++i) {
         const QString &argument = p_Arguments.at(i);
         if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
@@ -214,14 +286,35 @@ int runCli(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
                   QStringLiteral("%1 %2\n").arg(program(), QCoreApplication::applicationVersion()));
             return CliSuccess;
         }
+        QString value;
+        bool missing = false;
         if (argument == QLatin1String("--side")) {
             if (i + 1 == p_Arguments.size())
-                return usageError(p_Err, QStringLiteral("--side needs a value: inside or outside"));
+                return usageError(p_Err,
+                                  QStringLiteral("--side needs a value: inside, outside or both"));
             side = p_Arguments.at(++i);
             sideGiven = true;
         } else if (argument.startsWith(QLatin1String("--side="))) {
             side = argument.mid(7);
             sideGiven = true;
+        } else if (optionValue(p_Arguments, i, QStringLiteral("--bleed"), &value, &missing)) {
+            bool number = false;
+            const double bleed = value.toDouble(&number);
+            print.m_BleedMm = bleed;
+            if (missing || !number || !(bleed >= 0 && bleed <= BrochureScene::MaxBleedMm))
+                return usageError(p_Err, QStringLiteral("--bleed takes millimetres from 0 to 10"));
+            printOption = QStringLiteral("--bleed");
+        } else if (optionValue(p_Arguments, i, QStringLiteral("--jpeg-quality"), &value,
+                               &missing)) {
+            bool number = false;
+            print.m_JpegQuality = value.toInt(&number);
+            if (missing || !number || print.m_JpegQuality < 1 || print.m_JpegQuality > 100)
+                return usageError(p_Err,
+                                  QStringLiteral("--jpeg-quality takes a number from 1 to 100"));
+            printOption = QStringLiteral("--jpeg-quality");
+        } else if (argument == QLatin1String("--marks")) {
+            print.m_Marks = true;
+            printOption = argument;
         } else if (argument == QLatin1String("--")) {
             positional += p_Arguments.mid(i + 1);
             break;
@@ -243,12 +336,18 @@ int runCli(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
     };
     if (sideGiven && command != QLatin1String("export"))
         return usageError(p_Err, QStringLiteral("--side belongs to the export command"));
+    if (!printOption.isEmpty() && command != QLatin1String("export"))
+        return usageError(p_Err,
+                          QStringLiteral("%1 belongs to the export command").arg(printOption));
 
     if (command == QLatin1String("info"))
         return expect(1, QStringLiteral("one project file")) ? info(positional.at(0), p_Out, p_Err)
                                                              : CliUsageError;
     if (command == QLatin1String("xml"))
         return expect(1, QStringLiteral("one project file")) ? xml(positional.at(0), p_Out, p_Err)
+                                                             : CliUsageError;
+    if (command == QLatin1String("check"))
+        return expect(1, QStringLiteral("one project file")) ? check(positional.at(0), p_Out, p_Err)
                                                              : CliUsageError;
     if (command == QLatin1String("resave"))
         return expect(2, QStringLiteral("an input and an output project file"))
@@ -257,13 +356,22 @@ int runCli(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
     if (command == QLatin1String("export")) {
         if (!expect(2, QStringLiteral("a project file and an output file")))
             return CliUsageError;
+        if (side == QLatin1String("both")) {
+            if (QFileInfo(positional.at(1)).suffix().toLower() != QLatin1String("pdf"))
+                return usageError(
+                    p_Err, QStringLiteral("--side both writes a PDF: the output must end in .pdf"));
+            return exportForPrint(positional.at(0), positional.at(1), print, p_Err);
+        }
+        if (!printOption.isEmpty())
+            return usageError(
+                p_Err, QStringLiteral("%1 belongs to an export with --side both").arg(printOption));
         SideType face = Inside;
         if (sideGiven) {
             if (side == QLatin1String("outside"))
                 face = Outside;
             else if (side != QLatin1String("inside"))
                 return usageError(
-                    p_Err, QStringLiteral("--side is inside or outside, not '%1'").arg(side));
+                    p_Err, QStringLiteral("--side is inside, outside or both, not '%1'").arg(side));
         }
         const QString suffix = QFileInfo(positional.at(1)).suffix().toLower();
         if (!ExportSuffixes.contains(suffix))

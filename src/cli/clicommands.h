@@ -8,7 +8,8 @@ class QIODevice;
 enum CliExitCode {
     CliSuccess = 0,
     CliFileError = 1, // an input that is not a readable project, an output that cannot be written
-    CliUsageError = 2
+    CliUsageError = 2,
+    CliWarnings = 3 // check found something that needs looking at before printing
 };
 
 // p_Arguments without the program name. Results go to p_Out, messages to p_Err.

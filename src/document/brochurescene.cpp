@@ -3,10 +3,13 @@
 #include "brochuretextitem.h"
 #include "paper.h"
 #include "pixmapitem.h"
+#include "scenechange.h"
+#include "scenehistory.h"
 
 #include <QBrush>
 #include <QByteArray>
 #include <QFont>
+#include <QGraphicsSceneMouseEvent>
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
@@ -30,12 +33,15 @@ BrochureScene::BrochureScene(QObject *p_Parent)
     m_Sheet->setPen(QPen(QColor(Qt::gray)));
     addItem(m_Sheet);
     m_Sheet->setVisible(true);
+    m_History = std::make_unique<SceneHistory>(*this);
 }
 
 // QGraphicsScene's destructor deletes the items after this class is gone; an item deselected or
 // moved on the way out must not call back into a half-destroyed scene or its window.
 BrochureScene::~BrochureScene()
 {
+    // Items the history kept off the sheet go with it, before the scene deletes its own.
+    m_History.reset();
     blockSignals(true);
     for (BrochureTextItem *item : qAsConst(m_TextItems))
         item->disconnect(this);
@@ -78,13 +84,19 @@ int BrochureScene::getPaperCount()
 void BrochureScene::selectPaperSize(int p_Id)
 {
     const bool edit = m_CurrentPaper != -1 && m_CurrentPaper != p_Id;
-    const QSizeF size = m_Papers.at(p_Id)->m_Size;
-    if (m_Sheet->orientation() == Qt::Vertical)
-        m_Sheet->setRect(QRectF(0, 0, size.width(), size.height()));
-    else
-        m_Sheet->setRect(QRectF(0, 0, size.height(), size.width()));
-    m_CurrentPaper = p_Id;
-    applySheetRect();
+    {
+        SceneChange change(this);
+        const QSizeF size = m_Papers.at(p_Id)->m_Size;
+        if (m_Sheet->orientation() == Qt::Vertical)
+            m_Sheet->setRect(QRectF(0, 0, size.width(), size.height()));
+        else
+            m_Sheet->setRect(QRectF(0, 0, size.height(), size.width()));
+        m_CurrentPaper = p_Id;
+        applySheetRect();
+        // The first paper is part of the document as it starts, not a step.
+        if (!edit)
+            m_History->paperGiven(p_Id);
+    }
     if (edit)
         setModyfied();
     emit paperSelected(p_Id);
@@ -124,12 +136,15 @@ QColor BrochureScene::getSceneColor()
 
 void BrochureScene::setOrientation(Qt::Orientation p_Orientation)
 {
-    if (m_Side == Inside)
-        m_InsideOrientation = p_Orientation;
-    else
-        m_OutsideOrientation = p_Orientation;
-    m_Sheet->setOrientation(p_Orientation);
-    applySheetRect();
+    {
+        SceneChange change(this);
+        if (m_Side == Inside)
+            m_InsideOrientation = p_Orientation;
+        else
+            m_OutsideOrientation = p_Orientation;
+        m_Sheet->setOrientation(p_Orientation);
+        applySheetRect();
+    }
     setModyfied();
 }
 
@@ -138,14 +153,65 @@ bool BrochureScene::isInside()
     return m_Side == Inside;
 }
 
+void BrochureScene::setBleedMm(double p_Mm)
+{
+    const double mm = qBound(0.0, std::isfinite(p_Mm) ? p_Mm : 0.0, MaxBleedMm);
+    if (m_BleedMm == mm)
+        return;
+    m_BleedMm = mm;
+    setModyfied();
+}
+
 void BrochureScene::setModyfied(bool p_Value)
 {
+    if (!p_Value)
+        m_History->markSaved();
+    const bool changed = m_Modified != p_Value;
     m_Modified = p_Value;
+    if (changed)
+        emit modifiedChanged(p_Value);
 }
 
 void BrochureScene::setModyfied()
 {
-    m_Modified = true;
+    setModyfied(true);
+}
+
+void BrochureScene::itemWasModified()
+{
+    setModyfied();
+    m_History->itemChanged();
+}
+
+QUndoStack *BrochureScene::undoStack() const
+{
+    return m_History->stack();
+}
+
+bool BrochureScene::undo()
+{
+    return m_History->undo();
+}
+
+bool BrochureScene::redo()
+{
+    return m_History->redo();
+}
+
+void BrochureScene::resetHistory()
+{
+    m_History->reset();
+}
+
+void BrochureScene::endGesture()
+{
+    m_History->endGesture();
+}
+
+void BrochureScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *p_Event)
+{
+    QGraphicsScene::mouseReleaseEvent(p_Event);
+    m_History->itemChanged();
 }
 
 void BrochureScene::drawForeground(QPainter *p_Painter, const QRectF &p_Rect)
@@ -155,6 +221,16 @@ void BrochureScene::drawForeground(QPainter *p_Painter, const QRectF &p_Rect)
         return;
     const QRectF r = sceneRect();
     p_Painter->drawRect(r);
+    // The bleed a print export adds around the sheet, where items may reach past the trim.
+    {
+        const qreal bleed = m_BleedMm.value_or(DefaultBleedMm) / 25.4 * 300;
+        p_Painter->save();
+        QPen band(QColor(200, 0, 0), 0, Qt::DashLine);
+        p_Painter->setPen(band);
+        p_Painter->setBrush(Qt::NoBrush);
+        p_Painter->drawRect(r.adjusted(-bleed, -bleed, bleed, bleed));
+        p_Painter->restore();
+    }
     // The guides sit at whole units, truncated in floating point: a sheet read from a file can be
     // larger than int holds (a paper of size 0 leaves the scene as large as its items), and
     // converting such a size to int is undefined.
@@ -179,19 +255,20 @@ template <typename Item> void BrochureScene::connectItem(Item *p_Item)
 {
     connect(p_Item, &Item::itemSeleced, this, &BrochureScene::itemWasSeleced);
     connect(p_Item, &Item::itemDeseleced, this, &BrochureScene::itemWasDeseleced);
-    connect(p_Item, &Item::itemModified, this, qOverload<>(&BrochureScene::setModyfied));
+    connect(p_Item, &Item::itemModified, this, &BrochureScene::itemWasModified);
 }
 
 void BrochureScene::placeOnShownFace(QGraphicsItem *p_Item)
 {
-    if (m_Side == Inside)
-        m_InsideItems.append(p_Item);
-    else
-        m_OutsideItems.append(p_Item);
+    QList<QGraphicsItem *> &face = m_Side == Inside ? m_InsideItems : m_OutsideItems;
+    face.append(p_Item);
+    // On top of its face: above every item there, whatever z-values a reordering gave them.
+    p_Item->setZValue(face.size());
 }
 
 BrochureTextItem *BrochureScene::addText(QString p_Text)
 {
+    SceneChange change(this);
     auto *item = new BrochureTextItem(p_Text, nullptr);
     connectItem(item);
     addItem(item);
@@ -203,6 +280,7 @@ BrochureTextItem *BrochureScene::addText(QString p_Text)
 
 PixmapItem *BrochureScene::addImage(QString p_FileName)
 {
+    SceneChange change(this);
     QByteArray png;
     PixmapItem *item = addImage(PixmapItem::readPicture(p_FileName, &png));
     item->prepareSourcePng(png);
@@ -211,6 +289,7 @@ PixmapItem *BrochureScene::addImage(QString p_FileName)
 
 PixmapItem *BrochureScene::addImage(QPixmap p_Pixmap)
 {
+    SceneChange change(this);
     auto *item = new PixmapItem(nullptr, p_Pixmap);
     connectItem(item);
     addItem(item);
@@ -228,6 +307,8 @@ void BrochureScene::itemWasSeleced(QGraphicsItem *p_Item)
 
 void BrochureScene::itemWasDeseleced(QGraphicsItem *p_Item)
 {
+    // Leaving an item ends the gesture on it: the typing of an editing session above all.
+    m_History->endGesture();
     m_SelectedItems.removeAll(p_Item);
     emit itemDeseleced(p_Item);
 }
@@ -256,19 +337,24 @@ void BrochureScene::leveLastSelected()
 
 void BrochureScene::removeSelected()
 {
-    const QList<QGraphicsItem *> selected = m_SelectedItems;
-    for (QGraphicsItem *item : selected) {
-        item->setSelected(false);
-        removeItem(item);
-        emit itemRemoved(item);
-        m_SelectedItems.removeAll(item);
-        m_InsideItems.removeAll(item);
-        m_OutsideItems.removeAll(item);
-        if (auto *text = dynamic_cast<BrochureTextItem *>(item))
-            m_TextItems.removeAll(text);
-        else if (auto *image = dynamic_cast<PixmapItem *>(item))
-            m_ImageItems.removeAll(image);
-        delete item;
+    {
+        SceneChange change(this, tr("Delete"));
+        const QList<QGraphicsItem *> selected = m_SelectedItems;
+        for (QGraphicsItem *item : selected) {
+            item->setSelected(false);
+            removeItem(item);
+            emit itemRemoved(item);
+            m_SelectedItems.removeAll(item);
+            m_InsideItems.removeAll(item);
+            m_OutsideItems.removeAll(item);
+            if (auto *text = dynamic_cast<BrochureTextItem *>(item))
+                m_TextItems.removeAll(text);
+            else if (auto *image = dynamic_cast<PixmapItem *>(item))
+                m_ImageItems.removeAll(image);
+            // The step that removes an item keeps it, so that undoing brings back the same one.
+            if (!m_History->keeps(item))
+                delete item;
+        }
     }
     setModyfied();
 }
@@ -303,6 +389,7 @@ void BrochureScene::deselectAll()
 void BrochureScene::clearScene()
 {
     deselectAll();
+    m_History->clear();
     for (QGraphicsItem *item : qAsConst(m_OutsideItems)) {
         removeItem(item);
         delete item;
@@ -319,8 +406,10 @@ void BrochureScene::clearScene()
     m_FileName.clear();
     m_CurrentPaper = -1;
     m_Exporting = false;
-    setModyfied(false);
+    m_BleedMm.reset();
     m_InsideOrientation = m_OutsideOrientation = Qt::Horizontal;
+    m_History->reset();
+    m_Modified = false;
 }
 
 bool BrochureScene::hasPressed()
@@ -351,11 +440,34 @@ bool BrochureScene::hasNoVisibleItems()
 void BrochureScene::renderForExport(QPainter *p_Painter, const QRectF &p_Target,
                                     const QRectF &p_Source, Qt::AspectRatioMode p_Mode)
 {
+    renderSheet(p_Painter, p_Target, p_Source, p_Mode, true);
+}
+
+void BrochureScene::renderForPrint(QPainter *p_Painter, const QRectF &p_Target,
+                                   const QRectF &p_Source)
+{
+    renderSheet(p_Painter, p_Target, p_Source, Qt::IgnoreAspectRatio, false);
+}
+
+void BrochureScene::renderSheet(QPainter *p_Painter, const QRectF &p_Target, const QRectF &p_Source,
+                                Qt::AspectRatioMode p_Mode, bool p_Frame)
+{
     m_Exporting = true;
-    m_Sheet->setPen(QPen(QColor(Qt::white)));
+    // The grey around the sheet belongs to the view; a file gets only the sheet. A transparent
+    // sheet is drawn not at all, so a picture's background stays transparent and a PDF or SVG has
+    // nothing under the items, not even the frame.
+    const QBrush background = backgroundBrush();
+    const QBrush sheetBrush = m_Sheet->brush();
+    setBackgroundBrush(Qt::NoBrush);
+    const bool transparent = sheetBrush.color().alpha() == 0;
+    if (transparent)
+        m_Sheet->setBrush(Qt::NoBrush);
+    m_Sheet->setPen(p_Frame && !transparent ? QPen(QColor(Qt::white)) : QPen(Qt::NoPen));
     deselectAll();
     render(p_Painter, p_Target, p_Source, p_Mode);
     m_Sheet->setPen(QPen(QColor(Qt::gray)));
+    m_Sheet->setBrush(sheetBrush);
+    setBackgroundBrush(background);
     m_Exporting = false;
 }
 
@@ -365,6 +477,7 @@ void BrochureScene::setX(double p_X)
 {
     if (hasPressed())
         return;
+    SceneChange change(this, QString(), SceneChange::PositionX);
     const QList<QGraphicsItem *> selected = m_SelectedItems;
     for (QGraphicsItem *item : selected)
         item->setX(p_X);
@@ -374,6 +487,7 @@ void BrochureScene::setY(double p_X)
 {
     if (hasPressed())
         return;
+    SceneChange change(this, QString(), SceneChange::PositionY);
     const QList<QGraphicsItem *> selected = m_SelectedItems;
     for (QGraphicsItem *item : selected)
         item->setY(p_X);
@@ -381,6 +495,7 @@ void BrochureScene::setY(double p_X)
 
 void BrochureScene::setScaleLocked(bool p_Lock)
 {
+    SceneChange change(this);
     const QList<QGraphicsItem *> selected = m_SelectedItems;
     for (QGraphicsItem *item : selected) {
         if (auto *text = dynamic_cast<BrochureTextItem *>(item))
@@ -392,6 +507,7 @@ void BrochureScene::setScaleLocked(bool p_Lock)
 
 void BrochureScene::resizeImageW(double p_Value)
 {
+    SceneChange change(this, QString(), SceneChange::PictureWidth);
     const QList<QGraphicsItem *> selected = m_SelectedItems;
     for (QGraphicsItem *item : selected) {
         auto *image = dynamic_cast<PixmapItem *>(item);
@@ -407,6 +523,7 @@ void BrochureScene::resizeImageW(double p_Value)
 
 void BrochureScene::resizeImageH(double p_Value)
 {
+    SceneChange change(this, QString(), SceneChange::PictureHeight);
     const QList<QGraphicsItem *> selected = m_SelectedItems;
     for (QGraphicsItem *item : selected) {
         auto *image = dynamic_cast<PixmapItem *>(item);
@@ -422,6 +539,7 @@ void BrochureScene::resizeImageH(double p_Value)
 
 void BrochureScene::resizeTextW(double p_Value)
 {
+    SceneChange change(this, QString(), SceneChange::TextWidth);
     const QList<QGraphicsItem *> selected = m_SelectedItems;
     for (QGraphicsItem *item : selected)
         if (auto *text = dynamic_cast<BrochureTextItem *>(item))
@@ -430,6 +548,7 @@ void BrochureScene::resizeTextW(double p_Value)
 
 void BrochureScene::resizeTextH(double p_Value)
 {
+    SceneChange change(this, QString(), SceneChange::TextHeight);
     const QList<QGraphicsItem *> selected = m_SelectedItems;
     for (QGraphicsItem *item : selected)
         if (auto *text = dynamic_cast<BrochureTextItem *>(item))
@@ -438,6 +557,7 @@ void BrochureScene::resizeTextH(double p_Value)
 
 void BrochureScene::setItemsOpacity(double p_Opacity)
 {
+    SceneChange change(this, QString(), SceneChange::Opacity);
     const QList<QGraphicsItem *> selected = m_SelectedItems;
     for (QGraphicsItem *item : selected)
         item->setOpacity(p_Opacity);
@@ -445,6 +565,7 @@ void BrochureScene::setItemsOpacity(double p_Opacity)
 
 void BrochureScene::setColor(QColor p_Color)
 {
+    SceneChange change(this);
     const QList<QGraphicsItem *> selected = m_SelectedItems;
     for (QGraphicsItem *item : selected)
         if (auto *text = dynamic_cast<BrochureTextItem *>(item))
@@ -453,6 +574,7 @@ void BrochureScene::setColor(QColor p_Color)
 
 void BrochureScene::setSceneColor(QColor p_Color)
 {
+    SceneChange change(this);
     QColor &target = m_Side == Inside ? m_InsideColor : m_OutsideColor;
     if (target == p_Color)
         return;
@@ -479,6 +601,7 @@ template <typename Change> void changeFonts(QList<QGraphicsItem *> p_Selected, C
 
 void BrochureScene::setBold(bool p_Bold)
 {
+    SceneChange change(this);
     changeFonts(m_SelectedItems, [p_Bold](QFont &p_Font) {
         p_Font.setWeight(p_Bold ? QFont::Bold : QFont::Normal);
     });
@@ -486,27 +609,32 @@ void BrochureScene::setBold(bool p_Bold)
 
 void BrochureScene::setItalic(bool p_Italic)
 {
+    SceneChange change(this);
     changeFonts(m_SelectedItems, [p_Italic](QFont &p_Font) { p_Font.setItalic(p_Italic); });
 }
 
 void BrochureScene::setUnderline(bool p_Underline)
 {
+    SceneChange change(this);
     changeFonts(m_SelectedItems,
                 [p_Underline](QFont &p_Font) { p_Font.setUnderline(p_Underline); });
 }
 
 void BrochureScene::setStrikeOut(bool p_StrikeOut)
 {
+    SceneChange change(this);
     changeFonts(m_SelectedItems,
                 [p_StrikeOut](QFont &p_Font) { p_Font.setStrikeOut(p_StrikeOut); });
 }
 
 void BrochureScene::moveItemToInside(QGraphicsItem *p_Item)
 {
+    SceneChange change(this);
     if (!m_OutsideItems.contains(p_Item))
         return;
     m_OutsideItems.removeAll(p_Item);
     m_InsideItems.append(p_Item);
+    stackInFaceOrder();
     if (m_Side == Inside)
         showItem(p_Item);
     else
@@ -516,10 +644,12 @@ void BrochureScene::moveItemToInside(QGraphicsItem *p_Item)
 
 void BrochureScene::moveItemToOutside(QGraphicsItem *p_Item)
 {
+    SceneChange change(this);
     if (!m_InsideItems.contains(p_Item))
         return;
     m_InsideItems.removeAll(p_Item);
     m_OutsideItems.append(p_Item);
+    stackInFaceOrder();
     if (m_Side == Outside)
         showItem(p_Item);
     else
@@ -529,6 +659,7 @@ void BrochureScene::moveItemToOutside(QGraphicsItem *p_Item)
 
 void BrochureScene::setItemVisible(QGraphicsItem *p_Item, bool p_Visible)
 {
+    SceneChange change(this);
     const bool onInside = m_InsideItems.contains(p_Item);
     if (auto *text = dynamic_cast<BrochureTextItem *>(p_Item))
         text->setItemVisible(p_Visible);

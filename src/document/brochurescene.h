@@ -5,16 +5,20 @@
 #include <QGraphicsScene>
 #include <QList>
 #include <QPixmap>
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class BrochureItem;
 class BrochureTextItem;
 class Paper;
 class PixmapItem;
+class QUndoStack;
+class SceneHistory;
 
 // The document: one folded sheet with two faces, the text and image items on them, the paper sizes
 // to choose from, the selection in the order it was made, and the unsaved-changes flag. Only the
@@ -32,14 +36,30 @@ public:
     void renderForExport(QPainter *p_Painter, const QRectF &p_Target = QRectF(),
                          const QRectF &p_Source = QRectF(),
                          Qt::AspectRatioMode p_Mode = Qt::KeepAspectRatio);
+    // The same without the frame the face exports draw around the sheet (it would print as a
+    // hairline at the trim), the source rectangle stretched onto the target: a print page shows
+    // what lies around the sheet too.
+    void renderForPrint(QPainter *p_Painter, const QRectF &p_Target, const QRectF &p_Source);
 
     Qt::Orientation orientation(SideType p_Side) const;
     QColor sceneColor(SideType p_Side) const;
     int currentPaper() const { return m_CurrentPaper; }
+    // The bleed a print export adds around the sheet, in millimetres, when the document sets one;
+    // a document that never does keeps no such setting and is saved as it always was.
+    std::optional<double> bleedMm() const { return m_BleedMm; }
+    // Kept between 0 and MaxBleedMm; an edit.
+    void setBleedMm(double p_Mm);
+    static constexpr double MaxBleedMm = 10;
+    // The bleed of a document that sets none.
+    static constexpr double DefaultBleedMm = 3;
     BrochureItem *sheet() const { return m_Sheet; }
     QList<BrochureTextItem *> textItems() const { return m_TextItems; }
     QList<PixmapItem *> imageItems() const { return m_ImageItems; }
     QList<QGraphicsItem *> selectedInOrder() const { return m_SelectedItems; }
+    // The undo history of the document. Every edit is one step: wrap edits in a SceneChange
+    // (scenechange.h); an edit nobody wrapped becomes a step of its own. Undo and redo through the
+    // scene's slots, which first finish the edit under way.
+    QUndoStack *undoStack() const;
     // loadFromXML in two steps, for a caller that replaces the document only by a text that reads
     // whole: prepareXML reads the text through without touching the document (and starts decoding
     // its pictures on every core), telling whether it met an XML error; applyPreparedXML then does
@@ -70,6 +90,22 @@ public:
     QList<QByteArray> saveToXmlParts();
     // The parts joined: exactly saveToXML().toUtf8().
     QByteArray saveToXmlUtf8();
+    // The project text of these items alone, as saveToXmlUtf8() writes them (pictures included):
+    // no paper, each face with the listed items it holds, in its stacking order.
+    QByteArray itemsToXmlUtf8(const QList<QGraphicsItem *> &p_Items);
+    // Adds the items of a prepared text to the face shown, in the text's order, above the items
+    // already there, and returns them; the text's paper and faces change nothing, and a picture
+    // the text does not carry is left out.
+    QList<QGraphicsItem *> addPreparedItems(const PreparedXml &p_Prepared);
+
+    // The items of the face shown, bottom of the stack first.
+    QList<QGraphicsItem *> shownItems() const;
+    // Stacking order of the selected items within their face: the order of the face's list, which
+    // is the order saved. Returns whether anything moved.
+    enum StackMove { ToFront, Forward, Backward, ToBack };
+    bool restackSelected(StackMove p_Move);
+    // Moves every selected item by p_Delta; true when there was one to move.
+    bool moveSelectedBy(const QPointF &p_Delta);
 
     QString m_FileName;
     bool m_Modified;
@@ -87,9 +123,22 @@ public slots:
     QColor getSceneColor();
     void setOrientation(Qt::Orientation p_Orientation);
     bool isInside();
-    // Every change to what a saved project holds ends here, items' changes included.
+    // Every change to what a saved project holds ends here, items' changes included. The flag
+    // follows the undo history: false marks the document as it stands as the saved one, and
+    // undoing or redoing back to it clears the flag again.
     void setModyfied(bool p_Value);
     void setModyfied();
+    // False while a mouse button is held on an item or an edit is under way.
+    bool undo();
+    bool redo();
+    // The document as it stands starts an empty history, unmodified (a new or opened document).
+    void resetHistory();
+    // Draws the items of each face in the order a save writes them, bottom first: after the order
+    // of m_InsideItems or m_OutsideItems changed, and for items that came back.
+    void stackInFaceOrder();
+    // The last step takes no more merges: the gesture that made it (a slider's movement, a value
+    // typed into a box) is over.
+    void endGesture();
 
     QString saveToXML();
     void loadFromXML(QString p_XML);
@@ -139,20 +188,39 @@ signals:
     void itemSeleced(QGraphicsItem *p_Item);
     void itemDeseleced(QGraphicsItem *p_Item);
     void itemRemoved(QGraphicsItem *p_Item);
+    // The unsaved-changes flag changed (through setModyfied).
+    void modifiedChanged(bool p_Modified);
+    // The stacking order of a face's items changed.
+    void itemsRestacked();
+    // Undo or redo changed the document: items may have come back (without a signal of their
+    // own), gone (itemRemoved), moved between faces or changed any property, and the paper, an
+    // orientation or a sheet colour may differ.
+    void documentRestored();
 
 protected:
     void drawForeground(QPainter *p_Painter, const QRectF &p_Rect) override;
+    // A drag or a handle resize becomes one undoable step when the button is released.
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *p_Event) override;
 
 private:
+    friend class SceneChange;
+    friend class SceneHistory;
+    void itemWasModified();
     // The XML text; with p_Pictures given, each picture's CDATA is left empty and its item listed
     // instead, in the order of the sections.
-    QString xmlText(QList<PixmapItem *> *p_Pictures);
+    QString xmlText(QList<PixmapItem *> *p_Pictures,
+                    const QList<QGraphicsItem *> *p_Only = nullptr);
+    // The elements of a prepared text: a whole document, or with p_Added items added to the face
+    // shown.
+    void readElements(const PreparedXml &p_Prepared, QList<QGraphicsItem *> *p_Added);
     std::shared_ptr<PreparedXml> prepare(std::shared_ptr<PictureSections> p_Taken,
                                          bool *p_ReadWhole);
     template <typename Item> void connectItem(Item *p_Item);
     void placeOnShownFace(QGraphicsItem *p_Item);
     void showItem(QGraphicsItem *p_Item);
     void applySheetRect();
+    void renderSheet(QPainter *p_Painter, const QRectF &p_Target, const QRectF &p_Source,
+                     Qt::AspectRatioMode p_Mode, bool p_Frame);
 
     QList<Paper *> m_Papers;
     BrochureItem *m_Sheet;
@@ -167,4 +235,6 @@ private:
     int m_CurrentPaper;
     bool m_Exporting;
     QString m_ProjectFolder;
+    std::optional<double> m_BleedMm;
+    std::unique_ptr<SceneHistory> m_History;
 };

@@ -6,6 +6,7 @@
 #include "brochuretextitem.h"
 #include "paper.h"
 #include "pixmapitem.h"
+#include "scenehistory.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -818,49 +819,75 @@ void BrochureScene::setProjectFolder(const QString &p_Folder)
     m_ProjectFolder = p_Folder;
 }
 
+namespace {
+// A written text cut into stretches that alternate between markup (even indices) and the PNG bytes
+// of the pictures listed, in the order they were written.
+QList<QByteArray> partsOf(const QByteArray &p_Skeleton, const QList<PixmapItem *> &p_Pictures)
+{
+    // Attribute values have their angle brackets escaped, so the only CDATA openings in the
+    // skeleton are the pictures' own, in the order they were written.
+    static const QByteArray Open("<![CDATA[");
+    QList<QByteArray> parts;
+    int from = 0;
+    for (const PixmapItem *picture : p_Pictures) {
+        const int section = p_Skeleton.indexOf(Open, from) + Open.size();
+        parts << p_Skeleton.mid(from, section - from) << picture->sourcePng();
+        from = section;
+    }
+    parts << p_Skeleton.mid(from);
+    return parts;
+}
+
+QByteArray joinedParts(const QByteArray &p_Skeleton, const QList<PixmapItem *> &p_Pictures)
+{
+    QByteArray utf8;
+    const QList<QByteArray> parts = partsOf(p_Skeleton, p_Pictures);
+    for (int i = 0; i < parts.size(); ++i)
+        utf8 += i % 2 == 0 ? parts.at(i) : parts.at(i).toBase64();
+    return utf8;
+}
+} // namespace
+
 QString BrochureScene::saveToXML()
 {
     return xmlText(nullptr);
+}
+
+QByteArray BrochureScene::itemsToXmlUtf8(const QList<QGraphicsItem *> &p_Items)
+{
+    QList<PixmapItem *> pictures;
+    const QByteArray skeleton = xmlText(&pictures, &p_Items).toUtf8();
+    return joinedParts(skeleton, pictures);
 }
 
 QList<QByteArray> BrochureScene::saveToXmlParts()
 {
     QList<PixmapItem *> pictures;
     const QByteArray skeleton = xmlText(&pictures).toUtf8();
-    // Attribute values have their angle brackets escaped, so the only CDATA openings in the
-    // skeleton are the pictures' own, in the order they were written.
-    static const QByteArray Open("<![CDATA[");
-    QList<QByteArray> parts;
-    int from = 0;
-    for (const PixmapItem *picture : pictures) {
-        const int section = skeleton.indexOf(Open, from) + Open.size();
-        parts << skeleton.mid(from, section - from) << picture->sourcePng();
-        from = section;
-    }
-    parts << skeleton.mid(from);
-    return parts;
+    return partsOf(skeleton, pictures);
 }
 
 QByteArray BrochureScene::saveToXmlUtf8()
 {
-    QByteArray utf8;
-    const QList<QByteArray> parts = saveToXmlParts();
-    for (int i = 0; i < parts.size(); ++i)
-        utf8 += i % 2 == 0 ? parts.at(i) : parts.at(i).toBase64();
-    return utf8;
+    QList<PixmapItem *> pictures;
+    const QByteArray skeleton = xmlText(&pictures).toUtf8();
+    return joinedParts(skeleton, pictures);
 }
 
-QString BrochureScene::xmlText(QList<PixmapItem *> *p_Pictures)
+QString BrochureScene::xmlText(QList<PixmapItem *> *p_Pictures,
+                               const QList<QGraphicsItem *> *p_Only)
 {
     QString xml;
     QXmlStreamWriter writer(&xml);
     writer.setAutoFormatting(true);
     writer.writeStartDocument(QStringLiteral("1.0"));
     writer.writeStartElement(QStringLiteral("BROCHURE"));
+    if (m_BleedMm)
+        writer.writeAttribute(QStringLiteral("BLEED"), number(*m_BleedMm));
 
     // A document without a paper (just cleared, or read from a text without one) is written
     // without PAPER, so that it reads back without one instead of with an invented size.
-    if (m_CurrentPaper >= 0 && m_CurrentPaper < m_Papers.size()) {
+    if (!p_Only && m_CurrentPaper >= 0 && m_CurrentPaper < m_Papers.size()) {
         const Paper *paper = m_Papers.at(m_CurrentPaper);
         writer.writeStartElement(QStringLiteral("PAPER"));
         writer.writeAttribute(QStringLiteral("NAME"), paper->m_Name);
@@ -876,6 +903,8 @@ QString BrochureScene::xmlText(QList<PixmapItem *> *p_Pictures)
                               QString::number(static_cast<int>(p_Orientation), 10));
         writer.writeAttribute(QStringLiteral("COLOR"), p_Color.name());
         for (QGraphicsItem *item : p_Items) {
+            if (p_Only && !p_Only->contains(item))
+                continue;
             if (auto *text = dynamic_cast<BrochureTextItem *>(item)) {
                 // The displayed size: the reader scales the text back to this width.
                 const QRectF rect = text->boundingRect();
@@ -1055,13 +1084,43 @@ BrochureScene::prepare(std::shared_ptr<PictureSections> p_Taken, bool *p_ReadWho
 
 void BrochureScene::applyPreparedXML(const PreparedXml &p_Prepared)
 {
+    // A document read in is where its history starts, not a row of steps.
+    m_History->suspend();
     clearScene();
+    readElements(p_Prepared, nullptr);
+    switchSide(Inside);
+    m_History->resume();
+    m_History->reset();
+    setModyfied(false);
+    emit sceneLoaded();
+}
+
+QList<QGraphicsItem *> BrochureScene::addPreparedItems(const PreparedXml &p_Prepared)
+{
+    QList<QGraphicsItem *> added;
+    readElements(p_Prepared, &added);
+    return added;
+}
+
+void BrochureScene::readElements(const PreparedXml &p_Prepared, QList<QGraphicsItem *> *p_Added)
+{
     PictureBudget pictures = p_Prepared.m_Pictures;
+    // Items added to a document (pasted) all land on the face shown, in the order they come; the
+    // text's paper and faces are the document's own business and are passed over.
+    const bool adding = p_Added != nullptr;
     for (const Element &element : p_Prepared.m_Elements) {
         const QString &name = element.m_Name;
         const QXmlStreamAttributes &attributes = element.m_Attributes;
 
-        if (name == QLatin1String("PAPER")) {
+        if (adding && name != QLatin1String("TEXT") && name != QLatin1String("IMAGE"))
+            continue;
+        if (name == QLatin1String("BROCHURE")) {
+            // A bleed that is no number or out of range is left unset, as in a file without one.
+            bool ok = false;
+            const double bleed = attributes.value(QLatin1String("BLEED")).toDouble(&ok);
+            if (ok && bleed >= 0 && bleed <= MaxBleedMm)
+                m_BleedMm = bleed;
+        } else if (name == QLatin1String("PAPER")) {
             const QString paperName = attributes.value(QLatin1String("NAME")).toString();
             const double width = readPaperSide(attributes, QLatin1String("WIDTH"));
             const double height = readPaperSide(attributes, QLatin1String("HEIGHT"));
@@ -1112,6 +1171,8 @@ void BrochureScene::applyPreparedXML(const PreparedXml &p_Prepared)
                 item->resetTransform();
                 item->setScale(width / natural);
             }
+            if (adding)
+                p_Added->append(item);
         } else if (name == QLatin1String("IMAGE")) {
             const QString file = attributes.value(QLatin1String("FILE")).toString();
             const double width = readNumber(attributes, QLatin1String("WIDTH"));
@@ -1123,6 +1184,10 @@ void BrochureScene::applyPreparedXML(const PreparedXml &p_Prepared)
                 item = addImage(QPixmap::fromImage(std::move(picture.m_Image)));
                 // Kept as read, so saving again writes exactly these bytes.
                 item->setSourcePng(picture.m_Data);
+            } else if (adding) {
+                // Added items carry their pictures; one without would be an empty frame, and a
+                // name of a file on this computer is not for pasted data to open.
+                continue;
             } else {
                 item = addImage(pictureFromFile(file, m_ProjectFolder, pictures));
             }
@@ -1147,10 +1212,8 @@ void BrochureScene::applyPreparedXML(const PreparedXml &p_Prepared)
                     && (!resized || pictures.take(width - 1, height - 1)))
                     item->scaleToSize(truncated(width), truncated(height));
             }
+            if (adding)
+                p_Added->append(item);
         }
     }
-
-    switchSide(Inside);
-    setModyfied(false);
-    emit sceneLoaded();
 }

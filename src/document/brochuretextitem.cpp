@@ -1,5 +1,6 @@
 #include "brochuretextitem.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCursor>
 #include <QGraphicsSceneMouseEvent>
 #include <QTextCursor>
@@ -24,6 +25,9 @@ BrochureTextItem::BrochureTextItem(QString p_Text, QGraphicsItem *p_Parent)
 
     // Typing in place and setPlainText both reach the document; nothing else changes its content.
     connect(document(), &QTextDocument::contentsChanged, this, [this] { emit itemModified(this); });
+    // A new font, bold letters or typing change the size of the laid-out text.
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            [this] { emit itemResized(this); });
 }
 
 void BrochureTextItem::setFont(const QFont &p_Font)
@@ -141,6 +145,19 @@ void BrochureTextItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *p_Event)
     setCursor(QCursor(Qt::IBeamCursor));
 }
 
+void BrochureTextItem::stopEditing()
+{
+    setFlag(ItemIsMovable, true);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    QTextCursor cursor = textCursor();
+    cursor.clearSelection();
+    setTextCursor(cursor);
+    unsetCursor();
+    // Keys go to the view's commands again, not to a text that no longer takes them.
+    if (hasFocus())
+        clearFocus();
+}
+
 QVariant BrochureTextItem::itemChange(GraphicsItemChange p_Change, const QVariant &p_Value)
 {
     switch (p_Change) {
@@ -149,12 +166,7 @@ QVariant BrochureTextItem::itemChange(GraphicsItemChange p_Change, const QVarian
             emit itemSeleced(this);
         } else {
             emit itemDeseleced(this);
-            setFlag(ItemIsMovable, true);
-            setTextInteractionFlags(Qt::NoTextInteraction);
-            QTextCursor cursor = textCursor();
-            cursor.clearSelection();
-            setTextCursor(cursor);
-            unsetCursor();
+            stopEditing();
         }
         break;
     case ItemPositionHasChanged:
@@ -162,8 +174,11 @@ QVariant BrochureTextItem::itemChange(GraphicsItemChange p_Change, const QVarian
         emit itemModified(this);
         break;
     case ItemOpacityHasChanged:
+        emit itemModified(this);
+        break;
     case ItemScaleHasChanged:
     case ItemTransformHasChanged:
+        emit itemResized(this);
         emit itemModified(this);
         break;
     default:

@@ -16,6 +16,10 @@ public:
     bool isScaleLocked() const { return m_ScaleLocked; }
     bool isItemVisible() const { return m_ItemVisible; }
     bool isPressed() const { return m_Pressed; }
+    // The text is being typed in (a double-click started it).
+    bool isEditing() const { return textInteractionFlags() & Qt::TextEditable; }
+    // Ends typing in the text; the item stays selected and movable.
+    void stopEditing();
 
     // QGraphicsTextItem's own setters change nothing Qt reports, so these shadow them to report the
     // change to the document; every caller holds a BrochureTextItem pointer.
@@ -38,6 +42,8 @@ signals:
     void itemSeleced(QGraphicsItem *p_Item);
     void itemDeseleced(QGraphicsItem *p_Item);
     void itemMoved(QGraphicsItem *p_Item);
+    // The displayed size changed: the text was laid out anew (font, typing) or scaled.
+    void itemResized(QGraphicsItem *p_Item);
     // Something a saved project holds has changed; the scene marks the document modified.
     void itemModified(QGraphicsItem *p_Item);
 

@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QImageReader>
+#include <QPainter>
 #include <QThreadPool>
 #include <QtConcurrent>
 #include <QtGlobal>
@@ -109,6 +110,13 @@ QByteArray PixmapItem::sourcePng() const
     return m_SourcePng;
 }
 
+QByteArray PixmapItem::readySourcePng() const
+{
+    if (!m_PngCancelled)
+        return m_SourcePng;
+    return m_PngEncoding.isFinished() ? m_PngEncoding.result() : QByteArray();
+}
+
 void PixmapItem::setSourcePng(const QByteArray &p_Png)
 {
     cancelPngEncoding();
@@ -157,6 +165,25 @@ QPixmap PixmapItem::readPicture(const QString &p_FileName, QByteArray *p_Png)
         }
     }
     return QPixmap(p_FileName);
+}
+
+void PixmapItem::setPrintPicture(const QPixmap &p_Picture)
+{
+    m_PrintPicture = p_Picture;
+    update();
+}
+
+void PixmapItem::paint(QPainter *p_Painter, const QStyleOptionGraphicsItem *p_Option,
+                       QWidget *p_Widget)
+{
+    if (m_PrintPicture.isNull()) {
+        QGraphicsPixmapItem::paint(p_Painter, p_Option, p_Widget);
+        return;
+    }
+    p_Painter->setRenderHint(QPainter::SmoothPixmapTransform,
+                             transformationMode() == Qt::SmoothTransformation);
+    p_Painter->drawPixmap(QRectF(offset(), QSizeF(pixmap().size())), m_PrintPicture,
+                          QRectF(m_PrintPicture.rect()));
 }
 
 void PixmapItem::showScaled(const QPixmap &p_Pixmap)
@@ -393,6 +420,15 @@ void PixmapItem::resizeBySizer(SizerItem *p_Sizer)
     // a command) gets the full rescale at once, as there may be no release to complete it.
     m_DragStep = isDraggingSizer();
 
+    if (m_ScaleLocked) {
+        // A step made without a press starts from where the handle rests on the outline.
+        if (!m_DragStartRect.isValid())
+            startDrag(id);
+        resizeKeepingProportions(id, p_Sizer->pos() - m_DragHandleStart);
+        m_DragStep = false;
+        return;
+    }
+
     // The handles on the top and left edges move the item, so they measure each step from the
     // previous one; the others measure from the item's own corner and need no reference.
     if (id != Right && id != Bottom && id != BottomRight) {
@@ -406,89 +442,79 @@ void PixmapItem::resizeBySizer(SizerItem *p_Sizer)
 
     switch (id) {
     case TopLeft:
-        if (m_ScaleLocked) {
-            if (qAbs(sx) > qAbs(sy)) {
-                scaleToWidth(toInt(W + dx));
-                moveBy(-dx, 0);
-            } else {
-                scaleToHeight(toInt(H + dy));
-                moveBy(0, -dy);
-            }
-        } else {
-            scaleToSize(toInt(W + dx), toInt(H + dy));
-            moveBy(-dx, -dy);
-        }
+        scaleToSize(toInt(W + dx), toInt(H + dy));
+        moveBy(-dx, -dy);
         break;
     case Top:
-        if (m_ScaleLocked)
-            scaleToHeight(toInt(H + dy));
-        else
-            scaleToSize(toInt(W), toInt(H + dy));
+        scaleToSize(toInt(W), toInt(H + dy));
         moveBy(0, -dy);
         break;
     case TopRight:
-        if (m_ScaleLocked) {
-            if (qAbs(sx) > qAbs(sy)) {
-                scaleToWidth(toInt(W - dx));
-            } else {
-                scaleToHeight(toInt(H + dy));
-                moveBy(0, -dy);
-            }
-        } else {
-            scaleToSize(toInt(W - dx), toInt(H + dy));
-            moveBy(0, -dy);
-        }
+        scaleToSize(toInt(W - dx), toInt(H + dy));
+        moveBy(0, -dy);
         break;
     case Left:
-        if (m_ScaleLocked)
-            scaleToWidth(toInt(W + dx));
-        else
-            scaleToSize(toInt(W + dx), toInt(H));
+        scaleToSize(toInt(W + dx), toInt(H));
         moveBy(-dx, 0);
         break;
     case Right:
-        if (m_ScaleLocked)
-            scaleToWidth(toInt(sx + 2));
-        else
-            scaleToSize(toInt(sx), toInt(current.height()));
+        scaleToSize(toInt(sx), toInt(current.height()));
         break;
     case BottomLeft:
-        if (m_ScaleLocked) {
-            if (qAbs(sx) > qAbs(sy)) {
-                scaleToWidth(toInt(W + dx));
-                moveBy(-dx, 0);
-            } else {
-                scaleToHeight(toInt(H - dy));
-            }
-        } else {
-            scaleToSize(toInt(W + dx), toInt(H - dy));
-            moveBy(-dx, 0);
-        }
+        scaleToSize(toInt(W + dx), toInt(H - dy));
+        moveBy(-dx, 0);
         break;
     case Bottom:
-        if (m_ScaleLocked)
-            scaleToHeight(toInt(sy + 2));
-        else
-            scaleToSize(toInt(current.width()), toInt(sy));
+        scaleToSize(toInt(current.width()), toInt(sy));
         break;
     case BottomRight:
-        if (m_ScaleLocked) {
-            if (sx > sy)
-                scaleToWidth(toInt(sx + 2));
-            else
-                scaleToHeight(toInt(sy + 2));
-        } else {
-            scaleToSize(toInt(sx), toInt(sy));
-        }
+        scaleToSize(toInt(sx), toInt(sy));
         break;
     }
     m_DragStep = false;
+}
+
+void PixmapItem::startDrag(int p_Id)
+{
+    m_DragStartRect = QRectF(pos(), boundingRect().size());
+    m_DragHandleStart = m_Sizers[p_Id]->pos();
+}
+
+// The whole drag is measured from the press: the outline the picture had then, and the handle's
+// travel since. The dragged side (or, for a corner, the one of the two sides that grows by the
+// larger ratio) ends where the pointer took it, the other side follows in proportion, and the
+// opposite side or corner stays where it was. A corner following the other ratio would fall
+// short of the pointer; measuring from the previous step would add up each step's rounding.
+void PixmapItem::resizeKeepingProportions(int p_Id, const QPointF &p_Travel)
+{
+    const QRectF start = m_DragStartRect;
+    const bool left = p_Id == TopLeft || p_Id == Left || p_Id == BottomLeft;
+    const bool right = p_Id == TopRight || p_Id == Right || p_Id == BottomRight;
+    const bool top = p_Id == TopLeft || p_Id == Top || p_Id == TopRight;
+    const bool bottom = p_Id == BottomLeft || p_Id == Bottom || p_Id == BottomRight;
+    const qreal width = start.width() + (right ? p_Travel.x() : left ? -p_Travel.x() : 0);
+    const qreal height = start.height() + (bottom ? p_Travel.y() : top ? -p_Travel.y() : 0);
+    bool byWidth = left || right;
+    if (byWidth && (top || bottom))
+        byWidth = width * start.height() >= height * start.width();
+    // Pushed past the opposite side, the picture keeps one pixel rather than vanishing.
+    const int smallest = 2;
+    if (byWidth)
+        scaleToWidth(qMax(smallest, qRound(width)));
+    else
+        scaleToHeight(qMax(smallest, qRound(height)));
+    const QSizeF size = boundingRect().size();
+    setPos(left ? start.right() - size.width() : start.left(),
+           top ? start.bottom() - size.height() : start.top());
 }
 
 void PixmapItem::sizerClicked(SizerItem *p_Sizer)
 {
     m_SizerPressPos = p_Sizer->pos();
     m_PressSize = boundingRect().size();
+    const int id = sizerId(p_Sizer);
+    if (id >= 0)
+        startDrag(id);
     setFlag(ItemIsMovable, false);
 }
 
@@ -496,6 +522,7 @@ void PixmapItem::sizerReleased(SizerItem *p_Sizer)
 {
     Q_UNUSED(p_Sizer)
     m_SizerPressPos = QPointF(0, 0);
+    m_DragStartRect = QRectF();
     setFlag(ItemIsMovable, true);
     finishDragPreview();
 }

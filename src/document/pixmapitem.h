@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -46,6 +47,9 @@ public:
     // the GUI thread. sourcePng() waits for the worker's bytes, which are exactly the ones it
     // would have made itself.
     void prepareSourcePng(const QByteArray &p_FilePng = QByteArray());
+    // The PNG bytes when they are at hand without waiting: empty while an encoding is under way
+    // (the history records the bytes at every step and must not hold up an edit for them).
+    QByteArray readySourcePng() const;
     // The picture QPixmap(p_FileName) gives. When the file is a PNG the picture is decoded from the
     // bytes read, which p_Png then receives: the project reader decodes a picture's PNG bytes in
     // the same way, so those bytes stand for this picture exactly. Otherwise p_Png is emptied.
@@ -90,6 +94,13 @@ public slots:
     void setItemName(QString p_Value);
     void setOriginalPixmap(QPixmap p_Value);
 
+    // While set, the item draws this picture into its displayed rectangle instead of the copy
+    // scaled to 300 dots per inch: a print file embeds the picture's own pixels. A null picture
+    // returns to the displayed copy.
+    void setPrintPicture(const QPixmap &p_Picture);
+    void paint(QPainter *p_Painter, const QStyleOptionGraphicsItem *p_Option,
+               QWidget *p_Widget) override;
+
 signals:
     void itemSeleced(QGraphicsItem *p_Item);
     void itemDeseleced(QGraphicsItem *p_Item);
@@ -111,6 +122,8 @@ private:
     QPixmap scaledOriginal(Scaling p_Scaling, int p_Width, int p_Height) const;
     void scaleFromOriginal(Scaling p_Scaling, int p_Width, int p_Height);
     bool isDraggingSizer() const;
+    void startDrag(int p_Id);
+    void resizeKeepingProportions(int p_Id, const QPointF &p_Travel);
     QPixmap dragPreview(const QSize &p_Size);
     // Rung 0 is the original; every second rung halves it again, and each odd rung lies between
     // its neighbours (a factor of the square root of two from the one above), so the copy a step
@@ -125,7 +138,12 @@ private:
     bool m_Pressed;
     QPointF m_SizerPressPos;
     QSizeF m_PressSize;
+    // The outline (position and size, parent coordinates) and the dragged handle's position when
+    // the handle was pressed; a proportional drag is measured from these. Invalid outside a drag.
+    QRectF m_DragStartRect;
+    QPointF m_DragHandleStart;
     QPixmap m_OriginalPixmap;
+    QPixmap m_PrintPicture;
     mutable QByteArray m_SourcePng;
     bool m_ScaleLocked;
     bool m_ItemVisible;

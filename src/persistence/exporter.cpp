@@ -2,8 +2,11 @@
 
 #include "brochurescene.h"
 #include "paper.h"
+#include "pdffinisher.h"
+#include "pdfpages.h"
 #include "pngwriter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
@@ -16,6 +19,7 @@
 #include <QStringList>
 #include <QSvgGenerator>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -57,11 +61,19 @@ bool rasterSizeAllowed(const QSize &p_Size)
         && qint64(p_Size.width()) * p_Size.height() * 4 <= (qint64(1) << 31);
 }
 
-void render(BrochureScene &p_Scene, QPainter &p_Painter)
+void setRenderHints(QPainter &p_Painter)
 {
     // HighQualityAntialiasing is gone from Qt 5.15's API; Antialiasing alone gives the same output.
+    // Without LosslessImageRendering Qt's PDF engine stores every opaque picture, and every picture
+    // whose alpha is only 0 or 255, as JPEG: a logo's transparent pixels, black under their alpha,
+    // then bleed into its edges as dark fringes.
     p_Painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                             | QPainter::SmoothPixmapTransform);
+                             | QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
+}
+
+void render(BrochureScene &p_Scene, QPainter &p_Painter)
+{
+    setRenderHints(p_Painter);
     // Null rectangles: the whole scene rectangle onto the whole device.
     p_Scene.renderForExport(&p_Painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
 }
@@ -80,6 +92,31 @@ bool commitTarget(QSaveFile &p_File, QString *p_Error)
         return true;
     setError(p_Error, p_File.errorString());
     return false;
+}
+
+// A transparent sheet leaves the picture's background transparent; formats without an alpha
+// channel would turn it black, and get white paper instead.
+bool formatKeepsAlpha(const QString &p_Suffix)
+{
+    return p_Suffix != QLatin1String("jpg") && p_Suffix != QLatin1String("jpeg")
+        && p_Suffix != QLatin1String("bmp") && p_Suffix != QLatin1String("ppm")
+        && p_Suffix != QLatin1String("pbm") && p_Suffix != QLatin1String("pgm")
+        && p_Suffix != QLatin1String("xbm");
+}
+
+QImage onWhite(const QImage &p_Image)
+{
+    if (!p_Image.hasAlphaChannel())
+        return p_Image;
+    QImage opaque(p_Image.size(), QImage::Format_RGB32);
+    if (opaque.isNull())
+        return p_Image;
+    opaque.fill(Qt::white);
+    opaque.setDotsPerMeterX(p_Image.dotsPerMeterX());
+    opaque.setDotsPerMeterY(p_Image.dotsPerMeterY());
+    QPainter painter(&opaque);
+    painter.drawImage(0, 0, p_Image);
+    return opaque;
 }
 
 } // namespace
@@ -164,7 +201,13 @@ bool exportImage(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error
         return commitTarget(file, p_Error);
     }
     QImageWriter writer(&file, suffix.toLatin1());
-    if (!writer.write(image)) {
+    // Print shops take JPEG at its best and TIFF compressed; Qt's defaults are quality 75 and
+    // uncompressed. A TIFF's compression 1 is LZW, lossless.
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        writer.setQuality(95);
+    else if (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff"))
+        writer.setCompression(1);
+    if (!writer.write(formatKeepsAlpha(suffix) ? image : onWhite(image))) {
         setError(p_Error, writer.errorString());
         file.cancelWriting();
         return false;
@@ -192,22 +235,43 @@ bool exportPdf(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
 {
     if (!checkSize(p_Scene, p_Error))
         return false;
-    QSaveFile file(p_Path);
-    if (!openTarget(file, p_Error))
-        return false;
+    // The target is opened before anything is drawn, so that a file that cannot be written is
+    // reported at once; the finished bytes replace it at the end.
     {
-        const QSize size = exportSize(p_Scene);
-        QPdfWriter writer(&file);
-        writer.setResolution(ExportDotsPerInch);
-        // In inches, so the page has the paper's physical size and one scene unit is one device
-        // pixel at 300 dots per inch.
-        writer.setPageSize(QPageSize(QSizeF(size.width(), size.height()) / ExportDotsPerInch,
-                                     QPageSize::Inch, QString(), QPageSize::ExactMatch));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        if (!paintScene(p_Scene, writer, file, tr("the PDF writer could not start"), p_Error))
+        QSaveFile probe(p_Path);
+        if (!openTarget(probe, p_Error))
             return false;
+        probe.cancelWriting();
     }
-    return commitTarget(file, p_Error);
+    const QSize size = exportSize(p_Scene);
+    const QSizeF points = QSizeF(size) * 72.0 / ExportDotsPerInch;
+    QByteArray qtPdf;
+    {
+        QBuffer buffer(&qtPdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setTitle(pdfTitle(p_Scene));
+        writer.setCreator(pdfProducer());
+        QPainter painter;
+        if (!startPdfPage(writer, points) || !painter.begin(&writer)) {
+            setError(p_Error, tr("the PDF writer could not start"));
+            return false;
+        }
+        setRenderHints(painter);
+        // One scene unit is one device pixel at 300 dots per inch: the page has the paper's
+        // physical size, unscaled.
+        const QRectF sheet(p_Scene.sceneRect().topLeft(), QSizeF(size));
+        p_Scene.renderForExport(&painter, QRectF(QPointF(0, 0), QSizeF(size)), sheet,
+                                Qt::IgnoreAspectRatio);
+        painter.end();
+    }
+    PdfFinisher finisher;
+    finisher.setTitle(pdfTitle(p_Scene));
+    finisher.setProducer(pdfProducer());
+    PdfFinisher::PageBoxes boxes;
+    boxes.media = pdfPageBox(points, QRectF(QPointF(0, 0), points));
+    finisher.setPageBoxes({ boxes });
+    return writeFinishedPdf(qtPdf, finisher, p_Path, p_Error);
 }
 
 bool exportSvg(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)

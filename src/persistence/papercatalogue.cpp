@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QXmlStreamAttributes>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <cmath>
 #include <limits>
@@ -27,6 +29,20 @@ double readNumber(const QXmlStreamAttributes &p_Attributes, const QString &p_Nam
 {
     const double side = static_cast<double>(p_Attributes.value(p_Name).toString().toFloat());
     return std::abs(side) <= std::numeric_limits<int>::max() ? side : 0;
+}
+
+// The catalogue is read in single precision. Six digits, as earlier versions wrote, when they
+// read back as the same number; otherwise as many more as that takes, at most nine.
+QString writtenNumber(double p_Value)
+{
+    const float value = static_cast<float>(p_Value);
+    QString text;
+    for (int digits = 6; digits <= 9; ++digits) {
+        text = QString::number(p_Value, 'g', digits);
+        if (text.toFloat() == value)
+            break;
+    }
+    return text;
 }
 
 } // namespace
@@ -88,6 +104,33 @@ PaperCatalogue readPaperCatalogue(const QString &p_Path)
         catalogue.m_Error
             = tr("%1: line %2: %3").arg(p_Path).arg(reader.lineNumber()).arg(reader.errorString());
     return catalogue;
+}
+
+bool writePaperCatalogue(const QString &p_Path, const QVector<CataloguePaper> &p_Papers,
+                         QString *p_Error)
+{
+    QString text;
+    QXmlStreamWriter writer(&text);
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("SETTINGS"));
+    for (const CataloguePaper &paper : p_Papers) {
+        writer.writeEmptyElement(QStringLiteral("PAPER"));
+        writer.writeAttribute(QStringLiteral("NAME"), paper.m_Name);
+        writer.writeAttribute(QStringLiteral("WIDTH"), writtenNumber(paper.m_Size.width()));
+        writer.writeAttribute(QStringLiteral("HEIGHT"), writtenNumber(paper.m_Size.height()));
+    }
+    writer.writeEndElement();
+    writer.writeEndDocument();
+
+    QSaveFile file(p_Path);
+    const QByteArray bytes = text.toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (p_Error)
+            *p_Error = tr("%1: %2").arg(p_Path, file.errorString());
+        return false;
+    }
+    return true;
 }
 
 void addCataloguePapers(BrochureScene &p_Scene, const PaperCatalogue &p_Catalogue)

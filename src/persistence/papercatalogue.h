@@ -40,5 +40,12 @@ inline PaperCatalogue readPaperCatalogue()
     return readPaperCatalogue(paperCatalogueFile());
 }
 
+// Writes the papers as a catalogue that readPaperCatalogue gives back unchanged: names as they are,
+// sizes to as many digits as single precision needs. The file is written beside the old copy and
+// renamed over it, so a failure leaves the previous catalogue whole. False, with the reason in
+// p_Error (when given), if nothing could be written.
+bool writePaperCatalogue(const QString &p_Path, const QVector<CataloguePaper> &p_Papers,
+                         QString *p_Error);
+
 // Adds every paper of the catalogue to the scene, in order.
 void addCataloguePapers(BrochureScene &p_Scene, const PaperCatalogue &p_Catalogue);

@@ -469,7 +469,7 @@ bool saveProject(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error
 {
     if (!writeParts(p_Path, p_Scene.saveToXmlParts(), p_Error))
         return false;
-    p_Scene.m_Modified = false;
     p_Scene.m_FileName = p_Path;
+    p_Scene.setModyfied(false);
     return true;
 }

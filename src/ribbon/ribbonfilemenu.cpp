@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QSizePolicy>
 #include <QSpacerItem>
 #include <QStackedWidget>
@@ -44,6 +45,7 @@ RibbonFileMenu::RibbonFileMenu(QWidget *p_Parent)
             &RibbonFileMenu::saveAsImageClicked);
     connect(ui->save_pdf_button, &QToolButton::clicked, this, &RibbonFileMenu::saveAsPDFClicked);
     connect(ui->save_svg_button, &QToolButton::clicked, this, &RibbonFileMenu::saveAsSVGClicked);
+    addPrintButtons();
     connect(ui->close_button, &QToolButton::clicked, this, &RibbonFileMenu::exitClicked);
     connect(ui->save_as_button, &QToolButton::clicked, this, &RibbonFileMenu::saveAsFileClicked);
     connect(ui->save_button, &QToolButton::clicked, this, &RibbonFileMenu::saveFileClicked);
@@ -61,8 +63,10 @@ RibbonFileMenu::~RibbonFileMenu()
 
 void RibbonFileMenu::addLastFile(const QString &p_File)
 {
-    if (m_LastFiles.contains(p_File) || !QFile::exists(p_File))
+    if (!QFile::exists(p_File))
         return;
+    // The file just used comes first, also when it was listed further down.
+    m_LastFiles.removeAll(p_File);
     m_LastFiles.prepend(p_File);
     while (m_LastFiles.size() > s_MaxLastFiles)
         m_LastFiles.removeLast();
@@ -156,6 +160,33 @@ void RibbonFileMenu::openRecentFile(QToolButton *p_Button)
         return;
     emit recentFileClicked(m_RecentPaths.at(index));
     hide();
+}
+
+void RibbonFileMenu::addPrintButtons()
+{
+    // Made like the Designer's save-as buttons, below them.
+    const auto add = [this](const QString &p_Name, const QString &p_Text, const QIcon &p_Icon) {
+        auto *button = new QToolButton(ui->save_as_page);
+        button->setObjectName(p_Name);
+        button->setText(p_Text);
+        button->setIcon(p_Icon);
+        button->setIconSize(ui->save_svg_button->iconSize());
+        button->setSizePolicy(ui->save_svg_button->sizePolicy());
+        button->setMaximumSize(ui->save_svg_button->maximumSize());
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(ui->save_svg_button) + 1,
+                                         button);
+        return button;
+    };
+    const QIcon pdf = ui->save_pdf_button->icon();
+    // Inserted after the SVG button one by one, so the last comes first.
+    QToolButton *print = add(QStringLiteral("print_button"), tr("Print..."), pdf);
+    QToolButton *check = add(QStringLiteral("check_print_button"), tr("Check for print"), pdf);
+    QToolButton *exportButton
+        = add(QStringLiteral("export_print_button"), tr("Export for print..."), pdf);
+    connect(exportButton, &QToolButton::clicked, this, &RibbonFileMenu::exportForPrintClicked);
+    connect(check, &QToolButton::clicked, this, &RibbonFileMenu::checkForPrintClicked);
+    connect(print, &QToolButton::clicked, this, &RibbonFileMenu::printClicked);
 }
 
 void RibbonFileMenu::newFromButton(QToolButton *p_Button)

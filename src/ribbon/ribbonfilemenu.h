@@ -38,6 +38,11 @@ signals:
     void saveAsImageClicked();
     void saveAsPDFClicked();
     void saveAsSVGClicked();
+    // The save-as page's print commands: both faces as one PDF for a print shop, the check made
+    // before printing, and printing.
+    void exportForPrintClicked();
+    void checkForPrintClicked();
+    void printClicked();
     void newClicked(QPagedPaintDevice::PageSize p_Size, Qt::Orientation p_Orientation);
 
 public slots:
@@ -57,6 +62,7 @@ private slots:
 private:
     void openRecentFile(QToolButton *p_Button);
     void newFromButton(QToolButton *p_Button);
+    void addPrintButtons();
 
     Ui::RibbonFileMenu *ui;
     QStringList m_LastFiles;

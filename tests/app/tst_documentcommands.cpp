@@ -58,12 +58,12 @@ private slots:
     void emptyBrochureQuestion();
     void cancelledSaveDialogChangesNothing();
     void saveAsTakesTheNewName();
-    void firstSaveJoinsTheListOnlyOverAnExistingFile();
+    void everySaveHeadsTheRecentFiles();
     void saveFailureKeepsEverything_data();
     void saveFailureKeepsEverything();
     void openLoadsAndShowsTheDocument();
     void openingTheSameFileTwiceListsItOnce();
-    void recentFileKeepsItsPlace();
+    void recentFileMovesToTheTop();
     void openRefusesWhatIsNoProject_data();
     void openRefusesWhatIsNoProject();
     void newButtons_data();
@@ -353,27 +353,39 @@ void tst_DocumentCommands::saveAsTakesTheNewName()
     QCOMPARE(xml.count(QStringLiteral("<TEXT")), 2);
 }
 
-void tst_DocumentCommands::firstSaveJoinsTheListOnlyOverAnExistingFile()
+void tst_DocumentCommands::everySaveHeadsTheRecentFiles()
 {
     Fixture fixture;
     const QString older = fixture.m_Files.filePath(QStringLiteral("older.brc"));
     QVERIFY(writeBytes(older, "whatever was here"));
     fixture.fileMenu()->setLastFilesString(QStringLiteral("/somewhere/listed.brc"));
 
+    // A first save to a name no file has yet.
     QVERIFY(fixture.addTextFromRibbon());
-    fixture.m_NextSaveFile = fixture.m_Files.filePath(QStringLiteral("new.brc"));
+    const QString created = fixture.m_Files.filePath(QStringLiteral("new.brc"));
+    fixture.m_NextSaveFile = created;
     fixture.clickFileMenu("save_button");
-    QVERIFY(QFile::exists(fixture.m_NextSaveFile));
-    QCOMPARE(fixture.fileMenu()->getLastFilesString(), QStringLiteral("/somewhere/listed.brc"));
+    QVERIFY(QFile::exists(created));
+    QCOMPARE(fixture.fileMenu()->getLastFilesString(),
+             created + QStringLiteral(";/somewhere/listed.brc"));
+    QCOMPARE(fixture.recentButtons().size(), 2);
+    QCOMPARE(fixture.recentButtons().first()->text(), QStringLiteral("new.brc"));
 
     fixture.m_NextSaveFile = older;
     fixture.clickFileMenu("save_as_button");
     QCOMPARE(fixture.fileMenu()->getLastFilesString(),
-             older + QStringLiteral(";/somewhere/listed.brc"));
-    QCOMPARE(fixture.recentButtons().size(), 2);
-    QCOMPARE(fixture.recentButtons().first()->text(), QStringLiteral("older.brc"));
+             older + QLatin1Char(';') + created + QStringLiteral(";/somewhere/listed.brc"));
     QString xml;
     QVERIFY(readProjectFile(older, &xml, nullptr));
+
+    // Saved again under a listed name, which moves up rather than being listed twice.
+    fixture.m_NextSaveFile = created;
+    fixture.clickFileMenu("save_as_button");
+    QCOMPARE(fixture.fileMenu()->getLastFilesString(),
+             created + QLatin1Char(';') + older + QStringLiteral(";/somewhere/listed.brc"));
+    QCOMPARE(fixture.recentButtons().size(), 3);
+    QCOMPARE(fixture.recentButtons().first()->text(), QStringLiteral("new.brc"));
+    QVERIFY(fixture.m_Warnings.isEmpty());
 }
 
 void tst_DocumentCommands::saveFailureKeepsEverything_data()
@@ -431,6 +443,7 @@ void tst_DocumentCommands::saveFailureKeepsEverything()
             fixture.scene().m_FileName = target; // as if opened from there earlier
     }
     const QString nameBefore = fixture.scene().m_FileName;
+    const QString recentBefore = fixture.fileMenu()->getLastFilesString();
     fixture.m_NextSaveFile = target;
     fixture.clickFileMenu(button.toLatin1().constData());
 
@@ -441,6 +454,7 @@ void tst_DocumentCommands::saveFailureKeepsEverything()
     QVERIFY(fixture.scene().m_Modified);
     QCOMPARE(fixture.scene().m_FileName, nameBefore);
     QCOMPARE(bytesOf(target), targetBefore);
+    QCOMPARE(fixture.fileMenu()->getLastFilesString(), recentBefore);
     QFile::setPermissions(folder + QStringLiteral("/locked"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -493,7 +507,7 @@ void tst_DocumentCommands::openingTheSameFileTwiceListsItOnce()
     QVERIFY(fixture.m_Warnings.isEmpty());
 }
 
-void tst_DocumentCommands::recentFileKeepsItsPlace()
+void tst_DocumentCommands::recentFileMovesToTheTop()
 {
     Fixture fixture;
     const QString first = writeProject(fixture.m_Files.filePath(QStringLiteral("a.brc")), { "a" });
@@ -507,7 +521,8 @@ void tst_DocumentCommands::recentFileKeepsItsPlace()
     QCOMPARE(fixture.scene().m_FileName, second);
     QVERIFY(!fixture.scene().m_Modified);
     QVERIFY(fixture.fileMenu()->isHidden());
-    QCOMPARE(fixture.fileMenu()->getLastFilesString(), list);
+    QCOMPARE(fixture.fileMenu()->getLastFilesString(), second + QLatin1Char(';') + first);
+    QCOMPARE(fixture.recentButtons().first()->text(), QStringLiteral("b.brc"));
 }
 
 void tst_DocumentCommands::openRefusesWhatIsNoProject_data()

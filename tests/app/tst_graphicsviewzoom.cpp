@@ -74,8 +74,12 @@ void tst_GraphicsViewZoom::wheelNotchesShowInTheLabel()
     QFETCH(QString, label);
     Fixture fixture;
     QVERIFY(fixture.show());
-    const int scroll = fixture.view().verticalScrollBar()->value();
+    // The window opens with the whole sheet in view; the steps count from actual size.
+    QTest::keyClick(fixture.viewport(), Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(fixture.find<QLabel>("zoom_label")->text(), QStringLiteral("Zoom 1.00"));
     const QPoint centre = fixture.viewport()->rect().center();
+    sendMove(fixture.viewport(), centre);
+    const int scroll = fixture.view().verticalScrollBar()->value();
     for (int angle : angles)
         sendWheel(fixture.viewport(), centre, QPoint(0, angle));
     QCOMPARE(fixture.find<QLabel>("zoom_label")->text(), label);
@@ -87,6 +91,7 @@ void tst_GraphicsViewZoom::inAndOutAgainRestoresTheScale()
 {
     Fixture fixture;
     QVERIFY(fixture.show());
+    QTest::keyClick(fixture.viewport(), Qt::Key_1, Qt::ControlModifier);
     const QPoint centre = fixture.viewport()->rect().center();
     sendMove(fixture.viewport(), centre);
     for (int angle : { 120, 120, 120, -120, -120, -120 })

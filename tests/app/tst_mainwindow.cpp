@@ -35,8 +35,8 @@ private slots:
     void orientationButtonsTurnTheFaceShown();
     void sheetColourBoxFollowsTheFace();
     void unnamedSheetColourSurvivesASwitch();
-    void deleteGoesThroughTheShownTabsButton_data();
-    void deleteGoesThroughTheShownTabsButton();
+    void deleteRemovesTheSelectionWhateverTabShows_data();
+    void deleteRemovesTheSelectionWhateverTabShows();
     void deleteWhileEditingTextDeletesACharacter();
     void aboutButtonOpensTheAboutDialog();
 
@@ -93,7 +93,9 @@ void tst_MainWindow::startUpState()
     QCOMPARE(fixture.find<ColorListEditor>("text_color_box")->color(), QColor(Qt::black));
     QCOMPARE(fixture.find<ColorListEditor>("scene_color_box")->color(), QColor(Qt::white));
     QCOMPARE(fixture.objectList()->count(), 0);
-    QCOMPARE(fixture.window().windowTitle(), QStringLiteral("MainWindow"));
+    QCOMPARE(fixture.window().windowTitle(),
+             QStringLiteral("Untitled[*] - ") + QCoreApplication::applicationName());
+    QVERIFY(!fixture.window().isWindowModified());
 }
 
 void tst_MainWindow::statusBarLabels()
@@ -104,7 +106,10 @@ void tst_MainWindow::statusBarLabels()
     auto *link = fixture.find<QLabel>("link_label");
     auto *zoom = fixture.find<QLabel>("zoom_label");
     QCOMPARE(paper->text(), QStringLiteral("Paper A4 2480 X 3508"));
-    QCOMPARE(zoom->text(), QStringLiteral("Zoom 1.00"));
+    // The whole sheet in view: the label shows the scale that fits it (times 1.0015, as always).
+    QCOMPARE(zoom->text(),
+             QStringLiteral("Zoom %1").arg(
+                 QString::number(fixture.view().transform().m11() * 1.0015, 'f', 2)));
     QVERIFY(link->text().contains(QStringLiteral("<a href=\"")));
     QVERIFY(link->openExternalLinks());
     QCOMPARE(link->alignment(), Qt::AlignCenter);
@@ -297,22 +302,21 @@ void tst_MainWindow::unnamedSheetColourSurvivesASwitch()
     QVERIFY(!fixture.scene().m_Modified);
 }
 
-void tst_MainWindow::deleteGoesThroughTheShownTabsButton_data()
+void tst_MainWindow::deleteRemovesTheSelectionWhateverTabShows_data()
 {
     QTest::addColumn<bool>("selectImage");
     QTest::addColumn<int>("showTab");
-    QTest::addColumn<bool>("removed");
-    QTest::newRow("text on the Text tab") << false << -1 << true;
-    QTest::newRow("image on the Image tab") << true << -1 << true;
-    QTest::newRow("text while the Image tab shows") << false << 1 << false;
-    QTest::newRow("image while the Brochure tab shows") << true << 2 << false;
+    QTest::newRow("text on the Text tab") << false << -1;
+    QTest::newRow("image on the Image tab") << true << -1;
+    QTest::newRow("text while the Image tab shows") << false << 1;
+    QTest::newRow("image while the Brochure tab shows") << true << 2;
 }
 
-void tst_MainWindow::deleteGoesThroughTheShownTabsButton()
+// Delete is the window's key for the selection, not a shortcut of the shown tab's Remove button.
+void tst_MainWindow::deleteRemovesTheSelectionWhateverTabShows()
 {
     QFETCH(bool, selectImage);
     QFETCH(int, showTab);
-    QFETCH(bool, removed);
     Fixture fixture;
     QVERIFY(fixture.show());
     QGraphicsItem *text = fixture.addTextFromRibbon();
@@ -322,27 +326,17 @@ void tst_MainWindow::deleteGoesThroughTheShownTabsButton()
     QCOMPARE(fixture.objectList()->count(), 2);
 
     QGraphicsItem *target = selectImage ? image : text;
+    fixture.scene().deselectAll();
     fixture.clickItem(target);
     QVERIFY(target->isSelected());
     if (showTab >= 0)
         fixture.ribbon()->setCurrentTab(showTab);
     fixture.scene().setModyfied(false);
-    QSignalSpy textPressed(fixture.find<QToolButton>("remove_text_button"), &QToolButton::pressed);
-    QSignalSpy imagePressed(fixture.find<QToolButton>("remove_image_button"),
-                            &QToolButton::pressed);
 
     QTest::keyClick(fixture.viewport(), Qt::Key_Delete);
-    // A shortcut clicks its button at once, but the click completes a moment later.
-    QCOMPARE(textPressed.count() + imagePressed.count(), removed ? 1 : 0);
-    QCOMPARE((selectImage ? imagePressed : textPressed).count(), removed ? 1 : 0);
-    if (removed) {
-        QTRY_VERIFY(!fixture.scene().m_InsideItems.contains(target));
-        QCOMPARE(fixture.objectList()->count(), 1);
-        QVERIFY(fixture.scene().m_Modified);
-    } else {
-        QVERIFY(fixture.scene().m_InsideItems.contains(target));
-        QCOMPARE(fixture.objectList()->count(), 2);
-    }
+    QVERIFY(!fixture.scene().m_InsideItems.contains(target));
+    QCOMPARE(fixture.objectList()->count(), 1);
+    QVERIFY(fixture.scene().m_Modified);
     QVERIFY(fixture.scene().m_InsideItems.contains(selectImage ? text : image));
 }
 

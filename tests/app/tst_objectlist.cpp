@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QRadioButton>
 #include <QToolButton>
 
 using namespace windowfixture;
@@ -66,6 +67,9 @@ private slots:
     void imageFromTheListLeavesTheTextControls();
     void removingAnItemRemovesExactlyItsRow();
     void rowTogglesMoveAndHideTheItem();
+    void rowTogglesSayWhatTheyDo();
+    void clickingARowOfTheOtherFaceShowsThatFace_data();
+    void clickingARowOfTheOtherFaceShowsThatFace();
     void rebuildNumbersFromOneInsideFirst();
     void rebuildAfterLoadingAProject();
 
@@ -99,9 +103,9 @@ void tst_ObjectList::rowsAreAddedInOrder()
     QCOMPARE(kindIcon(rowWidget(fixture, 0)), kindIcon(rowWidget(fixture, 2)));
     QVERIFY(kindIcon(rowWidget(fixture, 0)) != kindIcon(rowWidget(fixture, 1)));
     QCOMPARE(fixture.objectList()->visualItemRect(fixture.objectList()->item(0)).height(), 33);
-    // New items are not selected, and nor are their rows.
-    QCOMPARE(fixture.scene().selectedCount(), 0);
-    QVERIFY(selectedRows(fixture).isEmpty());
+    // A new item arrives selected, alone, and so does its row.
+    QCOMPARE(fixture.scene().selectedInOrder(), QList<QGraphicsItem *>({ second }));
+    QCOMPARE(selectedRows(fixture), QList<int>({ 2 }));
     QCOMPARE(static_cast<PixmapItem *>(picture)->originalPixmap().size(), QSize(120, 80));
     QCOMPARE(fixture.m_FileDialogs.last(),
              QStringLiteral("Open image|Images (*.png *.jpg *.jpeg *.gif *.tif *.tiff *.mng);;"
@@ -232,6 +236,8 @@ void tst_ObjectList::clickingARowSelectsItsItem()
     QGraphicsItem *picture = fixture.addImageFromRibbon(
         writePicture(fixture.m_Files, QStringLiteral("a.png"), QSize(120, 80)));
     picture->setPos(700, 500);
+    // New items arrive selected; this starts from no selection.
+    fixture.scene().deselectAll();
     fixture.ribbon()->setCurrentTab(2);
 
     fixture.clickRow(1);
@@ -294,8 +300,10 @@ void tst_ObjectList::imageFromTheListLeavesTheTextControls()
     Fixture fixture;
     QVERIFY(fixture.show());
     QGraphicsItem *text = fixture.addTextFromRibbon();
-    fixture.addImageFromRibbon(
-        writePicture(fixture.m_Files, QStringLiteral("a.png"), QSize(120, 80)));
+    // New items arrive in the same place; the picture moves off the text.
+    fixture
+        .addImageFromRibbon(writePicture(fixture.m_Files, QStringLiteral("a.png"), QSize(120, 80)))
+        ->setPos(1500, 1000);
     fixture.clickItem(text);
     fixture.clickRow(1);
     QCOMPARE(fixture.ribbon()->currentTab(), 1);
@@ -357,6 +365,75 @@ void tst_ObjectList::rowTogglesMoveAndHideTheItem()
     // The row kept its place and title throughout.
     QCOMPARE(rowWidget(fixture, 1), row);
     QCOMPARE(rowTitles(fixture).last(), QStringLiteral("Item 1"));
+}
+
+void tst_ObjectList::rowTogglesSayWhatTheyDo()
+{
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    fixture.addTextFromRibbon();
+    ListItemWidget *row = rowWidget(fixture, 0);
+    auto *side = row->findChild<QToolButton *>(QStringLiteral("side_button"));
+    auto *visible = row->findChild<QToolButton *>(QStringLiteral("visible_button"));
+    QCOMPARE(side->toolTip(), QStringLiteral("Show on the outside"));
+    QCOMPARE(visible->toolTip(), QStringLiteral("Hide"));
+
+    QTest::mouseClick(side, Qt::LeftButton);
+    QTest::mouseClick(visible, Qt::LeftButton);
+    QCOMPARE(side->toolTip(), QStringLiteral("Show on the inside"));
+    QCOMPARE(visible->toolTip(), QStringLiteral("Show"));
+
+    // Rows made by a rebuild start with the tips of their item's state.
+    fixture.window().fillItemList();
+    row = rowWidget(fixture, 0);
+    QCOMPARE(row->findChild<QToolButton *>(QStringLiteral("side_button"))->toolTip(),
+             QStringLiteral("Show on the inside"));
+    QCOMPARE(row->findChild<QToolButton *>(QStringLiteral("visible_button"))->toolTip(),
+             QStringLiteral("Show"));
+}
+
+void tst_ObjectList::clickingARowOfTheOtherFaceShowsThatFace_data()
+{
+    QTest::addColumn<bool>("image");
+    QTest::newRow("text") << false;
+    QTest::newRow("picture") << true;
+}
+
+void tst_ObjectList::clickingARowOfTheOtherFaceShowsThatFace()
+{
+    QFETCH(bool, image);
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    QGraphicsItem *inside = fixture.addTextFromRibbon();
+    // Made on the outside face, then the inside face is shown again, as a user would do it.
+    QTest::mouseClick(fixture.find<QWidget>("outside_box"), Qt::LeftButton);
+    QVERIFY(!fixture.scene().isInside());
+    QGraphicsItem *outside = image ? fixture.addImageFromRibbon(writePicture(
+                                 fixture.m_Files, QStringLiteral("a.png"), QSize(120, 80)))
+                                   : fixture.addTextFromRibbon();
+    QVERIFY(outside);
+    outside->setPos(600, 400);
+    QTest::mouseClick(fixture.find<QWidget>("inside_box"), Qt::LeftButton);
+    QVERIFY(fixture.scene().isInside());
+    QVERIFY(!outside->isVisible());
+
+    fixture.clickRow(1);
+    QVERIFY(!fixture.scene().isInside());
+    QVERIFY(fixture.find<QRadioButton>("outside_box")->isChecked());
+    QVERIFY(outside->isVisible());
+    QVERIFY(!inside->isVisible());
+    QVERIFY(outside->isSelected());
+    QCOMPARE(fixture.scene().selectedCount(), 1);
+    QCOMPARE(fixture.ribbon()->currentTab(), image ? 1 : 0);
+
+    // Back to the first row: its face comes back with it.
+    fixture.clickRow(0);
+    QVERIFY(fixture.scene().isInside());
+    QVERIFY(fixture.find<QRadioButton>("inside_box")->isChecked());
+    QVERIFY(inside->isVisible());
+    QVERIFY(inside->isSelected());
+    QVERIFY(!outside->isVisible());
+    QCOMPARE(selectedRows(fixture), QList<int>({ 0 }));
 }
 
 void tst_ObjectList::rebuildNumbersFromOneInsideFirst()

@@ -329,6 +329,11 @@ void tst_PaperBox::catalogueThatCannotBeWrittenLeavesNothingBehind()
     fixture.window().writeSettings();
     QVERIFY(!QFile::exists(missing));
     QVERIFY(QDir(parent.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    // The user hears that the added size is lost, and why.
+    QCOMPARE(fixture.m_Warnings.size(), 1);
+    QCOMPARE(fixture.m_Warnings.first().m_Title, QStringLiteral("Paper sizes"));
+    QVERIFY2(fixture.m_Warnings.first().m_Text.contains(missing),
+             qPrintable(fixture.m_Warnings.first().m_Text));
 }
 
 QTEST_MAIN(tst_PaperBox)

@@ -75,6 +75,7 @@ private slots:
     void fillCoversTheSheet();
     void draggingAShownImageUpdatesItsPosition();
     void draggingAHandleUpdatesTheSizeBoxes();
+    void textSizeBoxesShowWhatIsDrawn();
     void showingValuesSendsNoCommands();
 
 private:
@@ -448,6 +449,8 @@ void tst_PropertyPanel::draggingAShownImageUpdatesItsPosition()
     TwoItems items;
     Fixture &fixture = items.fixture;
     QVERIFY(fixture.show());
+    // At actual size a drag moves by whole units, which the boxes show exactly.
+    QTest::keyClick(fixture.viewport(), Qt::Key_1, Qt::ControlModifier);
     const QPoint from = fixture.pointOn(items.image);
     QTest::mousePress(fixture.viewport(), Qt::LeftButton, Qt::NoModifier, from);
     for (const QPoint step : { QPoint(10, 0), QPoint(25, 15) })
@@ -457,10 +460,11 @@ void tst_PropertyPanel::draggingAShownImageUpdatesItsPosition()
     QCOMPARE(box(fixture, "image_x_box")->value(), items.image->x());
     QCOMPARE(box(fixture, "image_y_box")->value(), items.image->y());
 
-    // An item that is not selected leaves the boxes alone.
+    // An item that is not selected leaves the boxes alone (the text's show where it arrived).
+    const double textShown = box(fixture, "text_x_box")->value();
     items.text->setPos(5, 5);
     QCOMPARE(box(fixture, "image_x_box")->value(), items.image->x());
-    QCOMPARE(box(fixture, "text_x_box")->value(), 0.0);
+    QCOMPARE(box(fixture, "text_x_box")->value(), textShown);
 }
 
 void tst_PropertyPanel::draggingAHandleUpdatesTheSizeBoxes()
@@ -477,6 +481,63 @@ void tst_PropertyPanel::draggingAHandleUpdatesTheSizeBoxes()
     QVERIFY(items.image->boundingRect().width() > 401);
     QCOMPARE(box(fixture, "image_w_box")->value(), items.image->boundingRect().width());
     QCOMPARE(box(fixture, "image_h_box")->value(), items.image->boundingRect().height());
+}
+
+void tst_PropertyPanel::textSizeBoxesShowWhatIsDrawn()
+{
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    BrochureTextItem *text = items.text;
+    // The size of the text on the sheet, to the boxes' two decimals.
+    auto shows = [&](const char *p_Where) {
+        const QSizeF drawn = text->sceneBoundingRect().size();
+        const double width = box(fixture, "text_w_box")->value();
+        const double height = box(fixture, "text_h_box")->value();
+        const bool same
+            = qAbs(width - drawn.width()) < 0.01 && qAbs(height - drawn.height()) < 0.01;
+        if (!same)
+            qWarning("%s: boxes %g x %g, drawn %g x %g", p_Where, width, height, drawn.width(),
+                     drawn.height());
+        return same;
+    };
+    fixture.clickItem(text);
+    QVERIFY(shows("selected"));
+
+    auto *sizes = fixture.find<QComboBox>("font_size_box");
+    sizes->setFocus();
+    sizes->lineEdit()->selectAll();
+    QTest::keyClicks(sizes, QStringLiteral("40"));
+    QCOMPARE(text->font().pixelSize(), 40);
+    QVERIFY(shows("font size typed"));
+
+    QTest::mouseClick(fixture.find<QPushButton>("b_button"), Qt::LeftButton);
+    QVERIFY(text->font().bold());
+    QVERIFY(shows("bold"));
+
+    // Typing in the text itself, after the double click that starts editing.
+    const QPoint point = fixture.pointOn(text);
+    QTest::mouseClick(fixture.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseDClick(fixture.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseRelease(fixture.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QVERIFY(text->textInteractionFlags() & Qt::TextEditable);
+    QTest::keyClick(fixture.viewport(), Qt::Key_End);
+    QTest::keyClicks(fixture.viewport(), QStringLiteral(" and a good deal more"));
+    QTest::keyClick(fixture.viewport(), Qt::Key_Return);
+    QTest::keyClicks(fixture.viewport(), QStringLiteral("on a second line"));
+    QVERIFY(text->toPlainText().endsWith(QStringLiteral("on a second line")));
+    QVERIFY(shows("typed in the text"));
+
+    // A width typed in keeps the proportions, and the height box follows.
+    typeInto(box(fixture, "text_w_box"), QStringLiteral("900"));
+    QVERIFY(qAbs(text->sceneBoundingRect().width() - 900) < 0.01);
+    QVERIFY(shows("width typed"));
+
+    // Chosen again after another item: still what is drawn.
+    fixture.clickItem(items.image);
+    fixture.clickItem(text);
+    QVERIFY(text->isSelected());
+    QVERIFY(shows("reselected"));
 }
 
 void tst_PropertyPanel::showingValuesSendsNoCommands()

@@ -1,7 +1,9 @@
 #include "startup.h"
 #include "windowfixture.h"
 
+#include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QSettings>
 
 using namespace windowfixture;
@@ -32,6 +34,7 @@ private slots:
     void init();
     void firstRunHasNoRecentFiles();
     void recentFilesSurviveARestart();
+    void savedBrochuresAreListedAfterARestart();
     void storedListKeepsItsNonEmptyParts();
     void storedListLongerThanFiveIsCutOnlyByTheNextAdd();
     void geometryAndDocksSurviveARestart();
@@ -81,23 +84,73 @@ void tst_WindowState::recentFilesSurviveARestart()
             fixture.m_NextFile = project;
             fixture.clickFileMenu("open_button");
         }
-        // Opening one that is listed does not move it to the front.
+        // Opening one that is listed moves it to the front.
         fixture.window().openFile(projects.at(3));
         QVERIFY(fixture.m_Warnings.isEmpty());
         QVERIFY(quitApplication());
     }
     const QStringList expected
-        = { projects.at(5), projects.at(4), projects.at(3), projects.at(2), projects.at(1) };
+        = { projects.at(3), projects.at(5), projects.at(4), projects.at(2), projects.at(1) };
     QCOMPARE(QSettings().value(s_LastFilesKey).toString(), expected.join(QLatin1Char(';')));
 
     Fixture restarted;
     QCOMPARE(buttonTexts(restarted),
-             (QStringList { "p6.brc", "p5.brc", "p4.brc", "p3.brc", "p2.brc" }));
+             (QStringList { "p4.brc", "p6.brc", "p5.brc", "p3.brc", "p2.brc" }));
     restarted.fileMenu()->show();
     QTest::mouseClick(restarted.recentButtons().at(2), Qt::LeftButton);
-    QCOMPARE(restarted.scene().m_FileName, projects.at(3));
-    QCOMPARE(textsOf(restarted.scene()), QStringList { QStringLiteral("text 4") });
-    QCOMPARE(restarted.fileMenu()->getLastFilesString(), expected.join(QLatin1Char(';')));
+    QCOMPARE(restarted.scene().m_FileName, projects.at(4));
+    QCOMPARE(textsOf(restarted.scene()), QStringList { QStringLiteral("text 5") });
+    QCOMPARE(restarted.fileMenu()->getLastFilesString(),
+             (QStringList { projects.at(4), projects.at(3), projects.at(5), projects.at(2),
+                            projects.at(1) })
+                 .join(QLatin1Char(';')));
+}
+
+void tst_WindowState::savedBrochuresAreListedAfterARestart()
+{
+    const QString opened
+        = writeProject(m_Projects.filePath(QStringLiteral("opened.brc")), { QStringLiteral("o") });
+    const QString saved = m_Projects.filePath(QStringLiteral("saved.brc"));
+    const QString copy = m_Projects.filePath(QStringLiteral("copy.brc"));
+    QFile::remove(saved);
+    QFile::remove(copy);
+    QVERIFY(QDir(m_Projects.path()).mkpath(QStringLiteral("a folder.brc")));
+    {
+        Fixture fixture;
+        fixture.m_NextFile = opened;
+        fixture.clickFileMenu("open_button");
+        QVERIFY(fixture.addTextFromRibbon());
+        // A new name: the file is made by the save itself.
+        fixture.m_NextSaveFile = saved;
+        fixture.clickFileMenu("save_as_button");
+        QVERIFY(QFile::exists(saved));
+        fixture.m_NextSaveFile = copy;
+        fixture.clickFileMenu("save_as_button");
+        QVERIFY(fixture.m_Warnings.isEmpty());
+        // A save that fails and an open that fails leave the list alone.
+        fixture.m_NextSaveFile = m_Projects.filePath(QStringLiteral("a folder.brc"));
+        fixture.clickFileMenu("save_as_button");
+        fixture.window().openFile(m_Projects.filePath(QStringLiteral("missing.brc")));
+        QCOMPARE(fixture.m_Warnings.size(), 2);
+        QVERIFY(quitApplication());
+    }
+    const QString expected = QStringList { copy, saved, opened }.join(QLatin1Char(';'));
+    QCOMPARE(QSettings().value(s_LastFilesKey).toString(), expected);
+
+    Fixture restarted;
+    QCOMPARE(buttonTexts(restarted), (QStringList { "copy.brc", "saved.brc", "opened.brc" }));
+    // Saving the brochure opened from the list again puts it back on top.
+    restarted.fileMenu()->show();
+    QTest::mouseClick(restarted.recentButtons().at(1), Qt::LeftButton);
+    QCOMPARE(restarted.scene().m_FileName, saved);
+    QVERIFY(restarted.addTextFromRibbon());
+    restarted.m_NextSaveFile = copy;
+    restarted.clickFileMenu("save_as_button");
+    QCOMPARE(restarted.fileMenu()->getLastFilesString(),
+             QStringList({ copy, saved, opened }).join(QLatin1Char(';')));
+    QVERIFY(quitApplication());
+    Fixture third;
+    QCOMPARE(buttonTexts(third), (QStringList { "copy.brc", "saved.brc", "opened.brc" }));
 }
 
 void tst_WindowState::storedListKeepsItsNonEmptyParts()

@@ -53,7 +53,6 @@ int main(int argc, char *argv[])
     QTemporaryDir folder;
 
     MainWindow window(nullptr, folder.path());
-    window.setWindowTitle(QCoreApplication::applicationName());
     Prompts prompts;
     QString nextPicture;
     prompts.openFileName = [&](auto &&...) { return nextPicture; };

@@ -2,6 +2,7 @@
 // exit code, stdout and stderr.
 #include "brochurescene.h"
 #include "brochuretextitem.h"
+#include "pdfreaders.h"
 #include "pixmapitem.h"
 #include "projectfile.h"
 
@@ -60,6 +61,9 @@ private slots:
     void resave();
     void exports_data();
     void exports();
+    void check();
+    void exportForPrint_data();
+    void exportForPrint();
     void failures_data();
     void failures();
     void helpAndVersion();
@@ -220,9 +224,9 @@ void tst_Cli::exports_data()
         << QStringList { "--side=inside" } << "out.tiff" << QSize(3508, 2480);
     QTest::newRow("bmp, option first")
         << QStringList { "--side", "outside" } << "out.bmp" << QSize(2480, 3508);
-    QTest::newRow("pdf") << QStringList() << "out.pdf" << QSize(842, 595);
+    QTest::newRow("pdf") << QStringList() << "out.pdf" << QSize(3508, 2480);
     QTest::newRow("pdf of the outside")
-        << QStringList { "--side", "outside" } << "out.pdf" << QSize(595, 842);
+        << QStringList { "--side", "outside" } << "out.pdf" << QSize(2480, 3508);
     QTest::newRow("svg") << QStringList() << "out.svg" << QSize(3508, 2480);
 }
 
@@ -245,9 +249,10 @@ void tst_Cli::exports()
 
     const QByteArray bytes = readBytes(output);
     if (file.endsWith(QLatin1String(".pdf"))) {
-        const QByteArray box = QByteArrayLiteral("/MediaBox [0 0 ")
-            + QByteArray::number(size.width()) + ".000000 " + QByteArray::number(size.height());
-        QVERIFY(bytes.contains(box));
+        // The paper's physical size: pixels at 300 dots per inch in points.
+        const QSizeF page = pdfreaders::box(output, 1, QStringLiteral("MediaBox")).size();
+        QVERIFY(qAbs(page.width() - size.width() * 0.24) < 0.01);
+        QVERIFY(qAbs(page.height() - size.height() * 0.24) < 0.01);
     } else if (file.endsWith(QLatin1String(".svg"))) {
         QVERIFY(bytes.contains(QByteArrayLiteral("viewBox=\"0 0 ")
                                + QByteArray::number(size.width()) + ' '
@@ -263,6 +268,102 @@ void tst_Cli::exports()
         QVERIFY(qAbs(qRed(corner) - expected.red()) <= 3);
         QVERIFY(qAbs(qBlue(corner) - expected.blue()) <= 3); // JPEG may shift a colour a little
     }
+}
+
+void tst_Cli::check()
+{
+    // The fixture: a picture at 150 ppi, faces of two orientations and an outside with nothing
+    // but a hidden text.
+    Run run = runCli({ QStringLiteral("check"), m_Project });
+    QCOMPARE(run.m_ExitCode, 3);
+    QCOMPARE(run.m_Err, QByteArray());
+    const QJsonArray findings
+        = QJsonDocument::fromJson(run.m_Out).object().value(QLatin1String("findings")).toArray();
+    QStringList kinds;
+    for (const QJsonValue &finding : findings) {
+        const QJsonObject object = finding.toObject();
+        kinds << object.value(QLatin1String("severity")).toString() + QLatin1Char(' ')
+                + object.value(QLatin1String("kind")).toString() + QLatin1Char(' ')
+                + object.value(QLatin1String("face")).toString(QStringLiteral("-"))
+                + QLatin1Char(' ') + QString::number(object.value(QLatin1String("item")).toInt(-1));
+        QVERIFY(!object.value(QLatin1String("message")).toString().isEmpty());
+    }
+    QCOMPARE(kinds,
+             QStringList({ QStringLiteral("warning orientations - -1"),
+                           QStringLiteral("information hidden outside 0"),
+                           QStringLiteral("warning empty-face outside -1"),
+                           QStringLiteral("information resolution inside 1") }));
+
+    // A brochure with nothing to say about: exit 0 and no findings.
+    BrochureScene scene;
+    scene.addPaper(QStringLiteral("A4"), QSizeF(2480, 3508));
+    scene.selectPaperSize(0);
+    for (const SideType side : { Outside, Inside }) {
+        scene.switchSide(side);
+        BrochureTextItem *text = scene.addText(QStringLiteral("Hello"));
+        QFont font(QStringLiteral("Carlito"));
+        font.setPixelSize(60);
+        text->setFont(font);
+        text->setPos(300, 800);
+    }
+    const QString clean = m_Dir.filePath(QStringLiteral("clean.brc"));
+    QString error;
+    QVERIFY2(saveProject(scene, clean, &error), qPrintable(error));
+    run = runCli({ QStringLiteral("check"), clean });
+    QCOMPARE(run.m_ExitCode, 0);
+    QCOMPARE(QJsonDocument::fromJson(run.m_Out).object(),
+             QJsonObject({ { "findings", QJsonArray() } }));
+    // A file that is not a project: exit 1, as for the other commands.
+    QCOMPARE(
+        runCli({ QStringLiteral("check"), m_Dir.filePath(QStringLiteral("none.brc")) }).m_ExitCode,
+        1);
+}
+
+void tst_Cli::exportForPrint_data()
+{
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<double>("bleed");
+    QTest::addColumn<double>("margin"); // from the media's edge to the trim, in mm
+    QTest::addColumn<QString>("encoding");
+    QTest::newRow("default bleed") << QStringList() << 3.0 << 3.0 << "image";
+    QTest::newRow("5 mm and marks")
+        << QStringList { "--bleed", "5", "--marks" } << 5.0 << 12.0 << "image";
+    QTest::newRow("no bleed, JPEG")
+        << QStringList { "--bleed=0", "--jpeg-quality=90" } << 0.0 << 0.0 << "jpeg";
+}
+
+void tst_Cli::exportForPrint()
+{
+    QFETCH(QStringList, extra);
+    QFETCH(double, bleed);
+    QFETCH(double, margin);
+    QFETCH(QString, encoding);
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("print.pdf"));
+    const Run run = runCli(QStringList { QStringLiteral("export"), m_Project, output,
+                                         QStringLiteral("--side"), QStringLiteral("both") }
+                           + extra);
+    QCOMPARE(run.m_ExitCode, 0);
+    QCOMPARE(run.m_Err, QByteArray());
+    QCOMPARE(pdfreaders::info(output).value(QStringLiteral("Pages")), QStringLiteral("2"));
+    const qreal points = 72 / 25.4;
+    // Page 1 is the portrait outside; the landscape inside is turned onto a portrait page 2.
+    for (int page = 1; page <= 2; ++page) {
+        const QRectF trim = pdfreaders::box(output, page, QStringLiteral("TrimBox"));
+        const QRectF bleedBox = pdfreaders::box(output, page, QStringLiteral("BleedBox"));
+        const QRectF media = pdfreaders::box(output, page, QStringLiteral("MediaBox"));
+        QVERIFY(qAbs(trim.width() - 2480 * 0.24) < 0.01);
+        QVERIFY(qAbs(trim.height() - 3508 * 0.24) < 0.01);
+        QVERIFY(qAbs(bleedBox.width() - trim.width() - 2 * bleed * points) < 0.01);
+        QVERIFY(qAbs(media.width() - trim.width() - 2 * margin * points) < 0.01);
+        QVERIFY(qAbs(media.height() - trim.height() - 2 * margin * points) < 0.01);
+    }
+    const auto images = pdfreaders::images(output);
+    QCOMPARE(images.size(), 1);
+    // The picture's own 64 x 48 pixels, though it is placed at 129 x 49.
+    QCOMPARE(images.at(0).value(QStringLiteral("width")), QStringLiteral("64"));
+    QCOMPARE(images.at(0).value(QStringLiteral("height")), QStringLiteral("48"));
+    QCOMPARE(images.at(0).value(QStringLiteral("enc")), encoding);
 }
 
 void tst_Cli::failures_data()
@@ -296,11 +397,31 @@ void tst_Cli::failures_data()
         << QStringList { "export", "PROJECT", "DIR/out.gif" } << 2 << "must be one of";
     QTest::newRow("unknown side") << QStringList { "export", "PROJECT", "DIR/o.png", "--side",
                                                    "up" }
-                                  << 2 << "--side is inside or outside";
+                                  << 2 << "--side is inside, outside or both";
     QTest::newRow("side without value")
         << QStringList { "export", "PROJECT", "DIR/o.png", "--side" } << 2 << "--side needs";
     QTest::newRow("side with another command") << QStringList { "info", "PROJECT", "--side=inside" }
                                                << 2 << "--side belongs to the export command";
+    QTest::newRow("print export to an image")
+        << QStringList { "export", "PROJECT", "DIR/o.png", "--side", "both" } << 2
+        << "--side both writes a PDF";
+    QTest::newRow("bleed beyond 10 mm")
+        << QStringList { "export", "PROJECT", "DIR/o.pdf", "--side", "both", "--bleed", "11" } << 2
+        << "--bleed takes millimetres from 0 to 10";
+    QTest::newRow("bleed not a number")
+        << QStringList { "export", "PROJECT", "DIR/o.pdf", "--side=both", "--bleed=wide" } << 2
+        << "--bleed takes millimetres";
+    QTest::newRow("bleed of one face")
+        << QStringList { "export", "PROJECT", "DIR/o.pdf", "--bleed", "3" } << 2
+        << "--bleed belongs to an export with --side both";
+    QTest::newRow("marks with another command") << QStringList { "info", "PROJECT", "--marks" } << 2
+                                                << "--marks belongs to the export command";
+    QTest::newRow("JPEG quality 0")
+        << QStringList { "export", "PROJECT", "DIR/o.pdf", "--side", "both", "--jpeg-quality", "0" }
+        << 2 << "--jpeg-quality takes a number from 1 to 100";
+    QTest::newRow("print export into a missing folder")
+        << QStringList { "export", "PROJECT", "DIR/no/o.pdf", "--side", "both" } << 1
+        << "DIR/no/o.pdf: ";
     QTest::newRow("unknown option")
         << QStringList { "info", "PROJECT", "--verbose" } << 2 << "unknown option '--verbose'";
 }

@@ -102,6 +102,8 @@ private slots:
     void handleDrag_data();
     void handleDrag();
     void handleDragInAZoomedView();
+    void proportionalDragEndsUnderThePointer_data();
+    void proportionalDragEndsUnderThePointer();
     void handlePressKeepsSelectionAndPictureStaysDraggable();
     void handleDragLeavesOtherSelectedItemsInPlace();
     void smoothScaledSizeIsQtsOwn();
@@ -356,24 +358,31 @@ void tst_PixmapItem::handleDrag_data()
     QTest::newRow("top-left, free: both edges shift")
         << int(PixmapItem::TopLeft) << false << QVector<QPoint> { { -10, -20 } } << QSize(410, 320)
         << QPointF(90, 80);
-    QTest::newRow("top-left, locked, handle further up than left")
+    // Locked corners follow the larger of the two ratios and keep the opposite corner in place.
+    QTest::newRow("top-left, locked, taller by more: follows the height")
         << int(PixmapItem::TopLeft) << true << QVector<QPoint> { { -10, -20 } }
-        << proportionalToHeight(320) << QPointF(100, 80);
-    QTest::newRow("top-left, locked, handle further left than up")
+        << proportionalToHeight(320) << QPointF(501 - (proportionalToHeight(320).width() + 1), 80);
+    QTest::newRow("top-left, locked, wider by more: follows the width")
         << int(PixmapItem::TopLeft) << true << QVector<QPoint> { { -20, -10 } }
-        << proportionalToWidth(420) << QPointF(80, 100);
+        << proportionalToWidth(420) << QPointF(80, 401 - (proportionalToWidth(420).height() + 1));
+    QTest::newRow("top-left, locked, in two steps")
+        << int(PixmapItem::TopLeft) << true << QVector<QPoint> { { -8, -3 }, { -20, -10 } }
+        << proportionalToWidth(420) << QPointF(80, 401 - (proportionalToWidth(420).height() + 1));
     QTest::newRow("top-right, free")
         << int(PixmapItem::TopRight) << false << QVector<QPoint> { { 20, -10 } } << QSize(420, 310)
         << QPointF(100, 90);
-    QTest::newRow("top-right, locked, follows the width without a shift")
+    QTest::newRow("top-right, locked, follows the width, the bottom edge stays")
         << int(PixmapItem::TopRight) << true << QVector<QPoint> { { 20, -10 } }
-        << proportionalToWidth(420) << still;
+        << proportionalToWidth(420) << QPointF(100, 401 - (proportionalToWidth(420).height() + 1));
     QTest::newRow("bottom-left, free")
         << int(PixmapItem::BottomLeft) << false << QVector<QPoint> { { -10, 20 } }
         << QSize(410, 320) << QPointF(90, 100);
-    QTest::newRow("bottom-left, locked, follows the height without a shift")
+    QTest::newRow("bottom-left, locked, follows the height, the right edge stays")
         << int(PixmapItem::BottomLeft) << true << QVector<QPoint> { { -10, 20 } }
-        << proportionalToHeight(320) << still;
+        << proportionalToHeight(320) << QPointF(501 - (proportionalToHeight(320).width() + 1), 100);
+    QTest::newRow("bottom-right, locked, shrunk: the larger ratio is the height's")
+        << int(PixmapItem::BottomRight) << true << QVector<QPoint> { { -100, -30 } }
+        << proportionalToHeight(270) << still;
 }
 
 void tst_PixmapItem::handleDrag()
@@ -409,6 +418,90 @@ void tst_PixmapItem::handleDragInAZoomedView()
     drag(f.view, handlePoint(f.view, f.item->sizer(PixmapItem::Right)), { QPoint(25, 0) });
     QCOMPARE(f.item->pixmap().size(), proportionalToWidth(450));
     QCOMPARE(f.item->pos(), QPointF(100, 100));
+}
+
+void tst_PixmapItem::proportionalDragEndsUnderThePointer_data()
+{
+    QTest::addColumn<int>("handle");
+    QTest::addColumn<double>("zoom");
+    const char *names[PixmapItem::SizerCount] = { "top-left", "top",         "top-right",
+                                                  "left",     "right",       "bottom-left",
+                                                  "bottom",   "bottom-right" };
+    for (int handle = 0; handle < PixmapItem::SizerCount; ++handle)
+        for (double zoom : { 0.5, 1.0, 2.0, 3.0 })
+            QTest::addRow("%s at %g", names[handle], zoom) << handle << zoom;
+}
+
+// With the proportions kept, the side the pointer moves most in proportion ends under the pointer,
+// the other one at or beyond it, and the opposite corner (or side) stays: growing wider, growing
+// taller and shrinking, for a picture taller than wide and one wider than tall.
+void tst_PixmapItem::proportionalDragEndsUnderThePointer()
+{
+    QFETCH(int, handle);
+    QFETCH(double, zoom);
+    // Outward from the picture, in each direction of the handle.
+    const int outX = QVector<int> { -1, 0, 1, -1, 1, -1, 0, 1 }.at(handle);
+    const int outY = QVector<int> { -1, -1, -1, 0, 0, 1, 1, 1 }.at(handle);
+    const QVector<QPoint> travels
+        = { QPoint(40 * outX, 8 * outY), QPoint(8 * outX, 40 * outY), QPoint(-25 * outX, -8 * outY),
+            QPoint(-8 * outX, -25 * outY) };
+
+    for (const QSize &picture : { QSize(120, 160), QSize(200, 75) }) {
+        for (const QPoint &travel : travels) {
+            const QByteArray where = QStringLiteral("%1x%2 picture, travel (%3, %4)")
+                                         .arg(picture.width())
+                                         .arg(picture.height())
+                                         .arg(travel.x())
+                                         .arg(travel.y())
+                                         .toUtf8();
+            BrochureScene scene;
+            giveSmallPaper(scene);
+            PixmapItem *item = scene.addImage(patternPixmap(picture.width(), picture.height()));
+            item->setPos(100, 100);
+            item->setSelected(true);
+            QGraphicsView view(&scene);
+            view.setTransform(QTransform::fromScale(zoom, zoom));
+            QVERIFY(showView(view));
+            view.centerOn(item);
+
+            const QRectF before = item->sceneBoundingRect();
+            // Where the pointer takes the dragged corner or side, in scene units.
+            const QPointF moved = QPointF(travel) / zoom;
+            const qreal startX = outX < 0 ? before.left() : before.right();
+            const qreal startY = outY < 0 ? before.top() : before.bottom();
+            const QPointF target(startX + moved.x(), startY + moved.y());
+            drag(view, handlePoint(view, item->sizer(handle)), { travel / 2, travel });
+            const QRectF after = item->sceneBoundingRect();
+            const qreal endX = outX < 0 ? after.left() : after.right();
+            const qreal endY = outY < 0 ? after.top() : after.bottom();
+
+            // The opposite corner or side stays where it was; an edge handle keeps the top or left
+            // edge across it, as the picture's position does.
+            QVERIFY2((outX < 0 ? after.right() == before.right() : after.left() == before.left()),
+                     where.constData());
+            QVERIFY2((outY < 0 ? after.bottom() == before.bottom() : after.top() == before.top()),
+                     where.constData());
+
+            const double ratioX = outX
+                ? qAbs(target.x() - (outX < 0 ? before.right() : before.left())) / before.width()
+                : 0;
+            const double ratioY = outY
+                ? qAbs(target.y() - (outY < 0 ? before.bottom() : before.top())) / before.height()
+                : 0;
+            const bool byWidth = ratioX >= ratioY;
+            // Within one unit: the sizes are whole units.
+            if (byWidth) {
+                QVERIFY2(qAbs(endX - target.x()) <= 1, where.constData());
+                if (outY)
+                    QVERIFY2(outY * (endY - target.y()) >= -1, where.constData());
+            } else {
+                QVERIFY2(qAbs(endY - target.y()) <= 1, where.constData());
+                if (outX)
+                    QVERIFY2(outX * (endX - target.x()) >= -1, where.constData());
+            }
+            QVERIFY2(item->isSelected(), where.constData());
+        }
+    }
 }
 
 void tst_PixmapItem::handlePressKeepsSelectionAndPictureStaysDraggable()

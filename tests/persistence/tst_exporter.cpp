@@ -3,12 +3,18 @@
 #include "brochurescene.h"
 #include "brochuretextitem.h"
 #include "exporter.h"
+#include "papercatalogue.h"
+#include "pdfreaders.h"
 #include "pixmapitem.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,15 +47,38 @@ QByteArray readBytes(const QString &p_Path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Qt's PDF engine writes whole points.
-QSizeF mediaBox(const QByteArray &p_Pdf)
+// A picture of noise: any lossy coding changes it.
+QImage photo(int p_Width, int p_Height)
 {
-    const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
-    // The whole file: fromLatin1(QByteArray) would stop at the first zero byte of a binary stream.
-    const QRegularExpressionMatch match
-        = box.match(QString::fromLatin1(p_Pdf.constData(), p_Pdf.size()));
-    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble())
-                            : QSizeF();
+    QImage image(p_Width, p_Height, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < p_Height; ++y) {
+        for (int x = 0; x < p_Width; ++x) {
+            state = state * 1664525u + 1013904223u;
+            image.setPixel(x, y, 0xff000000u | (state >> 8));
+        }
+    }
+    return image;
+}
+
+// A red disc on a transparent ground, its edge hard (alpha only 0 or 255) or smoothed.
+QImage logo(bool p_Smooth)
+{
+    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, p_Smooth);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(208, 30, 30));
+    painter.drawEllipse(QRectF(20, 20, 160, 160));
+    return image;
+}
+
+QString exportTo(BrochureScene &p_Scene, const QTemporaryDir &p_Dir, const QString &p_Name)
+{
+    const QString path = p_Dir.filePath(p_Name);
+    QString error;
+    return exportFile(p_Scene, path, &error) ? path : QString();
 }
 
 } // namespace
@@ -68,6 +97,17 @@ private slots:
     void failuresAreReported();
     void tooLargeKeepsTheExistingFile();
     void exportLeavesTheDocument();
+    void pdfPicturesAreLossless();
+    void pdfTransparencyAsInPng_data();
+    void pdfTransparencyAsInPng();
+    void pdfSheetFillsThePage_data();
+    void pdfSheetFillsThePage();
+    void pdfDocumentInformation_data();
+    void pdfDocumentInformation();
+    void transparentSheet_data();
+    void transparentSheet();
+    void viewBackgroundNeverExported();
+    void jpegAndTiffSettings();
 };
 
 void tst_Exporter::rasterFormats_data()
@@ -130,7 +170,7 @@ void tst_Exporter::pdfPageHasThePaperSize_data()
 {
     QTest::addColumn<int>("side");
     QTest::addColumn<QSizeF>("points");
-    // W x 72 / 300 by H x 72 / 300, in the whole points Qt's PDF engine writes.
+    // W x 72 / 300 by H x 72 / 300.
     QTest::newRow("A4 landscape") << static_cast<int>(Inside) << QSizeF(841.92, 595.2);
     QTest::newRow("A4 portrait") << static_cast<int>(Outside) << QSizeF(595.2, 841.92);
 }
@@ -147,20 +187,24 @@ void tst_Exporter::pdfPageHasThePaperSize()
     QString error;
     QVERIFY2(exportFile(scene, path, &error), qPrintable(error));
 
-    const QByteArray pdf = readBytes(path);
-    QVERIFY(pdf.startsWith("%PDF-"));
-    QCOMPARE(pdf.count("/Type /Page\n"), 1);
-    const QSizeF page = mediaBox(pdf);
-    QVERIFY2(qAbs(page.width() - points.width()) <= 1 && qAbs(page.height() - points.height()) <= 1,
+    QVERIFY(readBytes(path).startsWith("%PDF-"));
+    QCOMPARE(pdfreaders::info(path).value(QStringLiteral("Pages")), QStringLiteral("1"));
+    // Exactly the paper's size, not Qt's whole points.
+    const QSizeF page = pdfreaders::box(path, 1, QStringLiteral("MediaBox")).size();
+    QVERIFY2(qAbs(page.width() - points.width()) < 0.01
+                 && qAbs(page.height() - points.height()) < 0.01,
              qPrintable(QStringLiteral("%1 x %2").arg(page.width()).arg(page.height())));
+    const auto images = pdfreaders::images(path);
     if (side == Inside) {
         // The picture is embedded pixel for pixel, and nothing else is: the page is vector.
-        QCOMPARE(pdf.count("/Subtype /Image"), 1);
-        QVERIFY(pdf.contains("/Width 400"));
-        QVERIFY(pdf.contains("/Height 300"));
+        QCOMPARE(images.size(), 1);
+        QCOMPARE(images.at(0).value(QStringLiteral("width")), QStringLiteral("400"));
+        QCOMPARE(images.at(0).value(QStringLiteral("height")), QStringLiteral("300"));
     } else {
-        QCOMPARE(pdf.count("/Subtype /Image"), 0);
+        QCOMPARE(images.size(), 0);
     }
+    QString report;
+    QVERIFY2(pdfreaders::qpdfCheck(path, &report), qPrintable(report));
 }
 
 void tst_Exporter::svgSizeAndViewBox()
@@ -272,6 +316,250 @@ void tst_Exporter::exportLeavesTheDocument()
         QCOMPARE(scene.selectedCount(), 0);
         QVERIFY(scene.isInside());
     }
+}
+
+void tst_Exporter::pdfPicturesAreLossless()
+{
+    // Qt's PDF engine stored every opaque picture as JPEG; the file must hold the pixels as they
+    // are.
+    BrochureScene scene;
+    scene.addPaper(QStringLiteral("A4"), QSizeF(2480, 3508));
+    scene.selectPaperSize(0);
+    const QImage original = photo(300, 200);
+    scene.addImage(QPixmap::fromImage(original))->setPos(100, 100);
+    scene.addImage(QPixmap::fromImage(logo(false)))->setPos(800, 100);
+    QTemporaryDir dir;
+    const QString path = exportTo(scene, dir, QStringLiteral("photo.pdf"));
+    QVERIFY(!path.isEmpty());
+
+    const auto images = pdfreaders::images(path);
+    QCOMPARE(images.size(), 3); // the photo, the logo and the logo's alpha
+    int masks = 0;
+    for (const auto &image : images) {
+        QCOMPARE(image.value(QStringLiteral("enc")), QStringLiteral("image")); // Flate, not jpeg
+        // A hard edge needs no more than a stencil mask.
+        masks += image.value(QStringLiteral("type")).endsWith(QLatin1String("mask"));
+    }
+    QCOMPARE(masks, 1);
+
+    QVERIFY(pdfreaders::run(QStringLiteral("pdfimages"),
+                            { QStringLiteral("-png"), path, dir.filePath(QStringLiteral("img")) })
+                .m_Ok);
+    const QImage extracted(dir.filePath(QStringLiteral("img-000.png")));
+    QCOMPARE(extracted.size(), original.size());
+    QCOMPARE(extracted.convertToFormat(QImage::Format_RGB32), original);
+}
+
+void tst_Exporter::pdfTransparencyAsInPng_data()
+{
+    QTest::addColumn<bool>("smooth");
+    QTest::newRow("hard edge") << false;
+    QTest::newRow("smoothed edge") << true;
+}
+
+void tst_Exporter::pdfTransparencyAsInPng()
+{
+    // The disc's red is the sheet's red too: a fringe darker than both showed up as red 177.
+    QFETCH(bool, smooth);
+    BrochureScene scene;
+    scene.addPaper(QStringLiteral("A4"), QSizeF(2480, 3508));
+    scene.selectPaperSize(0);
+    scene.setSceneColor(QColor(208, 160, 64));
+    scene.addImage(QPixmap::fromImage(logo(smooth)))->setPos(600, 400);
+    QTemporaryDir dir;
+    const QString path = exportTo(scene, dir, QStringLiteral("logo.pdf"));
+    QVERIFY(!path.isEmpty());
+
+    const QRect logoArea(590, 390, 220, 220);
+    const QImage png = renderImage(scene);
+    const QImage cairo = pdfreaders::renderCairo(path, ExportDotsPerInch);
+    QCOMPARE(cairo.size(), png.size());
+    const int difference = pdfreaders::largestDifference(png, cairo, logoArea);
+    QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
+
+    // poppler's own rasteriser smooths a picture's edge over a pixel more than Qt does, but never
+    // darker than the sheet and the ink, whose red is the same 208.
+    const QImage splash = pdfreaders::render(path, 1, ExportDotsPerInch);
+    QCOMPARE(splash.size(), png.size());
+    for (int y = logoArea.top(); y <= logoArea.bottom(); ++y) {
+        for (int x = logoArea.left(); x <= logoArea.right(); ++x)
+            QVERIFY2(qRed(splash.pixel(x, y)) >= 206,
+                     qPrintable(QStringLiteral("(%1, %2) is %3")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(QColor(splash.pixel(x, y)).name())));
+    }
+}
+
+void tst_Exporter::pdfSheetFillsThePage_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<bool>("portrait");
+    const PaperCatalogue catalogue = readPaperCatalogue(QStringLiteral(":/settings.xml"));
+    QVERIFY(catalogue.m_Papers.size() > 10);
+    for (int i = 0; i < catalogue.m_Papers.size(); ++i) {
+        const QByteArray name = catalogue.m_Papers.at(i).m_Name.toUtf8();
+        QTest::newRow((name + " landscape").constData()) << i << false;
+        QTest::newRow((name + " portrait").constData()) << i << true;
+    }
+}
+
+void tst_Exporter::pdfSheetFillsThePage()
+{
+    // Qt's whole-point page shrank the content by a pixel or so, leaving a strip of 0.12 mm along
+    // an edge unpainted. At 1200 dots per inch that strip is 5 pixels, the frame 1.
+    QFETCH(int, paper);
+    QFETCH(bool, portrait);
+    BrochureScene scene;
+    addCataloguePapers(scene, readPaperCatalogue(QStringLiteral(":/settings.xml")));
+    scene.selectPaperSize(paper);
+    scene.setOrientation(portrait ? Qt::Vertical : Qt::Horizontal);
+    scene.setSceneColor(QColor(0, 0, 255));
+    QTemporaryDir dir;
+    const QString path = exportTo(scene, dir, QStringLiteral("sheet.pdf"));
+    QVERIFY(!path.isEmpty());
+
+    constexpr int Dpi = 1200;
+    constexpr int Corner = 24;
+    const QSizeF points = pdfreaders::box(path, 1, QStringLiteral("MediaBox")).size();
+    const QSizeF expected = QSizeF(exportSize(scene)) * 72 / 300;
+    QVERIFY(qAbs(points.width() - expected.width()) < 0.01);
+    QVERIFY(qAbs(points.height() - expected.height()) < 0.01);
+    const QSizeF pixels = points * Dpi / 72.0;
+    const int right = static_cast<int>(pixels.width());
+    const int bottom = static_cast<int>(pixels.height());
+    for (const QPoint corner :
+         { QPoint(0, 0), QPoint(right - Corner, 0), QPoint(0, bottom - Corner),
+           QPoint(right - Corner, bottom - Corner) }) {
+        const QImage part = pdfreaders::render(path, 1, Dpi, QRect(corner, QSize(Corner, Corner)));
+        QCOMPARE(part.size(), QSize(Corner, Corner));
+        for (int y = 0; y < Corner; ++y) {
+            for (int x = 0; x < Corner; ++x) {
+                const qreal left = corner.x() + x;
+                const qreal top = corner.y() + y;
+                const qreal depth = qMin(
+                    qMin(left, top), qMin(pixels.width() - left - 1, pixels.height() - top - 1));
+                if (depth < 3)
+                    continue; // the frame's hairline and the page's last, partly covered pixel
+                QVERIFY2(part.pixel(x, y) == qRgb(0, 0, 255),
+                         qPrintable(QStringLiteral("(%1, %2) is %3")
+                                        .arg(left)
+                                        .arg(top)
+                                        .arg(QColor(part.pixel(x, y)).name())));
+            }
+        }
+    }
+}
+
+void tst_Exporter::pdfDocumentInformation_data()
+{
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("unsaved") << QString() << QStringLiteral("Brochure");
+    QTest::newRow("saved") << QStringLiteral("/home/ann/Café menu.brc")
+                           << QStringLiteral("Café menu");
+    QTest::newRow("two dots") << QStringLiteral("/tmp/spring.2027.brc")
+                              << QStringLiteral("spring.2027");
+}
+
+void tst_Exporter::pdfDocumentInformation()
+{
+    QFETCH(QString, project);
+    QFETCH(QString, title);
+    BrochureScene scene;
+    makeBrochure(scene);
+    scene.m_FileName = project;
+    QTemporaryDir dir;
+    const QString path = exportTo(scene, dir, QStringLiteral("info.pdf"));
+    QVERIFY(!path.isEmpty());
+    const QMap<QString, QString> info = pdfreaders::info(path);
+    QCOMPARE(info.value(QStringLiteral("Title")), title);
+    QCOMPARE(info.value(QStringLiteral("Producer")),
+             QStringLiteral("Plexafold " PLEXAFOLD_VERSION));
+}
+
+void tst_Exporter::transparentSheet_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("png") << QStringLiteral("sheet.png");
+    QTest::newRow("tiff") << QStringLiteral("sheet.tiff");
+    QTest::newRow("pdf") << QStringLiteral("sheet.pdf");
+    QTest::newRow("svg") << QStringLiteral("sheet.svg");
+}
+
+void tst_Exporter::transparentSheet()
+{
+    // The colour list's "transparent" once gave the view's grey background.
+    BrochureScene scene;
+    makeBrochure(scene);
+    scene.setSceneColor(QColor(Qt::transparent));
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    const QString path = exportTo(scene, dir, file);
+    QVERIFY(!path.isEmpty());
+
+    QImage image;
+    if (file.endsWith(QLatin1String(".pdf"))) {
+        image = pdfreaders::renderCairo(path, 75, true);
+    } else if (file.endsWith(QLatin1String(".svg"))) {
+        const QString png = dir.filePath(QStringLiteral("svg.png"));
+        QVERIFY(pdfreaders::run(QStringLiteral("rsvg-convert"), { QStringLiteral("-o"), png, path })
+                    .m_Ok);
+        image = QImage(png);
+    } else {
+        image = QImage(path);
+    }
+    QVERIFY(!image.isNull());
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const qreal scale = image.width() / 3508.0;
+    const auto at = [&](qreal p_X, qreal p_Y) {
+        return image.pixel(static_cast<int>(p_X * scale), static_cast<int>(p_Y * scale));
+    };
+    // Nothing at all where there is no item, the frame's corner included; the picture as it is.
+    QCOMPARE(qAlpha(at(2000, 2000)), 0);
+    QCOMPARE(qAlpha(at(0, 0)), 0);
+    QCOMPARE(qAlpha(at(3507, 2479)), 0);
+    QCOMPARE(at(300, 250), qRgb(255, 0, 0));
+}
+
+void tst_Exporter::viewBackgroundNeverExported()
+{
+    // Every SVG carried a grey rectangle the size of the sheet under it: the view's background.
+    BrochureScene scene;
+    makeBrochure(scene);
+    QTemporaryDir dir;
+    const QString path = exportTo(scene, dir, QStringLiteral("brochure.svg"));
+    QVERIFY(!path.isEmpty());
+    const QByteArray svg = readBytes(path).toLower();
+    QVERIFY(!svg.contains("#c0c0c0"));
+    QCOMPARE(svg.count("<rect"), 1); // the sheet
+}
+
+void tst_Exporter::jpegAndTiffSettings()
+{
+    BrochureScene scene;
+    makeBrochure(scene);
+    QTemporaryDir dir;
+    const QString jpeg = exportTo(scene, dir, QStringLiteral("brochure.jpg"));
+    const QString tiff = exportTo(scene, dir, QStringLiteral("brochure.tif"));
+    QVERIFY(!jpeg.isEmpty() && !tiff.isEmpty());
+
+    // The same page coded at quality 95 gives the same file.
+    const QImage page = renderImage(scene);
+    QByteArray expected;
+    QBuffer buffer(&expected);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(95);
+    QVERIFY(writer.write(page.convertToFormat(QImage::Format_RGB32)));
+    QCOMPARE(readBytes(jpeg), expected);
+
+    // Uncompressed, 3508 x 2480 pixels of four bytes are some 35 MB; compressed, the white page
+    // with a red picture is a small fraction of that, and reads back the same.
+    QVERIFY2(QFileInfo(tiff).size() < 3508 * 2480 / 10,
+             qPrintable(QString::number(QFileInfo(tiff).size())));
+    QCOMPARE(QImage(tiff).convertToFormat(QImage::Format_RGB32),
+             page.convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(tst_Exporter)

@@ -5,7 +5,9 @@
 #include "papercatalogue.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +37,11 @@ private slots:
     void brokenCatalogues_data();
     void brokenCatalogues();
     void papersReachTheScene();
+    void writtenCatalogueReadsBack_data();
+    void writtenCatalogueReadsBack();
+    void compiledInCatalogueIsWrittenAsBefore();
+    void failedWriteGivesTheReason_data();
+    void failedWriteGivesTheReason();
 };
 
 void tst_PaperCatalogue::init()
@@ -150,6 +157,95 @@ void tst_PaperCatalogue::papersReachTheScene()
     QCOMPARE(scene.getPaper(5)->m_Name, QStringLiteral("A4"));
     QCOMPARE(scene.getPaper(5)->m_Size, QSizeF(2480, 3508));
     QCOMPARE(scene.getPaper(22)->m_Name, QStringLiteral("Executive"));
+}
+
+void tst_PaperCatalogue::writtenCatalogueReadsBack_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSizeF>("size");
+    QTest::newRow("whole pixels") << QStringLiteral("Flyer") << QSizeF(1200, 1800);
+    QTest::newRow("seven digits") << QStringLiteral("Banner") << QSizeF(1234567, 7654321);
+    QTest::newRow("largest whole single") << QStringLiteral("Huge") << QSizeF(16777216, 1);
+    QTest::newRow("fractions of a pixel")
+        << QStringLiteral("Odd") << QSizeF(double(841.89f), double(1190.551f));
+    QTest::newRow("tiny") << QStringLiteral("Stamp") << QSizeF(double(0.123456789f), 3e-7);
+    QTest::newRow("markup and letters beyond ASCII")
+        << QStringLiteral("<Café & \"Bäckerei\" 'A5'>") << QSizeF(1748, 2480);
+    QTest::newRow("no name, no size") << QString() << QSizeF(0, 0);
+}
+
+// Whatever a run holds is read back at the next start as it was (in single precision, as the
+// reader has always read sizes).
+void tst_PaperCatalogue::writtenCatalogueReadsBack()
+{
+    QFETCH(QString, name);
+    QFETCH(QSizeF, size);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.xml"));
+    QVector<CataloguePaper> papers = readPaperCatalogue(QStringLiteral(":/settings.xml")).m_Papers;
+    papers.append({ name, size });
+    QString error;
+    QVERIFY2(writePaperCatalogue(path, papers, &error), qPrintable(error));
+    QVERIFY(error.isEmpty());
+
+    const PaperCatalogue read = readPaperCatalogue(path);
+    QVERIFY2(read.m_Complete, qPrintable(read.m_Error));
+    QCOMPARE(read.m_Papers.size(), papers.size());
+    for (int i = 0; i < papers.size(); ++i) {
+        QCOMPARE(read.m_Papers.at(i).m_Name, papers.at(i).m_Name);
+        QCOMPARE(read.m_Papers.at(i).m_Size.width(), double(float(papers.at(i).m_Size.width())));
+        QCOMPARE(read.m_Papers.at(i).m_Size.height(), double(float(papers.at(i).m_Size.height())));
+    }
+    // Written a second time from what was read: the same bytes.
+    QFile first(path);
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    const QByteArray bytes = first.readAll();
+    first.close();
+    const QString again = dir.filePath(QStringLiteral("again.xml"));
+    QVERIFY(writePaperCatalogue(again, read.m_Papers, &error));
+    QFile second(again);
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QCOMPARE(second.readAll(), bytes);
+}
+
+void tst_PaperCatalogue::compiledInCatalogueIsWrittenAsBefore()
+{
+    // Earlier versions wrote every size with six digits; papers that need no more keep that form.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.xml"));
+    QVERIFY(writePaperCatalogue(
+        path,
+        { { QStringLiteral("A4"), QSizeF(2480, 3508) }, { QStringLiteral("P"), QSizeF(0.5, 1e6) } },
+        nullptr));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(),
+             QByteArray("<?xml version=\"1.0\"?>\n<SETTINGS>\n"
+                        "    <PAPER NAME=\"A4\" WIDTH=\"2480\" HEIGHT=\"3508\"/>\n"
+                        "    <PAPER NAME=\"P\" WIDTH=\"0.5\" HEIGHT=\"1e+06\"/>\n"
+                        "</SETTINGS>\n"));
+}
+
+void tst_PaperCatalogue::failedWriteGivesTheReason_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("folder that does not exist") << QStringLiteral("missing/settings.xml");
+    QTest::newRow("a folder in the way") << QStringLiteral("folder");
+    QTest::newRow("parent is a file") << QStringLiteral("file/settings.xml");
+}
+
+void tst_PaperCatalogue::failedWriteGivesTheReason()
+{
+    QFETCH(QString, where);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    QVERIFY(writeText(dir.filePath(QStringLiteral("file")), "x"));
+    const QString path = dir.filePath(where);
+    QString error;
+    QVERIFY(!writePaperCatalogue(path, { { QStringLiteral("A4"), QSizeF(2480, 3508) } }, &error));
+    QVERIFY2(error.contains(path), qPrintable(error));
+    QVERIFY(!writePaperCatalogue(path, { { QStringLiteral("A4"), QSizeF(2480, 3508) } }, nullptr));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
 }
 
 QTEST_MAIN(tst_PaperCatalogue)

@@ -167,9 +167,11 @@ void tst_RibbonFileMenu::addLastFileFollowsTheListRules_data()
         << QStringList { "a.brc", "b.brc" } << "c.brc" << QStringList { "c.brc", "a.brc", "b.brc" };
     QTest::newRow("first file of an empty list")
         << QStringList() << "a.brc" << QStringList { "a.brc" };
-    QTest::newRow("listed file keeps its place")
-        << QStringList { "a.brc", "b.brc", "c.brc" } << "b.brc"
-        << QStringList { "a.brc", "b.brc", "c.brc" };
+    QTest::newRow("listed file moves to the front")
+        << QStringList { "a.brc", "b.brc", "c.brc" } << "c.brc"
+        << QStringList { "c.brc", "a.brc", "b.brc" };
+    QTest::newRow("front file stays in front, listed once")
+        << QStringList { "a.brc", "b.brc" } << "a.brc" << QStringList { "a.brc", "b.brc" };
     QTest::newRow("missing file is not listed")
         << QStringList { "a.brc" } << "*gone.brc" << QStringList { "a.brc" };
     QTest::newRow("other letter case is another file")
@@ -180,8 +182,12 @@ void tst_RibbonFileMenu::addLastFileFollowsTheListRules_data()
     QTest::newRow("seven given, five kept after an addition")
         << QStringList { "1.brc", "2.brc", "3.brc", "4.brc", "5.brc", "6.brc", "7.brc" } << "8.brc"
         << QStringList { "8.brc", "1.brc", "2.brc", "3.brc", "4.brc" };
-    QTest::newRow("seven given, nothing cut when the addition fails")
+    QTest::newRow("seven given, a listed one moved to the front, five kept")
         << QStringList { "1.brc", "2.brc", "3.brc", "4.brc", "5.brc", "6.brc", "7.brc" } << "3.brc"
+        << QStringList { "3.brc", "1.brc", "2.brc", "4.brc", "5.brc" };
+    QTest::newRow("seven given, nothing cut when the addition fails")
+        << QStringList { "1.brc", "2.brc", "3.brc", "4.brc", "5.brc", "6.brc", "7.brc" }
+        << "*gone.brc"
         << QStringList { "1.brc", "2.brc", "3.brc", "4.brc", "5.brc", "6.brc", "7.brc" };
 }
 
@@ -398,6 +404,13 @@ void tst_RibbonFileMenu::commandButtonsEmitTheirSignal_data()
                          << "Save as PDF..." << QByteArray("saveAsPDFClicked()");
     QTest::newRow("SVG") << "save_svg_button"
                          << "Save as SVG..." << QByteArray("saveAsSVGClicked()");
+    QTest::newRow("Export for print")
+        << "export_print_button"
+        << "Export for print..." << QByteArray("exportForPrintClicked()");
+    QTest::newRow("Check for print") << "check_print_button"
+                                     << "Check for print" << QByteArray("checkForPrintClicked()");
+    QTest::newRow("Print") << "print_button"
+                           << "Print..." << QByteArray("printClicked()");
 }
 
 void tst_RibbonFileMenu::commandButtonsEmitTheirSignal()
@@ -416,7 +429,7 @@ void tst_RibbonFileMenu::commandButtonsEmitTheirSignal()
         if (method.methodType() == QMetaMethod::Signal)
             spies.insert(method.methodSignature(), new QSignalSpy(m_Menu, method));
     }
-    QCOMPARE(spies.size(), 10);
+    QCOMPARE(spies.size(), 13);
     QVERIFY(spies.contains(signal));
 
     QCOMPARE(button(name)->text(), text);

@@ -4,6 +4,7 @@
 // device, a pipe, a folder) are made here at run time.
 #include "brochurescene.h"
 #include "brochuretextitem.h"
+#include "itemclipboard.h"
 #include "paper.h"
 #include "papercatalogue.h"
 #include "pixmapitem.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsView>
+#include <QMimeData>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -252,6 +254,10 @@ private:
                              const QString &p_Result, const QString &p_Reason);
     void checkCatalogueOutcome(const QString &p_Path, const QString &p_Outcome,
                                const QString &p_Result, const QString &p_Reason);
+    // Offers the bytes as clipboard data of the type to the open document, as Paste does.
+    void checkPasteOutcome(const QByteArray &p_Bytes, const QString &p_Type,
+                           const QString &p_Outcome, const QString &p_Result,
+                           const QString &p_Reason);
 
     QTemporaryDir m_Folder;
 };
@@ -345,9 +351,40 @@ void tst_BadInputs::corpus()
     } else if (reader == QLatin1String("picture")) {
         QVERIFY(writeBytes(project, projectBytes(projectWithPicture(readBytes(path)))));
         checkProjectOutcome(project, outcome, result, reason);
+    } else if (reader.startsWith(QLatin1String("paste:"))) {
+        checkPasteOutcome(readBytes(path), reader.mid(int(qstrlen("paste:"))), outcome, result,
+                          reason);
     } else {
         QCOMPARE(reader, QStringLiteral("catalogue"));
         checkCatalogueOutcome(path, outcome, result, reason);
+    }
+}
+
+void tst_BadInputs::checkPasteOutcome(const QByteArray &p_Bytes, const QString &p_Type,
+                                      const QString &p_Outcome, const QString &p_Result,
+                                      const QString &p_Reason)
+{
+    BrochureScene scene;
+    prepareOpenDocument(scene);
+    scene.setModyfied(false);
+    const QString before = documentText(scene);
+    QMimeData data;
+    data.setData(p_Type, p_Bytes);
+    QList<QGraphicsItem *> added;
+    QString error;
+    const bool pasted = pasteMimeData(scene, data, &added, &error);
+    if (p_Outcome == QLatin1String("refused")) {
+        QVERIFY2(!pasted, qPrintable(QStringLiteral("read as: ") + documentText(scene)));
+        QVERIFY2(error.contains(p_Reason), qPrintable(error));
+        QVERIFY(added.isEmpty());
+        QCOMPARE(documentText(scene), before);
+        QVERIFY(!scene.m_Modified);
+    } else {
+        QCOMPARE(p_Outcome, QStringLiteral("read"));
+        QVERIFY2(pasted, qPrintable(error));
+        QCOMPARE(documentText(scene), p_Result);
+        QVERIFY(scene.m_Modified);
+        showInView(scene);
     }
 }
 

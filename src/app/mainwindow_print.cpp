@@ -1,0 +1,155 @@
+// Printing: the PDF for a print shop, the printer, and the check made before both.
+#include "mainwindow.h"
+
+#include "brochureprinter.h"
+#include "brochurescene.h"
+#include "brochureview.h"
+#include "preflightpanel.h"
+#include "printexporter.h"
+#include "qribbontabs.h"
+#include "ribbonfilemenu.h"
+#include "ribbonsection.h"
+#include "ui_mainwindow.h"
+
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QGraphicsItem>
+#include <QListWidget>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QToolButton>
+
+void MainWindow::connectPrintCommands()
+{
+    // The Brochure tab's print section: the bleed of the document and the check on demand.
+    RibbonSection *section = m_Ribbon->addSection(m_BrochureTab, tr("Print"));
+    auto *bleed = new QDoubleSpinBox(section);
+    bleed->setObjectName(QStringLiteral("bleed_box"));
+    bleed->setRange(0, BrochureScene::MaxBleedMm);
+    bleed->setSingleStep(0.5);
+    bleed->setDecimals(1);
+    bleed->setSuffix(tr(" mm"));
+    bleed->setPrefix(tr("Bleed: "));
+    bleed->setToolTip(tr("How far the sheet colour and the items over the sheet's edge reach "
+                         "beyond it in \"Export for print\""));
+    section->addWidget(bleed);
+    QToolButton *check = section->addButton(style()->standardIcon(QStyle::SP_DialogApplyButton),
+                                            false, QString(), QString());
+    check->setObjectName(QStringLiteral("check_print_ribbon_button"));
+    check->setToolTip(tr("Check for print"));
+    connect(check, &QToolButton::clicked, this, &MainWindow::checkForPrint);
+    // Shown as the document has it; only the user's own change sets it, so a document that never
+    // had one is still saved without one.
+    const auto showBleed = [this, bleed] {
+        const QSignalBlocker blocker(bleed);
+        bleed->setValue(m_Scene->bleedMm().value_or(BrochureScene::DefaultBleedMm));
+    };
+    showBleed();
+    connect(m_Scene, &BrochureScene::sceneLoaded, bleed, showBleed);
+    connect(m_Scene, &BrochureScene::paperSelected, bleed, showBleed);
+    connect(bleed, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this](double p_Mm) {
+        m_Scene->setBleedMm(p_Mm);
+        m_Scene->update(); // the bleed band around the sheet
+    });
+
+    m_PreflightPanel = new PreflightPanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, m_PreflightPanel);
+    m_PreflightPanel->hide();
+    connect(m_PreflightPanel, &PreflightPanel::findingClicked, this, &MainWindow::showFinding);
+    connect(m_FileMenu, &RibbonFileMenu::exportForPrintClicked, this, &MainWindow::exportForPrint);
+    connect(m_FileMenu, &RibbonFileMenu::checkForPrintClicked, this, &MainWindow::checkForPrint);
+    connect(m_FileMenu, &RibbonFileMenu::printClicked, this, &MainWindow::printBrochure);
+}
+
+void MainWindow::checkForPrint()
+{
+    m_FileMenu->hide();
+    m_Findings = runPreflight(*m_Scene);
+    QStringList messages;
+    QList<bool> warnings;
+    for (const PreflightFinding &finding : qAsConst(m_Findings)) {
+        messages.append(finding.m_Message);
+        warnings.append(finding.m_Severity == PreflightFinding::Warning);
+    }
+    m_PreflightPanel->setFindings(messages, warnings);
+    m_PreflightPanel->show();
+}
+
+bool MainWindow::checkBeforePrinting(const QString &p_Title)
+{
+    checkForPrint();
+    int count = 0;
+    for (const PreflightFinding &finding : qAsConst(m_Findings))
+        count += finding.m_Severity == PreflightFinding::Warning;
+    if (count == 0)
+        return true;
+    const QString found = count == 1
+        ? tr("The check for print found a warning, listed in the panel beside the brochure.")
+        : tr("The check for print found %1 warnings, listed in the panel beside the brochure.")
+              .arg(count);
+    return m_Prompts.question(this, p_Title,
+                              found + QStringLiteral("\r\n") + tr("Do you want to go on anyway?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+void MainWindow::showFinding(int p_Index)
+{
+    if (p_Index < 0 || p_Index >= m_Findings.size())
+        return;
+    const PreflightFinding &finding = m_Findings.at(p_Index);
+    if (finding.m_Side < 0)
+        return;
+    // The item may have gone since the check; only one still on its face is shown.
+    const QList<QGraphicsItem *> &face
+        = finding.m_Side == Inside ? m_Scene->m_InsideItems : m_Scene->m_OutsideItems;
+    QGraphicsItem *item = face.contains(finding.m_Item) ? finding.m_Item : nullptr;
+    QRadioButton *faceBox = finding.m_Side == Inside ? ui->inside_box : ui->outside_box;
+    if (!faceBox->isChecked())
+        faceBox->click();
+    m_Scene->deselectAll();
+    if (item && item->isVisible()) {
+        item->setSelected(true);
+        m_View->ensureVisible(item);
+    }
+}
+
+void MainWindow::exportForPrint()
+{
+    m_FileMenu->hide();
+    const QString title = tr("Export for print");
+    if (!checkBeforePrinting(title))
+        return;
+    const QString name = m_Prompts.saveFileName(this, title, QStringLiteral("brochure-print.pdf"),
+                                                tr("PDF Files (*.pdf);;All files (*.*)"));
+    if (name.isEmpty())
+        return;
+    PrintOptions options;
+    options.m_Marks = true;
+    QString error;
+    if (!exportPrintPdf(*m_Scene, name, options, &error))
+        m_Prompts.warning(this, title,
+                          tr("\"%1\" could not be written.\r\nReason: %2.")
+                              .arg(QDir::toNativeSeparators(name), error));
+}
+
+void MainWindow::printBrochure()
+{
+    m_FileMenu->hide();
+    const QString title = tr("Print");
+    if (m_Scene->currentPaper() < 0 || !checkBeforePrinting(title))
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    presetPrinter(*m_Scene, printer);
+    QString failure;
+    m_Prompts.printPreview(this, printer, [this, &failure](QPrinter *p_Printer) {
+        QString error;
+        if (!::printBrochure(*m_Scene, *p_Printer, &error))
+            failure = error;
+    });
+    if (!failure.isEmpty())
+        m_Prompts.warning(this, title,
+                          tr("The brochure could not be printed.\r\nReason: %1.").arg(failure));
+}

@@ -1,0 +1,119 @@
+#include "scenestate.h"
+#include "brochuretextitem.h"
+#include "pixmapitem.h"
+
+ItemState ItemState::of(const ItemHandle &p_Item)
+{
+    ItemState state;
+    state.m_Item = p_Item;
+    QGraphicsItem *item = p_Item.get();
+    state.m_Pos = item->pos();
+    state.m_Opacity = item->opacity();
+    if (auto *text = dynamic_cast<BrochureTextItem *>(item)) {
+        state.m_IsText = true;
+        state.m_ScaleLocked = text->isScaleLocked();
+        state.m_Visible = text->isItemVisible();
+        state.m_Name = text->itemName();
+        state.m_Text = text->toPlainText();
+        state.m_Font = text->font();
+        state.m_Color = text->defaultTextColor();
+        state.m_Scale = text->scale();
+    } else if (auto *image = dynamic_cast<PixmapItem *>(item)) {
+        state.m_ScaleLocked = image->isScaleLocked();
+        state.m_Visible = image->isItemVisible();
+        state.m_Name = image->itemName();
+        state.m_ShownSize = image->pixmap().size();
+        state.m_Original = image->originalPixmap();
+        state.m_Png = image->readySourcePng();
+        state.m_FileName = image->fileName();
+    }
+    return state;
+}
+
+int ItemState::differences(const ItemState &p_Other) const
+{
+    int aspects = 0;
+    if (m_Pos != p_Other.m_Pos)
+        aspects |= Position;
+    if (m_Opacity != p_Other.m_Opacity)
+        aspects |= Opacity;
+    if (m_ScaleLocked != p_Other.m_ScaleLocked)
+        aspects |= Lock;
+    if (m_Visible != p_Other.m_Visible)
+        aspects |= Visibility;
+    if (m_Name != p_Other.m_Name)
+        aspects |= Name;
+    if (m_Text != p_Other.m_Text)
+        aspects |= Text;
+    if (m_Font != p_Other.m_Font)
+        aspects |= Font;
+    if (m_Color != p_Other.m_Color)
+        aspects |= Color;
+    if (m_Scale != p_Other.m_Scale || m_ShownSize != p_Other.m_ShownSize)
+        aspects |= Size;
+    if (m_Original.cacheKey() != p_Other.m_Original.cacheKey() || m_FileName != p_Other.m_FileName)
+        aspects |= Picture;
+    return aspects;
+}
+
+void ItemState::applyTo(QGraphicsItem *p_Item) const
+{
+    if (auto *text = dynamic_cast<BrochureTextItem *>(p_Item)) {
+        // setPlainText() starts the text's own editing history afresh, so only a text that
+        // differs is set.
+        if (text->toPlainText() != m_Text)
+            text->setPlainText(m_Text);
+        text->setFont(m_Font);
+        text->setDefaultTextColor(m_Color);
+        if (text->scale() != m_Scale || !text->transform().isIdentity()) {
+            text->resetTransform();
+            text->setScale(m_Scale);
+        }
+        text->setScaleLocked(m_ScaleLocked);
+        text->setItemName(m_Name);
+        text->setItemVisible(m_Visible);
+    } else if (auto *image = dynamic_cast<PixmapItem *>(p_Item)) {
+        if (image->originalPixmap().cacheKey() != m_Original.cacheKey()) {
+            image->setOriginalPixmap(m_Original);
+            // Bytes that were still being encoded are made again from the same pixels.
+            if (m_Png.isEmpty())
+                image->prepareSourcePng();
+            else
+                image->setSourcePng(m_Png);
+        }
+        image->setFileName(m_FileName);
+        if (image->pixmap().size() != m_ShownSize) {
+            // The picture shown is the original itself at its own size, else a rescale of it:
+            // rescaled to exactly the size recorded, whichever of the scalings made it.
+            if (m_ShownSize == m_Original.size())
+                image->setPixmap(m_Original);
+            else if (m_ShownSize.isEmpty())
+                image->setPixmap(QPixmap());
+            else
+                image->scaleToSize(m_ShownSize.width() + 1, m_ShownSize.height() + 1);
+            image->placeSizers();
+        }
+        image->setScaleLocked(m_ScaleLocked);
+        image->setItemName(m_Name);
+        image->setItemVisible(m_Visible);
+    }
+    p_Item->setPos(m_Pos);
+    p_Item->setOpacity(m_Opacity);
+}
+
+bool SceneState::sameSheet(const SceneState &p_Other) const
+{
+    return m_Paper == p_Other.m_Paper && m_Orientation[0] == p_Other.m_Orientation[0]
+        && m_Orientation[1] == p_Other.m_Orientation[1]
+        && m_SheetColor[0] == p_Other.m_SheetColor[0] && m_SheetColor[1] == p_Other.m_SheetColor[1];
+}
+
+bool SceneState::sameFaces(const SceneState &p_Other) const
+{
+    return m_Faces[0] == p_Other.m_Faces[0] && m_Faces[1] == p_Other.m_Faces[1];
+}
+
+bool SceneState::contains(QGraphicsItem *p_Item) const
+{
+    return m_Faces[0].contains(p_Item) || m_Faces[1].contains(p_Item);
+}

@@ -1,0 +1,76 @@
+#pragma once
+#include <QByteArray>
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QPixmap>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+class QGraphicsItem;
+
+// Keeps an item alive while a step of the history may still bring it back. The last holder
+// deletes the item, unless it is on the sheet again: the scene owns it then.
+using ItemHandle = std::shared_ptr<QGraphicsItem>;
+
+// What a save writes of one item, as values that share their data with the item: a picture's
+// pixels and PNG bytes are never copied, and the picture shown is kept as its size only, since it
+// is always a rescale of the original.
+struct ItemState
+{
+    // The kinds of difference between two states of an item, for naming a step.
+    enum Aspect {
+        Position = 0x1,
+        Size = 0x2,
+        Opacity = 0x4,
+        Lock = 0x8,
+        Visibility = 0x10,
+        Name = 0x20,
+        Font = 0x40,
+        Color = 0x80,
+        Text = 0x100,
+        Picture = 0x200
+    };
+
+    ItemHandle m_Item;
+    bool m_IsText = false;
+    QPointF m_Pos;
+    double m_Opacity = 1;
+    bool m_ScaleLocked = true;
+    bool m_Visible = true;
+    QString m_Name;
+    QString m_Text; // text items
+    QFont m_Font;
+    QColor m_Color;
+    double m_Scale = 1;
+    QSize m_ShownSize; // pictures
+    QPixmap m_Original;
+    QByteArray m_Png; // empty while an encoding is under way
+    QString m_FileName;
+
+    static ItemState of(const ItemHandle &p_Item);
+    // Gives the item this state; only what differs is touched.
+    void applyTo(QGraphicsItem *p_Item) const;
+    // The aspects in which p_Other differs from this state; 0 when a save writes the same.
+    int differences(const ItemState &p_Other) const;
+};
+
+// The document as a save writes it: the paper, each face's orientation, sheet colour and items in
+// their order, and the state of every item. A step of the history holds two partial ones: only the
+// items it touched, the faces only when they changed, the sheet only when it changed.
+struct SceneState
+{
+    int m_Paper = -1;
+    Qt::Orientation m_Orientation[2] = { Qt::Horizontal, Qt::Horizontal }; // by SideType
+    QColor m_SheetColor[2];
+    QVector<QGraphicsItem *> m_Faces[2]; // by SideType, in the order a save writes them
+    QHash<QGraphicsItem *, ItemState> m_Items;
+
+    bool sameSheet(const SceneState &p_Other) const;
+    bool sameFaces(const SceneState &p_Other) const;
+    bool contains(QGraphicsItem *p_Item) const;
+};

@@ -1,0 +1,243 @@
+#include "printexporter.h"
+
+#include "brochurescene.h"
+#include "exporter.h"
+#include "paper.h"
+#include "pdffinisher.h"
+#include "pdfpages.h"
+#include "pixmapitem.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QLineF>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QVector>
+
+#include <cmath>
+
+namespace {
+
+QString tr(const char *p_Text)
+{
+    return QCoreApplication::translate("PrintExporter", p_Text);
+}
+
+qreal pixels(double p_Mm)
+{
+    return p_Mm / 25.4 * ExportDotsPerInch;
+}
+
+// One page's layout in scene units (pixels at 300 dots per inch) from the media's top-left corner.
+struct PageLayout
+{
+    QSizeF m_Trim;
+    qreal m_Bleed = 0;
+    qreal m_Margin = 0; // from the media's edge to the trim
+    QRectF media() const
+    {
+        return QRectF(0, 0, m_Trim.width() + 2 * m_Margin, m_Trim.height() + 2 * m_Margin);
+    }
+    QRectF trim() const { return QRectF(QPointF(m_Margin, m_Margin), m_Trim); }
+    QRectF bleed() const { return trim().adjusted(-m_Bleed, -m_Bleed, m_Bleed, m_Bleed); }
+};
+
+QRectF points(const QRectF &p_Pixels)
+{
+    const qreal scale = 72.0 / ExportDotsPerInch;
+    return QRectF(p_Pixels.topLeft() * scale, p_Pixels.size() * scale);
+}
+
+// Thin lines in black, the marks of every separation: crop marks continuing the trim's edges and
+// fold marks continuing the folds, each from the gap beyond the bleed to the media's edge.
+void drawMarks(QPainter &p_Painter, const PageLayout &p_Layout, Qt::Orientation p_Orientation)
+{
+    QPen pen(Qt::black);
+    pen.setWidthF(0.25 / 72 * ExportDotsPerInch); // a quarter of a point
+    pen.setCapStyle(Qt::FlatCap);
+    p_Painter.save();
+    p_Painter.setPen(pen);
+    p_Painter.setBrush(Qt::NoBrush);
+    const QRectF trim = p_Layout.trim();
+    const QRectF media = p_Layout.media();
+    const qreal start = p_Layout.m_Bleed + pixels(MarkGapMm);
+    const qreal end = p_Layout.m_Margin;
+    QVector<QLineF> lines;
+    const auto vertical = [&](qreal p_X) {
+        lines << QLineF(p_X, trim.top() - start, p_X, trim.top() - end)
+              << QLineF(p_X, trim.bottom() + start, p_X, trim.bottom() + end);
+    };
+    const auto horizontal = [&](qreal p_Y) {
+        lines << QLineF(trim.left() - start, p_Y, trim.left() - end, p_Y)
+              << QLineF(trim.right() + start, p_Y, trim.right() + end, p_Y);
+    };
+    vertical(trim.left());
+    vertical(trim.right());
+    horizontal(trim.top());
+    horizontal(trim.bottom());
+    p_Painter.drawLines(lines);
+    // The folds where the editor shows them: a third and two thirds along the long side.
+    lines.clear();
+    if (p_Orientation == Qt::Vertical) {
+        horizontal(trim.top() + std::trunc(trim.height() / 3));
+        horizontal(trim.top() + std::trunc(trim.height() / 3 * 2));
+    } else {
+        vertical(trim.left() + std::trunc(trim.width() / 3));
+        vertical(trim.left() + std::trunc(trim.width() / 3 * 2));
+    }
+    pen.setDashPattern({ 4, 2 });
+    p_Painter.setPen(pen);
+    p_Painter.drawLines(lines);
+    Q_UNUSED(media)
+    p_Painter.restore();
+}
+
+// The face, its bleed and marks, with the painting's origin at the media's top-left corner.
+void paintFace(BrochureScene &p_Scene, QPainter &p_Painter, const PageLayout &p_Layout,
+               Qt::Orientation p_Orientation)
+{
+    const QRectF bleed = p_Layout.bleed();
+    const QColor colour = p_Scene.getSceneColor();
+    // The sheet covers the trim; its colour continues into the bleed.
+    if (colour.alpha() != 0)
+        p_Painter.fillRect(bleed, colour);
+    const QRectF source(QPointF(-p_Layout.m_Bleed, -p_Layout.m_Bleed), bleed.size());
+    p_Scene.renderForPrint(&p_Painter, bleed, source);
+    if (p_Layout.m_Margin > p_Layout.m_Bleed)
+        drawMarks(p_Painter, p_Layout, p_Orientation);
+}
+
+} // namespace
+
+void setPrintPictures(BrochureScene &p_Scene, double p_MaxPpi)
+{
+    for (PixmapItem *item : p_Scene.imageItems()) {
+        const QPixmap original = item->originalPixmap();
+        // Not boundingRect(): a selectable picture's has room for the selection frame around it.
+        const QSizeF placed(item->pixmap().size());
+        if (original.isNull() || placed.isEmpty()) {
+            item->setPrintPicture(QPixmap());
+            continue;
+        }
+        const QSizeF most = placed * (p_MaxPpi / ExportDotsPerInch);
+        if (original.width() <= most.width() + 0.5 && original.height() <= most.height() + 0.5) {
+            item->setPrintPicture(original);
+            continue;
+        }
+        const QSize fewer(qMax(1, qRound(qMin<qreal>(most.width(), original.width()))),
+                          qMax(1, qRound(qMin<qreal>(most.height(), original.height()))));
+        item->setPrintPicture(
+            original.scaled(fewer, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+}
+
+void clearPrintPictures(BrochureScene &p_Scene)
+{
+    for (PixmapItem *item : p_Scene.imageItems())
+        item->setPrintPicture(QPixmap());
+}
+
+bool exportPrintPdf(BrochureScene &p_Scene, const QString &p_Path, const PrintOptions &p_Options,
+                    QString *p_Error)
+{
+    const auto fail = [&](const QString &p_Text) {
+        if (p_Error)
+            *p_Error = p_Text;
+        return false;
+    };
+    if (p_Scene.currentPaper() < 0)
+        return fail(tr("the sheet has no size: no paper is selected"));
+    const double bleedMm = p_Options.m_BleedMm.value_or(p_Scene.bleedMm().value_or(BrochureScene::DefaultBleedMm));
+    if (!(bleedMm >= 0 && bleedMm <= BrochureScene::MaxBleedMm))
+        return fail(tr("the bleed must be between 0 and %1 mm").arg(BrochureScene::MaxBleedMm));
+    if (p_Options.m_JpegQuality < 0 || p_Options.m_JpegQuality > 100)
+        return fail(tr("the JPEG quality must be between 1 and 100"));
+    if (!(p_Options.m_MaxPpi >= 72))
+        return fail(tr("the maximum picture resolution must be at least 72 pixels per inch"));
+    const QSizeF paper = p_Scene.getPaper(p_Scene.currentPaper())->m_Size;
+    if (!(paper.width() >= 1 && paper.height() >= 1 && paper.width() <= 1e6
+          && paper.height() <= 1e6))
+        return fail(tr("the paper's size cannot be exported"));
+    {
+        QSaveFile probe(p_Path);
+        if (!probe.open(QIODevice::WriteOnly))
+            return fail(probe.errorString());
+        probe.cancelWriting();
+    }
+
+    const SideType shown = p_Scene.isInside() ? Inside : Outside;
+    const QSizeF upright(std::trunc(qMin(paper.width(), paper.height())),
+                         std::trunc(qMax(paper.width(), paper.height())));
+    PageLayout layout;
+    layout.m_Bleed = pixels(bleedMm);
+    layout.m_Margin = layout.m_Bleed + (p_Options.m_Marks ? pixels(MarkGapMm + MarkLengthMm) : 0);
+    const Qt::Orientation first = p_Scene.orientation(Outside);
+    const auto trimFor = [&](Qt::Orientation p_Orientation) {
+        return p_Orientation == Qt::Vertical ? upright : upright.transposed();
+    };
+    QByteArray qtPdf;
+    QVector<PdfFinisher::PageBoxes> boxes;
+    bool painted = true;
+    setPrintPictures(p_Scene, p_Options.m_MaxPpi);
+    {
+        QBuffer buffer(&qtPdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setTitle(pdfTitle(p_Scene));
+        writer.setCreator(pdfProducer());
+        QPainter painter;
+        for (const SideType side : { Outside, Inside }) {
+            p_Scene.switchSide(side);
+            // Both pages have the outside's orientation, so that they back each other when the
+            // sheet turns over; an inside of the other orientation is turned a quarter to the left
+            // onto its page.
+            const Qt::Orientation own = p_Scene.orientation(side);
+            PageLayout page = layout;
+            page.m_Trim = trimFor(first);
+            const QSizeF pagePoints = points(page.media()).size();
+            const bool ok = side == Outside
+                ? startPdfPage(writer, pagePoints) && painter.begin(&writer)
+                : startPdfPage(writer, pagePoints) && writer.newPage();
+            if (!ok) {
+                painted = false;
+                break;
+            }
+            if (side == Outside) {
+                painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                                       | QPainter::SmoothPixmapTransform
+                                       | QPainter::LosslessImageRendering);
+            }
+            painter.save();
+            if (own != first) {
+                PageLayout turned = layout;
+                turned.m_Trim = trimFor(own);
+                painter.translate(0, page.media().height());
+                painter.rotate(-90);
+                paintFace(p_Scene, painter, turned, own);
+            } else {
+                paintFace(p_Scene, painter, page, own);
+            }
+            painter.restore();
+            PdfFinisher::PageBoxes pageBoxes;
+            pageBoxes.media = pdfPageBox(pagePoints, points(page.media()));
+            pageBoxes.bleed = pdfPageBox(pagePoints, points(page.bleed()));
+            pageBoxes.trim = pdfPageBox(pagePoints, points(page.trim()));
+            boxes.append(pageBoxes);
+        }
+        if (painter.isActive())
+            painter.end();
+    }
+    clearPrintPictures(p_Scene);
+    p_Scene.switchSide(shown);
+    if (!painted)
+        return fail(tr("the PDF writer could not start"));
+
+    PdfFinisher finisher;
+    finisher.setTitle(pdfTitle(p_Scene));
+    finisher.setProducer(pdfProducer());
+    finisher.setPageBoxes(boxes);
+    finisher.setSrgbOutputIntent(true);
+    finisher.setJpegQuality(p_Options.m_JpegQuality);
+    return writeFinishedPdf(qtPdf, finisher, p_Path, p_Error);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The file a print shop gets: one PDF of both faces, the outside on page 1 and the inside on
+// page 2, each at the paper's physical size with its bleed, trim and bleed boxes, optional crop
+// and fold marks, and every picture with its own pixels.
+#include <QString>
+
+#include <optional>
+
+class BrochureScene;
+
+struct PrintOptions
+{
+    // Around the trim on every side, 0 to BrochureScene::MaxBleedMm: the sheet colour and every
+    // item crossing the sheet's edge continue into it. Unset: the document's bleed, or
+    // DefaultBleedMm when it has none.
+    std::optional<double> m_BleedMm;
+    // Crop marks at the trim's corners and a mark at each end of the folds, outside the bleed.
+    bool m_Marks = false;
+    // 0 keeps pictures lossless; 1 to 100 stores opaque colour pictures as JPEG at that quality.
+    int m_JpegQuality = 0;
+    // A picture holding more pixels than this per inch at its placed size is downsampled to it;
+    // one holding fewer is never upsampled.
+    double m_MaxPpi = 450;
+};
+
+// Where the marks end, beyond the bleed: the distance from the bleed to a mark, and its length.
+constexpr double MarkGapMm = 2;
+constexpr double MarkLengthMm = 5;
+
+// Makes every picture draw its own pixels, or fewer where they exceed p_MaxPpi at the placed
+// size, until clearPrintPictures(): for print files and printers, not for the screen.
+void setPrintPictures(BrochureScene &p_Scene, double p_MaxPpi);
+void clearPrintPictures(BrochureScene &p_Scene);
+
+bool exportPrintPdf(BrochureScene &p_Scene, const QString &p_Path, const PrintOptions &p_Options,
+                    QString *p_Error);

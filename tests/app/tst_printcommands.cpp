@@ -1,0 +1,202 @@
+// The File menu's print commands on a real window: the check before printing and its panel,
+// "Export for print" and "Print" through the print preview, printed into a PDF file.
+#include "pdfreaders.h"
+#include "preflightpanel.h"
+#include "startup.h"
+#include "windowfixture.h"
+
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QListWidget>
+#include <QPrinter>
+#include <QRadioButton>
+
+using namespace windowfixture;
+
+class tst_PrintCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void exportForPrint_data();
+    void exportForPrint();
+    void printThroughThePreview();
+    void clickingAFindingShowsItsItem();
+    void bleedBoxKeepsTheDocumentsBleed();
+
+private:
+    // The fixture's answers, and a print preview that prints into p_Pdf instead of showing.
+    void usePrompts(Fixture &p_Fixture, const QString &p_Pdf, int *p_Previews);
+
+    QTemporaryDir m_Settings;
+};
+
+void tst_PrintCommands::initTestCase()
+{
+    QVERIFY(m_Settings.isValid());
+    keepSettingsIn(m_Settings);
+    Startup::setApplicationIdentity(QStringLiteral("1.0.0.0"));
+}
+
+void tst_PrintCommands::usePrompts(Fixture &p_Fixture, const QString &p_Pdf, int *p_Previews)
+{
+    Prompts prompts;
+    prompts.saveFileName
+        = [&p_Fixture](QWidget *, const QString &p_Caption, const QString &, const QString &) {
+              p_Fixture.m_FileDialogs << p_Caption;
+              return p_Fixture.m_NextSaveFile;
+          };
+    prompts.question = [&p_Fixture](QWidget *, const QString &p_Title, const QString &p_Text,
+                                    QMessageBox::StandardButtons p_Buttons,
+                                    QMessageBox::StandardButton p_Default) {
+        p_Fixture.m_Questions.append({ p_Title, p_Text, p_Buttons, p_Default });
+        return p_Fixture.m_Answers.isEmpty() ? QMessageBox::No : p_Fixture.m_Answers.takeFirst();
+    };
+    prompts.warning = [&p_Fixture](QWidget *, const QString &p_Title, const QString &p_Text) {
+        p_Fixture.m_Warnings.append({ p_Title, p_Text, QMessageBox::Ok, QMessageBox::NoButton });
+    };
+    prompts.printPreview = [p_Pdf, p_Previews](QWidget *, QPrinter &p_Printer,
+                                               const std::function<void(QPrinter *)> &p_Paint) {
+        ++*p_Previews;
+        p_Printer.setOutputFormat(QPrinter::PdfFormat);
+        p_Printer.setOutputFileName(p_Pdf);
+        p_Paint(&p_Printer);
+    };
+    p_Fixture.window().setPrompts(prompts);
+}
+
+void tst_PrintCommands::exportForPrint_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("warnings, go on") << static_cast<int>(QMessageBox::Yes);
+    QTest::newRow("warnings, stop") << static_cast<int>(QMessageBox::No);
+}
+
+void tst_PrintCommands::exportForPrint()
+{
+    QFETCH(int, answer);
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    int previews = 0;
+    usePrompts(fixture, QString(), &previews);
+    // A text at the sheet's corner, and nothing on the outside: warnings both.
+    QVERIFY(fixture.addTextFromRibbon());
+    const QString path = fixture.m_Files.filePath(QStringLiteral("print.pdf"));
+    fixture.m_NextSaveFile = path;
+    fixture.m_Answers << static_cast<QMessageBox::StandardButton>(answer);
+
+    fixture.clickFileMenu("export_print_button");
+
+    QCOMPARE(fixture.m_Questions.size(), 1);
+    QCOMPARE(fixture.m_Questions.at(0).m_Title, QStringLiteral("Export for print"));
+    auto *panel = fixture.window().findChild<PreflightPanel *>();
+    QVERIFY(panel && panel->isVisible());
+    // The near trim and the empty outside at least; the text's font may be missing too.
+    const int rows = panel->list()->count();
+    QVERIFY(rows >= 2);
+    QCOMPARE(fixture.m_Questions.at(0).m_Text,
+             QStringLiteral("The check for print found %1 warnings, listed in the panel beside "
+                            "the brochure.\r\nDo you want to go on anyway?")
+                 .arg(rows));
+    QCOMPARE(QFile::exists(path), answer == QMessageBox::Yes);
+    if (answer == QMessageBox::Yes) {
+        QCOMPARE(pdfreaders::info(path).value(QStringLiteral("Pages")), QStringLiteral("2"));
+        // Marks on: the media reaches beyond the bleed box.
+        QVERIFY(pdfreaders::box(path, 1, QStringLiteral("MediaBox")).width()
+                > pdfreaders::box(path, 1, QStringLiteral("BleedBox")).width() + 20);
+    }
+    QVERIFY(fixture.m_Warnings.isEmpty());
+}
+
+void tst_PrintCommands::printThroughThePreview()
+{
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    const QString path = fixture.m_Files.filePath(QStringLiteral("printed.pdf"));
+    int previews = 0;
+    usePrompts(fixture, path, &previews);
+    QVERIFY(fixture.addTextFromRibbon());
+    fixture.m_Answers << QMessageBox::Yes; // go on despite the warnings
+
+    fixture.clickFileMenu("print_button");
+
+    QCOMPARE(previews, 1);
+    QCOMPARE(pdfreaders::info(path).value(QStringLiteral("Pages")), QStringLiteral("2"));
+    QVERIFY(fixture.m_Warnings.isEmpty());
+    QVERIFY(fixture.find<QRadioButton>("inside_box")->isChecked());
+}
+
+void tst_PrintCommands::clickingAFindingShowsItsItem()
+{
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    int previews = 0;
+    usePrompts(fixture, QString(), &previews);
+    QGraphicsItem *text = fixture.addTextFromRibbon(); // on the inside, at the corner
+    QVERIFY(text);
+    QTest::mouseClick(fixture.find<QRadioButton>("outside_box"), Qt::LeftButton);
+    QVERIFY(!text->isVisible());
+
+    fixture.clickFileMenu("check_print_button");
+
+    auto *panel = fixture.window().findChild<PreflightPanel *>();
+    QVERIFY(panel->isVisible());
+    QListWidget *list = panel->list();
+    int row = -1;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->text().contains(QLatin1String("on the inside")))
+            row = i;
+    }
+    QVERIFY(row >= 0);
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+
+    QVERIFY(fixture.find<QRadioButton>("inside_box")->isChecked());
+    QVERIFY(text->isVisible());
+    QVERIFY(text->isSelected());
+    QCOMPARE(fixture.scene().selectedItem(), text);
+    if (qEnvironmentVariableIsSet("PLEXAFOLD_SCREENSHOT"))
+        fixture.window().grab().save(qEnvironmentVariable("PLEXAFOLD_SCREENSHOT"));
+}
+
+void tst_PrintCommands::bleedBoxKeepsTheDocumentsBleed()
+{
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    const QString project = writeProject(fixture.m_Files.filePath(QStringLiteral("a.brc")),
+                                         { QStringLiteral("Hello") });
+    QVERIFY(!project.isEmpty());
+    fixture.window().openFile(project);
+    auto *box = fixture.find<QDoubleSpinBox>("bleed_box");
+    QVERIFY(box);
+    // A document without a bleed shows the default and stays unchanged.
+    QCOMPARE(box->value(), 3.0);
+    QVERIFY(!fixture.scene().bleedMm());
+    QVERIFY(!fixture.scene().m_Modified);
+
+    fixture.ribbon()->setCurrentTab(2);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("5"));
+    QTest::keyClick(box, Qt::Key_Enter);
+    QCOMPARE(fixture.scene().bleedMm().value_or(-1), 5.0);
+    QVERIFY(fixture.scene().m_Modified);
+
+    // Zoomed out, the band shows around the sheet.
+    fixture.view().resetTransform();
+    fixture.view().scale(0.1, 0.1);
+    fixture.view().centerOn(fixture.scene().sceneRect().center());
+    QApplication::processEvents();
+    const QImage shown = fixture.viewport()->grab().toImage();
+    const QPoint corner = fixture.view().mapFromScene(QPointF(-59, 500));
+    bool band = false;
+    for (int dx = -2; dx <= 2; ++dx) {
+        const QColor colour = shown.pixelColor(corner + QPoint(dx, 0));
+        band |= colour.red() > 150 && colour.green() < 100 && colour.blue() < 100;
+    }
+    QVERIFY(band);
+    if (qEnvironmentVariableIsSet("PLEXAFOLD_SCREENSHOT"))
+        shown.save(qEnvironmentVariable("PLEXAFOLD_SCREENSHOT") + QStringLiteral(".band.png"));
+}
+
+QTEST_MAIN(tst_PrintCommands)
+#include "tst_printcommands.moc"
