@@ -13,6 +13,9 @@ import sys
 FIGURES = [
     ("save", "save_plexafold", "save_zlib9TextFloor", 0.25,
      "zlib level 9 of the project's text alone"),
+    # Its goal is absolute (at most 50 ms, the longest_ms counter); the ratio shows what it saves.
+    ("autosave, window's pause", "autosave_guiPause", "save_plexafold", None,
+     "a save, which pauses the window for all of its work"),
     ("open", "open_plexafold", "open_sequentialDecodeFloor", 0.8,
      "inflate + Base64 + PNG decoding, one after the other"),
     ("drag step", "drag_plexafoldStep", "drag_fullSmoothRescale", 0.1,

@@ -99,6 +99,7 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
     m_Zoom->setModifiers(Qt::NoModifier);
 
     makeConnections();
+    setupWorkSafety();
     connectPrintCommands();
     buildUndoRedo();
 

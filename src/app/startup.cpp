@@ -61,6 +61,7 @@ void setApplicationIdentity(const QString &p_Version)
 void showWindow(MainWindow &p_Window, const QStringList &p_Arguments)
 {
     p_Window.show();
+    p_Window.offerRecovery();
     if (p_Arguments.size() == 2)
         p_Window.openFile(p_Arguments.at(1));
 }

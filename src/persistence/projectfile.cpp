@@ -454,6 +454,11 @@ bool writeProjectFile(const QString &p_Path, const QString &p_Xml, QString *p_Er
     return writeFileBytes(p_Path, deflateProjectText(utf8), p_Error);
 }
 
+bool writeProjectParts(const QString &p_Path, const QList<QByteArray> &p_Parts, QString *p_Error)
+{
+    return writeParts(p_Path, p_Parts, p_Error);
+}
+
 bool loadProject(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error,
                  const std::function<bool(const QString &p_Path)> &p_OutsideFiles)
 {

@@ -5,12 +5,13 @@
 // command-line tool; none of them shows a dialog, each says why it failed.
 #include "projectlimits.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 
 #include <functional>
 
 class BrochureScene;
-class QByteArray;
 class QString;
 
 // The file bytes of an XML text.
@@ -31,6 +32,10 @@ bool readProjectFile(const QString &p_Path, QString *p_Xml, QString *p_Error);
 // Writes the file bytes of the text through a temporary file that replaces p_Path only once it is
 // complete, so a failed save leaves the previous file as it was.
 bool writeProjectFile(const QString &p_Path, const QString &p_Xml, QString *p_Error);
+
+// The same for the text as BrochureScene::saveToXmlParts() gives it; needs no scene, so it may run
+// on any thread from a snapshot of the parts.
+bool writeProjectParts(const QString &p_Path, const QList<QByteArray> &p_Parts, QString *p_Error);
 
 // Replaces the scene's document by the project in p_Path, only when the file is readable; the
 // scene then carries p_Path as its file name. Pictures that the project names by file are looked
