@@ -1,6 +1,8 @@
 // Adding a camera photograph as the window does it (its add-image command, up to the moment the
 // window is ready for the next event: the new item and its row added and the view repainted)
-// against decoding the same JPEG, which the add cannot avoid.
+// against decoding the same JPEG, which the add cannot avoid. Both again with another process
+// keeping one core busy, as a user's other programs do: the picture's PNG encoding, which starts
+// on a worker with the add, must then not take the window's core.
 #include "benchwindow.h"
 #include "brochurescene.h"
 #include "brochureview.h"
@@ -15,6 +17,11 @@
 #include <QImageReader>
 
 #include <benchmark/benchmark.h>
+
+#include <csignal>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -54,6 +61,33 @@ struct Window : BenchWindow
     }
 };
 
+// Another program keeping one core busy: a child process that spins until the benchmark ends.
+class BusyCore
+{
+public:
+    BusyCore()
+        : m_Child(fork())
+    {
+        if (m_Child == 0) {
+            volatile unsigned long turns = 0;
+            for (;;)
+                turns = turns + 1;
+        }
+    }
+    ~BusyCore()
+    {
+        if (m_Child > 0) {
+            kill(m_Child, SIGKILL);
+            waitpid(m_Child, nullptr, 0);
+        }
+    }
+    BusyCore(const BusyCore &) = delete;
+    BusyCore &operator=(const BusyCore &) = delete;
+
+private:
+    pid_t m_Child;
+};
+
 void addphoto_decodeFloor(benchmark::State &p_State)
 {
     for (auto _ : p_State) {
@@ -89,6 +123,18 @@ void addphoto_plexafold(benchmark::State &p_State)
         window.removeAddedPictures();
         p_State.ResumeTiming();
     }
+}
+
+void addphoto_decodeFloorBusyCore(benchmark::State &p_State)
+{
+    const BusyCore busy;
+    addphoto_decodeFloor(p_State);
+}
+
+void addphoto_plexafoldBusyCore(benchmark::State &p_State)
+{
+    const BusyCore busy;
+    addphoto_plexafold(p_State);
 }
 
 // The add without the repaint that follows it, and the repaint alone; not in the table.
@@ -141,5 +187,7 @@ BENCHMARK(addphotoPart_repaint)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(addphotoPart_pngEncoding)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(addphoto_decodeFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(addphoto_plexafold)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(addphoto_decodeFloorBusyCore)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(addphoto_plexafoldBusyCore)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

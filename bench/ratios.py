@@ -13,12 +13,17 @@ import sys
 FIGURES = [
     ("save", "save_plexafold", "save_zlib9TextFloor", 0.25,
      "zlib level 9 of the project's text alone"),
+    # Its goal is absolute (at most 50 ms, the longest_ms counter); the ratio shows what it saves.
+    ("autosave, window's pause", "autosave_guiPause", "save_plexafold", None,
+     "a save, which pauses the window for all of its work"),
     ("open", "open_plexafold", "open_sequentialDecodeFloor", 0.8,
      "inflate + Base64 + PNG decoding, one after the other"),
     ("drag step", "drag_plexafoldStep", "drag_fullSmoothRescale", 0.1,
      "smooth rescale of the 24-megapixel original"),
     ("add photo", "addphoto_plexafold", "addphoto_decodeFloor", 1.2,
      "decoding the 20-megapixel JPEG"),
+    ("add photo, one core busy", "addphoto_plexafoldBusyCore", "addphoto_decodeFloorBusyCore", 1.2,
+     "decoding the JPEG, another process spinning on one core"),
     ("paint at 0.25", "paint_plexafold", "paint_withoutPictures", 3.0,
      "the same view with the pictures hidden"),
     ("open 2,000 items in the window", "manyitems_plexafold", "manyitems_cliInfo", 8.0,

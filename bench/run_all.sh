@@ -23,26 +23,16 @@ done
 
 packages=(
     build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-tools libqt5svg5-dev
-    qt5-image-formats-plugins fonts-crosextra-carlito zlib1g-dev libbenchmark-dev python3
+    qt5-image-formats-plugins fonts-crosextra-carlito zlib1g-dev libisal-dev libbenchmark-dev python3
     lomiri-wallpapers-20.04 lomiri-wallpapers-16.04 # the reference brochure's photographs
     inkscape scribus librsvg2-bin xvfb libxcb1-dev # peers, and the display they start on
 )
 
-install_missing() {
-    local missing=()
-    for p in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
+# shellcheck source=tools/packages.sh
+source "$top/tools/packages.sh"
 
 # In-process benchmarks, each pairing the editor's figure with its floor (see bench/README.md).
-programs=(bench_save bench_open bench_drag bench_addphoto bench_paint bench_manyitems bench_export bench_startup bench_memory)
+programs=(bench_save bench_autosave bench_open bench_drag bench_addphoto bench_paint bench_manyitems bench_export bench_startup bench_memory)
 
 install_missing
 # Other developers compile on the same cores: build gently, and only what is measured.

@@ -7,6 +7,7 @@
 #include "brochurescene.h"
 #include "fuzzsupport.h"
 #include "projectfile.h"
+#include "projectreader.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,7 +16,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t *p_Data, size_t p_Size, size_t p_MaxSize);
 
@@ -45,16 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *p_Data, size_t p_Size)
     // as the whole text does and give it back unchanged.
     const QByteArray utf8 = xml.toUtf8();
     const int pieceSize = 1 + (p_Size > 0 ? p_Data[p_Size - 1] % 61 : 0);
-    const std::shared_ptr<BrochureScene::Utf8Pieces> pieces = BrochureScene::startUtf8Pieces();
+    ProjectReader reader;
     for (int at = 0; at < utf8.size(); at += pieceSize)
-        BrochureScene::addUtf8Piece(*pieces, utf8.constData() + at,
-                                    qMin(pieceSize, utf8.size() - at));
+        reader.addUtf8(utf8.constData() + at, qMin(pieceSize, utf8.size() - at));
+    reader.read();
+    fuzzCheck(reader.text() == utf8, "pieces give the text back");
     BrochureScene inPieces;
     addDefaultPapers(inPieces);
-    bool readWhole = false;
-    inPieces.applyPreparedXML(*inPieces.prepareXmlUtf8(*pieces, &readWhole));
+    reader.apply(inPieces);
     fuzzCheck(inPieces.saveToXML() == scene.saveToXML(), "pieces read as the whole text");
-    fuzzCheck(BrochureScene::piecesText(*pieces) == utf8, "pieces give the text back");
 
     showDocument(scene);
     checkSavedDocumentReopens(scene);

@@ -2,9 +2,11 @@
 # Builds Plexafold and runs it or its tests, installing whatever the build needs from Debian's
 # packages first.
 #   tools/dev.sh run    build and start the editor
-#   tools/dev.sh test   build and run every test: the plain build, the same suite built with
-#                       AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of each
-#                       fuzz target (PLEXAFOLD_FUZZ_SECONDS each, 20 by default)
+#   tools/dev.sh test   check every C++ file against clang-format, then build and run every test:
+#                       the plain build, the same suite built with AddressSanitizer and
+#                       UndefinedBehaviorSanitizer, and a short run of each fuzz target
+#                       (PLEXAFOLD_FUZZ_SECONDS each, 20 by default)
+# Every build treats a compiler warning as an error (PLEXAFOLD_WERROR), GCC and clang alike.
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -24,6 +26,7 @@ packages=(
     qt5-image-formats-plugins          # TIFF, MNG and friends for Add image
     fonts-crosextra-carlito            # metric-compatible with Calibri, the default text font
     zlib1g-dev libbenchmark-dev
+    libisal-dev                        # ISA-L's inflate reads project files
     libqpdf-dev                        # PDF boxes, document information and pictures Qt cannot write
     qpdf poppler-utils librsvg2-bin    # the export tests read our PDFs and SVGs with outside tools
     clang libclang-rt-14-dev           # the fuzz targets: clang with libFuzzer and its sanitizers
@@ -31,23 +34,14 @@ packages=(
     qttranslations5-l10n               # Qt's own dialogs in German and French
     desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils libglib2.0-bin man-db
     dpkg-dev file                      # the Debian package: dpkg-shlibdeps, and file to find binaries
+    clang-format                       # tools/check-format.sh
 )
 
-install_missing() {
-    local missing=()
-    for p in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
+# shellcheck source=tools/packages.sh
+source "$top/tools/packages.sh"
 
 configure_and_build() {
-    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLEXAFOLD_WERROR=ON
     cmake --build "$build" -j "$jobs"
 }
 
@@ -58,7 +52,7 @@ run_tests() {
 # The whole suite again with memory and undefined-behaviour checks; a finding fails its test.
 sanitizer_tests() {
     cmake -S "$top" -B "$sanitize_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DPLEXAFOLD_SANITIZE=ON -DPLEXAFOLD_BUILD_BENCHMARKS=OFF
+        -DPLEXAFOLD_SANITIZE=ON -DPLEXAFOLD_BUILD_BENCHMARKS=OFF -DPLEXAFOLD_WERROR=ON
     cmake --build "$sanitize_build" -j "$jobs"
     run_tests "$sanitize_build"
 }
@@ -69,7 +63,7 @@ sanitizer_tests() {
 fuzz_tests() {
     CC=clang CXX=clang++ cmake -S "$top" -B "$fuzz_build" -G Ninja \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLEXAFOLD_SANITIZE=ON -DPLEXAFOLD_BUILD_FUZZERS=ON \
-        -DPLEXAFOLD_BUILD_TESTS=OFF -DPLEXAFOLD_BUILD_BENCHMARKS=OFF
+        -DPLEXAFOLD_BUILD_TESTS=OFF -DPLEXAFOLD_BUILD_BENCHMARKS=OFF -DPLEXAFOLD_WERROR=ON
     cmake --build "$fuzz_build" -j "$jobs" --target fuzz_project fuzz_catalogue fuzz_picture fuzz_paste fuzz_seeds
     rm -rf "$fuzz_build/seeds"
     QT_QPA_PLATFORM=offscreen "$fuzz_build/fuzz/fuzz_seeds" "$fuzz_build/seeds"
@@ -104,6 +98,7 @@ run)
     ;;
 test)
     install_missing
+    "$top/tools/check-format.sh"
     configure_and_build
     run_tests "$build"
     sanitizer_tests

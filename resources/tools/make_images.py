@@ -463,18 +463,7 @@ def oxygen_png(size, rel):
 
 
 def borrowed_ico(name, rel, first=None):
-    pngs = []
-    for s in (16, 32, 48, 64):
-        src = oxygen_png(s, rel)
-        if src:
-            pngs.append(normalise_png(src))
-        elif s == 64:
-            # The theme stops at 48 px for most actions: enlarge that one so a
-            # 64 px request (large ribbon buttons, high-density screens) gets a
-            # picture of its own rather than relying on every caller to scale.
-            pngs.append(normalise_png(oxygen_png(48, rel), ["-filter", "Lanczos", "-resize", "64x64"]))
-        else:
-            sys.exit(f"missing {rel} at {s} px")
+    pngs = [normalise_png(oxygen_png(s, rel)) for s in (16, 32)]
     # 24 px (tool buttons of the object list) from the 22 px design, centred.
     pngs.append(normalise_png(oxygen_png(22, rel), ["-background", "none", "-gravity", "center",
                                                     "-extent", "24x24"]))
@@ -483,7 +472,15 @@ def borrowed_ico(name, rel, first=None):
 
 # ---------------------------------------------------------- main
 
-def own_ico(name, draw, sizes=(16, 24, 32, 48, 64)):
+# The command icons hold only the sizes the window draws them at: 32 (ribbon, backstage menu and
+# picture buttons), 24 (object list, and the 16 x 32 buttons, which Qt fills from the 24 px entry)
+# and 16. Qt's ICO reader decodes every entry of a file when an icon is made, and the window makes
+# some thirty of them before it is shown (bench_startup). The program icon keeps every size: the
+# window manager and Windows' shell draw it at all of them.
+BUTTON_SIZES = (16, 24, 32)
+
+
+def own_ico(name, draw, sizes=BUTTON_SIZES):
     write_ico(name, [rasterise(draw(s), s, s, f"{name}-{s}") for s in sizes])
 
 

@@ -83,11 +83,23 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
     statusBar()->addPermanentWidget(m_PaperLabel, 0);
     statusBar()->addPermanentWidget(m_LinkLabel, 1);
     statusBar()->addPermanentWidget(m_ZoomLabel, 0);
+    // The link stretches over all the room the status bar's own messages would have, so a message
+    // shows in its place while there is one.
+    connect(statusBar(), &QStatusBar::messageChanged, m_LinkLabel,
+            [this, link = m_LinkLabel->text()](const QString &p_Message) {
+                const bool none = p_Message.isEmpty();
+                m_LinkLabel->setText(none ? link : p_Message.toHtmlEscaped());
+                // A long message is read from its start; the tooltip holds all of it.
+                m_LinkLabel->setAlignment(none ? Qt::AlignCenter
+                                               : Qt::AlignLeading | Qt::AlignVCenter);
+                m_LinkLabel->setToolTip(p_Message);
+            });
 
     m_Zoom = new Graphics_view_zoom(m_View);
     m_Zoom->setModifiers(Qt::NoModifier);
 
     makeConnections();
+    setupWorkSafety();
     connectPrintCommands();
     buildUndoRedo();
 

@@ -11,6 +11,11 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
+class Autosaver;
+class ProjectGuard;
+class QLockFile;
 class BrochureScene;
 class BrochureTextItem;
 class BrochureView;
@@ -55,6 +60,12 @@ public:
     // Every modal question and file dialog of the window (and of the dialogs it opens) goes
     // through these.
     void setPrompts(const Prompts &p_Prompts);
+
+    // Offers each copy of unsaved work that an editor which did not end cleanly left behind;
+    // returns how many were recovered.
+    int offerRecovery();
+    Autosaver *autosaver() const { return m_Autosaver; }
+    ProjectGuard *projectGuard() const { return m_Guard; }
 
 public slots:
     void openFile(QString p_FileName);
@@ -177,8 +188,20 @@ private:
     void showTextSize(BrochureTextItem *p_Text);
     void showPaperEntriesOfScene();
     void writePaperCatalogue();
+    void setupWorkSafety();
+    bool recoverDocument(const RecoveryEntry &p_Entry);
+    // Before a project replaces the document: its lock, or the user's word to open it read-only
+    // or anyway while another editor has it; false when the user cancels.
+    bool claimProject(const QString &p_File, std::unique_ptr<QLockFile> *p_Lock, bool *p_ReadOnly);
+    // Before a save to p_Name: false when the user declines to overwrite a file changed on disk or
+    // open in another editor. The lock of a new name is handed to projectSaved().
+    bool mayWriteProject(const QString &p_Name, std::unique_ptr<QLockFile> *p_Lock);
+    void projectSaved(const QString &p_Name, std::unique_ptr<QLockFile> p_Lock);
+    // A new document: no copy and no project held any more.
+    void dropDocumentSafety();
     void buildUndoRedo();
     void showUndoRedoState();
+    void showRowState(ListItemWidget *p_Row);
 
     // mainwindow_edit.cpp
     QAction *makeAction(const char *p_Name, const QString &p_Text, const QString &p_Icon,
@@ -250,6 +273,8 @@ private:
     // The paper box ends with "Custom..." only when the whole catalogue was read; a catalogue cut
     // short by an error has none.
     bool m_HasCustomEntry;
+    Autosaver *m_Autosaver = nullptr;
+    ProjectGuard *m_Guard = nullptr;
     PreflightPanel *m_PreflightPanel = nullptr;
     QVector<PreflightFinding> m_Findings;
     QAction *m_UndoAction = nullptr;

@@ -1,9 +1,11 @@
 // The document as a whole: new, open, save, the unsaved-changes question and closing.
 #include "mainwindow.h"
 
+#include "autosaver.h"
 #include "brochurescene.h"
 #include "colorlisteditor.h"
 #include "projectfile.h"
+#include "projectguard.h"
 #include "ribbonfilemenu.h"
 #include "sidetype.h"
 #include "ui_mainwindow.h"
@@ -11,6 +13,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QLockFile>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QStatusBar>
@@ -43,7 +46,8 @@ bool MainWindow::saveDocument(bool p_NewName)
     m_FileMenu->hide();
     if (!confirmNotEmpty())
         return false;
-    QString name = p_NewName ? QString() : m_Scene->m_FileName;
+    // A project opened read-only is saved only under a new name.
+    QString name = p_NewName || m_Guard->isReadOnly() ? QString() : m_Scene->m_FileName;
     if (name.isEmpty()) {
         name = m_Prompts.saveFileName(this, tr("Save project"), QStringLiteral("brochure.brc"),
                                       projectFilter());
@@ -52,6 +56,9 @@ bool MainWindow::saveDocument(bool p_NewName)
     }
     // The project is written beside the old file and renamed over it only when complete; on
     // failure the document keeps its name and its unsaved changes, and the old file is intact.
+    std::unique_ptr<QLockFile> lock;
+    if (!mayWriteProject(name, &lock))
+        return false;
     QString error;
     if (!saveProject(*m_Scene, name, &error)) {
         m_Prompts.warning(this, tr("Save project"),
@@ -60,6 +67,7 @@ bool MainWindow::saveDocument(bool p_NewName)
                               .arg(shownPath(name), error));
         return false;
     }
+    projectSaved(name, std::move(lock));
     // Only now is there a file to list; a failed save leaves the list as it was.
     rememberRecentFile(name);
     updateWindowTitle();
@@ -97,9 +105,10 @@ bool MainWindow::askForSave()
 
 void MainWindow::closeEvent(QCloseEvent *p_Event)
 {
-    if (askForSave())
+    if (askForSave()) {
+        m_Autosaver->discard();
         p_Event->accept();
-    else
+    } else
         p_Event->ignore();
 }
 
@@ -111,17 +120,34 @@ void MainWindow::rememberRecentFile(const QString &p_FileName)
 
 bool MainWindow::openProject(const QString &p_FileName)
 {
+    statusBar()->clearMessage(); // a message about the document before is no longer true
+    std::unique_ptr<QLockFile> lock;
+    bool readOnly = false;
+    if (!claimProject(p_FileName, &lock, &readOnly))
+        return false;
     QString error;
-    if (!loadProject(*m_Scene, p_FileName, &error)) {
+    QStringList refused;
+    const auto outsideFiles = [&](const QString &p_Path) {
+        const bool allowed = m_Prompts.outsideFile(this, QDir::toNativeSeparators(p_Path));
+        if (!allowed)
+            refused.append(QDir::toNativeSeparators(p_Path));
+        return allowed;
+    };
+    if (!loadProject(*m_Scene, p_FileName, &error, outsideFiles)) {
         m_Prompts.warning(this, tr("Open project"),
                           tr("\"%1\" could not be opened.\r\nReason: %2.\r\nThe brochure was not "
                              "changed.")
                               .arg(shownPath(p_FileName), error));
         return false;
     }
+    m_Autosaver->discard();
+    m_Guard->adopt(p_FileName, std::move(lock), readOnly);
     showDocumentState();
     updateWindowTitle();
     fitSheet();
+    if (!refused.isEmpty())
+        statusBar()->showMessage(tr("Pictures outside the project's folder were not read: %1")
+                                     .arg(refused.join(QStringLiteral(", "))));
     rememberRecentFile(p_FileName);
     return true;
 }
@@ -192,6 +218,7 @@ void MainWindow::newClicked(QPagedPaintDevice::PageSize p_Size, Qt::Orientation 
         m_Scene->selectPaperSize(shown);
 
     m_Scene->setOrientation(p_Orientation);
+    dropDocumentSafety();
     // The new document is where its history starts.
     m_Scene->resetHistory();
     showDocumentState();

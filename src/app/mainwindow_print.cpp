@@ -54,6 +54,8 @@ void MainWindow::connectPrintCommands()
     showBleed();
     connect(m_Scene, &BrochureScene::sceneLoaded, bleed, showBleed);
     connect(m_Scene, &BrochureScene::paperSelected, bleed, showBleed);
+    connect(m_Scene, &BrochureScene::documentRestored, bleed, showBleed);
+    connect(bleed, &QDoubleSpinBox::editingFinished, m_Scene, &BrochureScene::endGesture);
     connect(bleed, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this](double p_Mm) {
         m_Scene->setBleedMm(p_Mm);
         m_Scene->update(); // the bleed band around the sheet

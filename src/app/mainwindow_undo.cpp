@@ -3,6 +3,9 @@
 #include "mainwindow.h"
 
 #include "brochurescene.h"
+#include "brochuretextitem.h"
+#include "listitemwidget.h"
+#include "pixmapitem.h"
 #include "qribbontabs.h"
 #include "ui_mainwindow.h"
 
@@ -17,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QToolButton>
 #include <QUndoStack>
 
 void MainWindow::buildUndoRedo()
@@ -91,12 +95,23 @@ void MainWindow::showUndoRedoState()
 
 void MainWindow::documentRestored()
 {
-    // The rows are made anew for the items as they are now; the selection keeps its rows marked,
-    // and the rebuild must not reach the scene as a change of selection.
+    // The selection keeps its rows marked, and nothing done to the rows may reach the scene as a
+    // change of selection.
     {
         const QScopedValueRollback<bool> guard(m_Updating, true);
         const int tab = m_Ribbon->currentTab();
-        fillItemList();
+        const QList<QGraphicsItem *> items = m_Scene->m_InsideItems + m_Scene->m_OutsideItems;
+        QList<QGraphicsItem *> rows;
+        for (const ListItemWidget *row : qAsConst(m_ItemWidgets))
+            rows.append(row->item());
+        if (rows == items) {
+            // The same items in the same order: the rows keep their titles and show the face and
+            // visibility the step gave back.
+            for (ListItemWidget *row : qAsConst(m_ItemWidgets))
+                showRowState(row);
+        } else {
+            fillItemList();
+        }
         const QList<QGraphicsItem *> selected = m_Scene->selectedInOrder();
         for (QGraphicsItem *item : selected)
             selectRowsOf(item, true);
@@ -113,4 +128,19 @@ void MainWindow::documentRestored()
     } else {
         clearPanel();
     }
+}
+
+void MainWindow::showRowState(ListItemWidget *p_Row)
+{
+    QGraphicsItem *item = p_Row->item();
+    bool visible = true;
+    if (auto *text = dynamic_cast<BrochureTextItem *>(item))
+        visible = text->isItemVisible();
+    else if (auto *image = dynamic_cast<PixmapItem *>(item))
+        visible = image->isItemVisible();
+    // setChecked() sends no clicked(), which alone reaches the scene.
+    if (auto *button = p_Row->findChild<QToolButton *>(QStringLiteral("visible_button")))
+        button->setChecked(visible);
+    if (auto *button = p_Row->findChild<QToolButton *>(QStringLiteral("side_button")))
+        button->setChecked(m_Scene->m_OutsideItems.contains(item));
 }

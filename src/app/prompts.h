@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recoveryfiles.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
@@ -7,6 +9,18 @@
 #include <QString>
 
 #include <functional>
+
+enum class RecoveryChoice { Recover, Keep, Discard };
+
+// The question asked for each copy of unsaved work left by an editor that did not end cleanly.
+RecoveryChoice askAboutRecovery(QWidget *p_Parent, const RecoveryEntry &p_Entry);
+
+enum class InUseChoice { ReadOnly, Anyway, Cancel };
+
+// The question asked when a project to be opened is open in another running editor; p_Owner
+// says which.
+InUseChoice askAboutProjectInUse(QWidget *p_Parent, const QString &p_Project,
+                                 const QString &p_Owner);
 
 // Every modal question and file dialog the main window shows goes through here. Each default
 // opens the real dialog exactly as users see it; tests replace the functions with answers, so no
@@ -29,6 +43,18 @@ struct Prompts
     Warning warning = [](QWidget *p_Parent, const QString &p_Title, const QString &p_Text) {
         QMessageBox::warning(p_Parent, p_Title, p_Text);
     };
+    // Whether a picture that a project being opened names outside its own folder may be read.
+    using OutsideFile = std::function<bool(QWidget *p_Parent, const QString &p_Path)>;
+    OutsideFile outsideFile = [](QWidget *p_Parent, const QString &p_Path) {
+        return QMessageBox::question(
+                   p_Parent, QMessageBox::tr("Picture outside the project"),
+                   QMessageBox::tr("The project names a picture outside its own folder:\n%1\n\n"
+                                   "Read it into the brochure? A brochure saved or exported "
+                                   "afterwards carries the picture with it.")
+                       .arg(p_Path),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes;
+    };
     FileName openFileName = [](QWidget *p_Parent, const QString &p_Caption,
                                const QString &p_Directory, const QString &p_Filter) {
         return QFileDialog::getOpenFileName(p_Parent, p_Caption, p_Directory, p_Filter);
@@ -37,6 +63,11 @@ struct Prompts
                                const QString &p_Directory, const QString &p_Filter) {
         return QFileDialog::getSaveFileName(p_Parent, p_Caption, p_Directory, p_Filter);
     };
+    using Recovery = std::function<RecoveryChoice(QWidget *p_Parent, const RecoveryEntry &p_Entry)>;
+    Recovery recovery = askAboutRecovery;
+    using InUse = std::function<InUseChoice(QWidget *p_Parent, const QString &p_Project,
+                                            const QString &p_Owner)>;
+    InUse projectInUse = askAboutProjectInUse;
     // The print preview, whose print button leads to the system's print dialog; p_Paint draws
     // the pages on whatever printer it is given.
     using PrintPreview = std::function<void(QWidget *p_Parent, QPrinter &p_Printer,

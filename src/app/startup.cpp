@@ -7,10 +7,6 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <QtPlugin>
-
-// Icons from .ico files are read when first drawn, after the window is on the screen.
-Q_IMPORT_PLUGIN(LazyIconEnginePlugin)
 
 namespace Startup {
 
@@ -41,7 +37,11 @@ void installTranslations(const QLocale &p_Locale)
 
 QString readOwnVersion()
 {
+#ifdef Q_OS_WIN
     return ExecutableVersion::read(QCoreApplication::applicationFilePath());
+#else
+    return QStringLiteral(PLEXAFOLD_VERSION);
+#endif
 }
 
 void setApplicationIdentity(const QString &p_Version)
@@ -61,6 +61,7 @@ void setApplicationIdentity(const QString &p_Version)
 void showWindow(MainWindow &p_Window, const QStringList &p_Arguments)
 {
     p_Window.show();
+    p_Window.offerRecovery();
     if (p_Arguments.size() == 2)
         p_Window.openFile(p_Arguments.at(1));
 }

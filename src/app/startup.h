@@ -24,14 +24,16 @@ void prepareEnvironment();
 // translators belong to the application object, which must exist.
 void installTranslations(const QLocale &p_Locale = QLocale());
 
-// The application's version, read from the executable's own version record.
+// The application's version: on Windows read from the executable's own version resource, elsewhere
+// the one the build compiled in.
 QString readOwnVersion();
 
 // Name, version, organization and the window icon every window of the program carries.
 void setApplicationIdentity(const QString &p_Version);
 
-// Shows the window, then opens the project named by the one argument after the program's name.
-// With none, or with more than one, the window keeps the empty document it started with.
+// Shows the window, offers the unsaved work of editors that crashed, then opens the project named
+// by the one argument after the program's name. With none, or with more than one, the window keeps
+// the empty document it started with.
 void showWindow(MainWindow &p_Window, const QStringList &p_Arguments);
 
 }

@@ -54,6 +54,8 @@ QString helpText()
                "                             JPEG quality of 1 to 100 is given\n"
                "\n"
                "Options:\n"
+               "  --allow-outside-files      read pictures the project names outside its own\n"
+               "                             folder (refused by default)\n"
                "  -h, --help                 show this help and exit\n"
                "  --version                  show the version and exit\n"
                "\n"
@@ -81,10 +83,12 @@ int fileError(QIODevice &p_Err, const QString &p_File, const QString &p_Reason)
     return CliFileError;
 }
 
-// A number as a project file stores it, so that the summary says what the file says.
-QJsonValue stored(double p_Value)
+// A number as the loaded document holds it. QJsonDocument writes a double in its shortest form
+// that reads back to the same value; rounding it to the six digits a file keeps first made the
+// summary say 1234570 for an item at 1234567.
+QJsonValue held(double p_Value)
 {
-    return QString::number(p_Value, 'g', 6).toDouble();
+    return p_Value;
 }
 
 QJsonObject textJson(const BrochureTextItem &p_Item)
@@ -92,12 +96,12 @@ QJsonObject textJson(const BrochureTextItem &p_Item)
     const QRectF rect = p_Item.boundingRect();
     return { { QStringLiteral("kind"), QStringLiteral("text") },
              { QStringLiteral("text"), p_Item.toPlainText() },
-             { QStringLiteral("x"), stored(p_Item.scenePos().x()) },
-             { QStringLiteral("y"), stored(p_Item.scenePos().y()) },
-             { QStringLiteral("width"), stored(rect.width() * p_Item.scale()) },
-             { QStringLiteral("height"), stored(rect.height() * p_Item.scale()) },
-             { QStringLiteral("scale"), stored(p_Item.scale()) },
-             { QStringLiteral("opacity"), stored(p_Item.opacity()) },
+             { QStringLiteral("x"), held(p_Item.scenePos().x()) },
+             { QStringLiteral("y"), held(p_Item.scenePos().y()) },
+             { QStringLiteral("width"), held(rect.width() * p_Item.scale()) },
+             { QStringLiteral("height"), held(rect.height() * p_Item.scale()) },
+             { QStringLiteral("scale"), held(p_Item.scale()) },
+             { QStringLiteral("opacity"), held(p_Item.opacity()) },
              { QStringLiteral("visible"), p_Item.isItemVisible() },
              { QStringLiteral("locked"), p_Item.isScaleLocked() },
              { QStringLiteral("name"), p_Item.itemName() },
@@ -110,11 +114,11 @@ QJsonObject imageJson(const PixmapItem &p_Item)
     const QRectF rect = p_Item.boundingRect();
     const QSize source = p_Item.originalPixmap().size();
     return { { QStringLiteral("kind"), QStringLiteral("image") },
-             { QStringLiteral("x"), stored(p_Item.scenePos().x()) },
-             { QStringLiteral("y"), stored(p_Item.scenePos().y()) },
-             { QStringLiteral("width"), stored(rect.width()) },
-             { QStringLiteral("height"), stored(rect.height()) },
-             { QStringLiteral("opacity"), stored(p_Item.opacity()) },
+             { QStringLiteral("x"), held(p_Item.scenePos().x()) },
+             { QStringLiteral("y"), held(p_Item.scenePos().y()) },
+             { QStringLiteral("width"), held(rect.width()) },
+             { QStringLiteral("height"), held(rect.height()) },
+             { QStringLiteral("opacity"), held(p_Item.opacity()) },
              { QStringLiteral("visible"), p_Item.isItemVisible() },
              { QStringLiteral("locked"), p_Item.isScaleLocked() },
              { QStringLiteral("name"), p_Item.itemName() },
@@ -145,26 +149,38 @@ QJsonValue paperJson(BrochureScene &p_Scene)
         return QJsonValue::Null;
     const Paper *paper = p_Scene.getPaper(p_Scene.currentPaper());
     return QJsonObject { { QStringLiteral("name"), paper->m_Name },
-                         { QStringLiteral("width"), stored(paper->m_Size.width()) },
-                         { QStringLiteral("height"), stored(paper->m_Size.height()) } };
+                         { QStringLiteral("width"), held(paper->m_Size.width()) },
+                         { QStringLiteral("height"), held(paper->m_Size.height()) } };
 }
 
 // The scene knows the papers the editor offers, so a project naming one of them selects it
 // rather than adding a copy.
-bool load(BrochureScene &p_Scene, const QString &p_Path, QIODevice &p_Err)
+// p_AllowOutside: whether pictures the project names outside its own folder are read
+// (--allow-outside-files).
+bool load(BrochureScene &p_Scene, const QString &p_Path, QIODevice &p_Err, bool p_AllowOutside)
 {
     addCataloguePapers(p_Scene, readPaperCatalogue());
     QString error;
-    if (loadProject(p_Scene, p_Path, &error))
+    // Nobody is there to ask: a project from someone else must not carry a private picture of
+    // this machine into what the tool writes, unless the caller said so.
+    const auto outsideFiles = [&](const QString &p_File) {
+        if (!p_AllowOutside)
+            write(p_Err,
+                  QStringLiteral("%1: %2: the picture \"%3\" lies outside the project's folder "
+                                 "and was not read; give --allow-outside-files to read it\n")
+                      .arg(program(), p_Path, p_File));
+        return p_AllowOutside;
+    };
+    if (loadProject(p_Scene, p_Path, &error, outsideFiles))
         return true;
     fileError(p_Err, p_Path, error);
     return false;
 }
 
-int info(const QString &p_Path, QIODevice &p_Out, QIODevice &p_Err)
+int info(const QString &p_Path, QIODevice &p_Out, QIODevice &p_Err, bool p_AllowOutside)
 {
     BrochureScene scene;
-    if (!load(scene, p_Path, p_Err))
+    if (!load(scene, p_Path, p_Err, p_AllowOutside))
         return CliFileError;
     const QJsonObject summary { { QStringLiteral("paper"), paperJson(scene) },
                                 { QStringLiteral("inside"), sideJson(scene, Inside) },
@@ -183,10 +199,10 @@ int xml(const QString &p_Path, QIODevice &p_Out, QIODevice &p_Err)
     return CliSuccess;
 }
 
-int resave(const QString &p_Input, const QString &p_Output, QIODevice &p_Err)
+int resave(const QString &p_Input, const QString &p_Output, QIODevice &p_Err, bool p_AllowOutside)
 {
     BrochureScene scene;
-    if (!load(scene, p_Input, p_Err))
+    if (!load(scene, p_Input, p_Err, p_AllowOutside))
         return CliFileError;
     QString error;
     if (!saveProject(scene, p_Output, &error))
@@ -194,10 +210,11 @@ int resave(const QString &p_Input, const QString &p_Output, QIODevice &p_Err)
     return CliSuccess;
 }
 
-int exportSide(const QString &p_Input, const QString &p_Output, SideType p_Side, QIODevice &p_Err)
+int exportSide(const QString &p_Input, const QString &p_Output, SideType p_Side, QIODevice &p_Err,
+               bool p_AllowOutside)
 {
     BrochureScene scene;
-    if (!load(scene, p_Input, p_Err))
+    if (!load(scene, p_Input, p_Err, p_AllowOutside))
         return CliFileError;
     scene.switchSide(p_Side);
     QString error;
@@ -206,10 +223,10 @@ int exportSide(const QString &p_Input, const QString &p_Output, SideType p_Side,
     return CliSuccess;
 }
 
-int check(const QString &p_Path, QIODevice &p_Out, QIODevice &p_Err)
+int check(const QString &p_Path, QIODevice &p_Out, QIODevice &p_Err, bool p_AllowOutside)
 {
     BrochureScene scene;
-    if (!load(scene, p_Path, p_Err))
+    if (!load(scene, p_Path, p_Err, p_AllowOutside))
         return CliFileError;
     QJsonArray findings;
     bool warned = false;
@@ -235,10 +252,10 @@ int check(const QString &p_Path, QIODevice &p_Out, QIODevice &p_Err)
 }
 
 int exportForPrint(const QString &p_Input, const QString &p_Output, const PrintOptions &p_Options,
-                   QIODevice &p_Err)
+                   QIODevice &p_Err, bool p_AllowOutside)
 {
     BrochureScene scene;
-    if (!load(scene, p_Input, p_Err))
+    if (!load(scene, p_Input, p_Err, p_AllowOutside))
         return CliFileError;
     QString error;
     if (!exportPrintPdf(scene, p_Output, p_Options, &error))
@@ -270,6 +287,7 @@ bool optionValue(const QStringList &p_Arguments, int &p_Index, const QString &p_
 
 int runCli(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
 {
+    bool allowOutside = false;
     QStringList positional;
     QString side;
     bool sideGiven = false;
@@ -288,7 +306,9 @@ int runCli(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
         }
         QString value;
         bool missing = false;
-        if (argument == QLatin1String("--side")) {
+        if (argument == QLatin1String("--allow-outside-files")) {
+            allowOutside = true;
+        } else if (argument == QLatin1String("--side")) {
             if (i + 1 == p_Arguments.size())
                 return usageError(p_Err,
                                   QStringLiteral("--side needs a value: inside, outside or both"));
@@ -341,17 +361,19 @@ int runCli(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
                           QStringLiteral("%1 belongs to the export command").arg(printOption));
 
     if (command == QLatin1String("info"))
-        return expect(1, QStringLiteral("one project file")) ? info(positional.at(0), p_Out, p_Err)
-                                                             : CliUsageError;
+        return expect(1, QStringLiteral("one project file"))
+            ? info(positional.at(0), p_Out, p_Err, allowOutside)
+            : CliUsageError;
     if (command == QLatin1String("xml"))
         return expect(1, QStringLiteral("one project file")) ? xml(positional.at(0), p_Out, p_Err)
                                                              : CliUsageError;
     if (command == QLatin1String("check"))
-        return expect(1, QStringLiteral("one project file")) ? check(positional.at(0), p_Out, p_Err)
-                                                             : CliUsageError;
+        return expect(1, QStringLiteral("one project file"))
+            ? check(positional.at(0), p_Out, p_Err, allowOutside)
+            : CliUsageError;
     if (command == QLatin1String("resave"))
         return expect(2, QStringLiteral("an input and an output project file"))
-            ? resave(positional.at(0), positional.at(1), p_Err)
+            ? resave(positional.at(0), positional.at(1), p_Err, allowOutside)
             : CliUsageError;
     if (command == QLatin1String("export")) {
         if (!expect(2, QStringLiteral("a project file and an output file")))
@@ -360,7 +382,7 @@ int runCli(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
             if (QFileInfo(positional.at(1)).suffix().toLower() != QLatin1String("pdf"))
                 return usageError(
                     p_Err, QStringLiteral("--side both writes a PDF: the output must end in .pdf"));
-            return exportForPrint(positional.at(0), positional.at(1), print, p_Err);
+            return exportForPrint(positional.at(0), positional.at(1), print, p_Err, allowOutside);
         }
         if (!printOption.isEmpty())
             return usageError(
@@ -380,7 +402,7 @@ int runCli(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
                 QStringLiteral("cannot export to '%1': the output's suffix "
                                "must be one of %2")
                     .arg(positional.at(1), ExportSuffixes.join(QStringLiteral(", "))));
-        return exportSide(positional.at(0), positional.at(1), face, p_Err);
+        return exportSide(positional.at(0), positional.at(1), face, p_Err, allowOutside);
     }
     return usageError(p_Err, QStringLiteral("unknown command '%1'").arg(command));
 }

@@ -158,7 +158,10 @@ void BrochureScene::setBleedMm(double p_Mm)
     const double mm = qBound(0.0, std::isfinite(p_Mm) ? p_Mm : 0.0, MaxBleedMm);
     if (m_BleedMm == mm)
         return;
-    m_BleedMm = mm;
+    {
+        SceneChange change(this, QString(), SceneChange::Bleed);
+        m_BleedMm = mm;
+    }
     setModyfied();
 }
 

@@ -60,29 +60,6 @@ public:
     // (scenechange.h); an edit nobody wrapped becomes a step of its own. Undo and redo through the
     // scene's slots, which first finish the edit under way.
     QUndoStack *undoStack() const;
-    // loadFromXML in two steps, for a caller that replaces the document only by a text that reads
-    // whole: prepareXML reads the text through without touching the document (and starts decoding
-    // its pictures on every core), telling whether it met an XML error; applyPreparedXML then does
-    // what loadFromXML does with that text.
-    struct PreparedXml;
-    struct PictureSections; // the reader's own
-    std::shared_ptr<PreparedXml> prepareXML(const QString &p_XML, bool *p_ReadWhole);
-    // The same from the text's UTF-8 bytes: its pictures then never become UTF-16 text at all.
-    std::shared_ptr<PreparedXml> prepareXmlUtf8(const QByteArray &p_Utf8, bool *p_ReadWhole);
-    // The same from UTF-8 text handed over in pieces as it is made (a project file is inflated in
-    // steps). Each picture's text becomes the bytes it encodes as it arrives, and a picture's
-    // decoding starts as soon as its text is complete, so the whole text is never held at once and
-    // the pictures decode while the rest is still being inflated. The text ends at its first zero
-    // byte; piecesText gives back all of it, as it was handed over.
-    struct Utf8Pieces;
-    static std::shared_ptr<Utf8Pieces> startUtf8Pieces();
-    // How long the whole text is said to be; only a hint, so that a picture's bytes get their room
-    // at once instead of growing step by step.
-    static void expectUtf8Size(Utf8Pieces &p_Pieces, qint64 p_Size);
-    static void addUtf8Piece(Utf8Pieces &p_Pieces, const char *p_Data, int p_Size);
-    static QByteArray piecesText(Utf8Pieces &p_Pieces);
-    std::shared_ptr<PreparedXml> prepareXmlUtf8(Utf8Pieces &p_Pieces, bool *p_ReadWhole);
-    void applyPreparedXML(const PreparedXml &p_Prepared);
     // saveToXML().toUtf8() as stretches that alternate between markup (even indices) and the PNG
     // bytes of a picture (odd indices), which the text holds in Base64: a camera picture's Base64
     // as UTF-16 text would be tens of megabytes, copied and converted several times over, and the
@@ -93,10 +70,7 @@ public:
     // The project text of these items alone, as saveToXmlUtf8() writes them (pictures included):
     // no paper, each face with the listed items it holds, in its stacking order.
     QByteArray itemsToXmlUtf8(const QList<QGraphicsItem *> &p_Items);
-    // Adds the items of a prepared text to the face shown, in the text's order, above the items
-    // already there, and returns them; the text's paper and faces change nothing, and a picture
-    // the text does not carry is left out.
-    QList<QGraphicsItem *> addPreparedItems(const PreparedXml &p_Prepared);
+    // Adding the items of such a text to the face shown is ProjectReader::addItems().
 
     // The items of the face shown, bottom of the stack first.
     QList<QGraphicsItem *> shownItems() const;
@@ -141,10 +115,10 @@ public slots:
     void endGesture();
 
     QString saveToXML();
+    // Reads as a project file is read (projectreader.h), from the text's UTF-8 bytes. The text
+    // comes from no file: a picture it names by a relative file name finds nothing, and one named
+    // by an absolute name lies in no project's folder and is not read.
     void loadFromXML(QString p_XML);
-    // Where loadFromXML looks for pictures that a project names by a relative file name; empty
-    // when the text comes from no file, and then such names find nothing.
-    void setProjectFolder(const QString &p_Folder);
 
     BrochureTextItem *addText(QString p_Text);
     PixmapItem *addImage(QString p_FileName);
@@ -205,16 +179,13 @@ protected:
 private:
     friend class SceneChange;
     friend class SceneHistory;
+    // The reader builds the document it read through the scene's own members.
+    friend class ProjectReader;
     void itemWasModified();
     // The XML text; with p_Pictures given, each picture's CDATA is left empty and its item listed
     // instead, in the order of the sections.
     QString xmlText(QList<PixmapItem *> *p_Pictures,
                     const QList<QGraphicsItem *> *p_Only = nullptr);
-    // The elements of a prepared text: a whole document, or with p_Added items added to the face
-    // shown.
-    void readElements(const PreparedXml &p_Prepared, QList<QGraphicsItem *> *p_Added);
-    std::shared_ptr<PreparedXml> prepare(std::shared_ptr<PictureSections> p_Taken,
-                                         bool *p_ReadWhole);
     template <typename Item> void connectItem(Item *p_Item);
     void placeOnShownFace(QGraphicsItem *p_Item);
     void showItem(QGraphicsItem *p_Item);
@@ -234,7 +205,6 @@ private:
     QColor m_OutsideColor;
     int m_CurrentPaper;
     bool m_Exporting;
-    QString m_ProjectFolder;
     std::optional<double> m_BleedMm;
     std::unique_ptr<SceneHistory> m_History;
 };

@@ -1,4 +1,5 @@
 #include "pixmapitem.h"
+#include "backgroundjob.h"
 #include "sizeritem.h"
 
 #include <QBuffer>
@@ -39,11 +40,14 @@ QByteArray pngBytes(const QImage &p_Image)
 // The image shares the original's pixels; neither side ever writes to them. An encoding given up
 // before it started is skipped; one under way runs to its end, as Qt's PNG writer leaks its table
 // of rows when a write fails halfway.
-QByteArray encodePng(QImage p_Image, std::shared_ptr<std::atomic<bool>> p_Cancelled)
+QByteArray encodePng(QImage p_Image, std::shared_ptr<BackgroundJob> p_Job)
 {
-    if (p_Cancelled->load(std::memory_order_relaxed))
+    if (p_Job->m_Cancelled.load(std::memory_order_relaxed))
         return QByteArray();
-    return pngBytes(p_Image);
+    p_Job->begin();
+    QByteArray png = pngBytes(p_Image);
+    p_Job->end();
+    return png;
 }
 
 } // namespace
@@ -99,10 +103,15 @@ PixmapItem::~PixmapItem()
 
 QByteArray PixmapItem::sourcePng() const
 {
-    if (m_PngCancelled) {
-        m_SourcePng = m_PngEncoding.result();
-        m_PngEncoding = QFuture<QByteArray>();
-        m_PngCancelled.reset();
+    if (m_PngJob) {
+        if (m_PngJob->hurry()) {
+            m_SourcePng = m_PngEncoding.result();
+            m_PngEncoding = QFuture<QByteArray>();
+            m_PngJob.reset();
+        } else {
+            // The worker is stuck at the lowest priority: the same bytes are made here instead.
+            cancelPngEncoding();
+        }
     }
     // Also the way out should the worker have failed: the encoding is made here after all.
     if (m_SourcePng.isEmpty() && !m_OriginalPixmap.isNull())
@@ -112,7 +121,7 @@ QByteArray PixmapItem::sourcePng() const
 
 QByteArray PixmapItem::readySourcePng() const
 {
-    if (!m_PngCancelled)
+    if (!m_PngJob)
         return m_SourcePng;
     return m_PngEncoding.isFinished() ? m_PngEncoding.result() : QByteArray();
 }
@@ -129,17 +138,17 @@ void PixmapItem::prepareSourcePng(const QByteArray &p_FilePng)
     m_SourcePng = p_FilePng;
     if (!m_SourcePng.isEmpty() || m_OriginalPixmap.isNull())
         return;
-    m_PngCancelled = std::make_shared<std::atomic<bool>>(false);
-    m_PngEncoding = QtConcurrent::run(pngEncodingThreads(), encodePng, m_OriginalPixmap.toImage(),
-                                      m_PngCancelled);
+    m_PngJob = std::make_shared<BackgroundJob>();
+    m_PngEncoding
+        = QtConcurrent::run(pngEncodingThreads(), encodePng, m_OriginalPixmap.toImage(), m_PngJob);
 }
 
 void PixmapItem::cancelPngEncoding() const
 {
-    if (!m_PngCancelled)
+    if (!m_PngJob)
         return;
-    m_PngCancelled->store(true, std::memory_order_relaxed);
-    m_PngCancelled.reset();
+    m_PngJob->m_Cancelled.store(true, std::memory_order_relaxed);
+    m_PngJob.reset();
     m_PngEncoding = QFuture<QByteArray>();
 }
 

@@ -12,9 +12,9 @@
 #include <QString>
 #include <QVector>
 
-#include <atomic>
 #include <memory>
 
+class BackgroundJob;
 class SizerItem;
 
 // A picture on one face of the brochure. It keeps the picture it was made from, unscaled, and
@@ -158,8 +158,9 @@ private:
     Scaling m_PreviewScaling; // the rescale that picture stands for
     int m_PreviewWidth;
     int m_PreviewHeight;
-    // The worker encoding m_SourcePng (prepareSourcePng). Setting the flag tells it its bytes are
-    // no longer wanted: it does not start, and nobody reads its result.
+    // The worker encoding m_SourcePng (prepareSourcePng), at a low priority until sourcePng()
+    // waits for it. Cancelling the job tells it its bytes are no longer wanted: it does not start,
+    // and nobody reads its result.
     mutable QFuture<QByteArray> m_PngEncoding;
-    mutable std::shared_ptr<std::atomic<bool>> m_PngCancelled;
+    mutable std::shared_ptr<BackgroundJob> m_PngJob;
 };

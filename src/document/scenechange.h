@@ -31,6 +31,7 @@ public:
         TextHeight,
         FontSize,
         FontFamily,
+        Bleed,
         FirstFreeKey = 100
     };
 

@@ -29,6 +29,7 @@ bool SceneCommand::mergeWith(const QUndoCommand *p_Other)
     m_After.m_Items = other->m_After.m_Items;
     if (m_Sheet) {
         m_After.m_Paper = other->m_After.m_Paper;
+        m_After.m_BleedMm = other->m_After.m_BleedMm;
         for (int side = 0; side < 2; ++side) {
             m_After.m_Orientation[side] = other->m_After.m_Orientation[side];
             m_After.m_SheetColor[side] = other->m_After.m_SheetColor[side];

@@ -72,6 +72,7 @@ SceneState SceneHistory::capture()
 {
     SceneState state;
     state.m_Paper = m_Scene.m_CurrentPaper;
+    state.m_BleedMm = m_Scene.m_BleedMm;
     state.m_Orientation[Inside] = m_Scene.m_InsideOrientation;
     state.m_Orientation[Outside] = m_Scene.m_OutsideOrientation;
     state.m_SheetColor[Inside] = m_Scene.m_InsideColor;
@@ -137,6 +138,7 @@ void SceneHistory::commit(const QString &p_Name, int p_MergeKey)
     for (SceneState *side : { &before, &after }) {
         const SceneState &from = side == &before ? m_Recorded : now;
         side->m_Paper = from.m_Paper;
+        side->m_BleedMm = from.m_BleedMm;
         for (int face = 0; face < 2; ++face) {
             side->m_Orientation[face] = from.m_Orientation[face];
             side->m_SheetColor[face] = from.m_SheetColor[face];
@@ -193,6 +195,8 @@ QString SceneHistory::nameOf(const SceneState &p_Before, const SceneState &p_Aft
             return tr("Edit");
         if (p_Before.m_Paper != p_After.m_Paper)
             return tr("Change paper");
+        if (p_Before.m_BleedMm != p_After.m_BleedMm)
+            return tr("Change bleed");
         const bool orientation = p_Before.m_Orientation[Inside] != p_After.m_Orientation[Inside]
             || p_Before.m_Orientation[Outside] != p_After.m_Orientation[Outside];
         const bool color = p_Before.m_SheetColor[Inside] != p_After.m_SheetColor[Inside]
@@ -319,7 +323,7 @@ int SceneHistory::facesChangedBy(const SceneState &p_Target, bool p_Faces, bool 
             faces |= bit;
     }
     if (p_Sheet) {
-        if (p_Target.m_Paper != scene.m_CurrentPaper)
+        if (p_Target.m_Paper != scene.m_CurrentPaper || p_Target.m_BleedMm != scene.m_BleedMm)
             faces |= 1 << Inside | 1 << Outside;
         if (p_Target.m_Orientation[Inside] != scene.m_InsideOrientation
             || p_Target.m_SheetColor[Inside] != scene.m_InsideColor)
@@ -376,6 +380,8 @@ void SceneHistory::restore(const SceneState &p_Target, bool p_Faces, bool p_Shee
         scene.m_OutsideOrientation = p_Target.m_Orientation[Outside];
         scene.m_InsideColor = p_Target.m_SheetColor[Inside];
         scene.m_OutsideColor = p_Target.m_SheetColor[Outside];
+        scene.m_BleedMm = p_Target.m_BleedMm;
+        scene.update(); // the bleed band around the sheet
         const bool newPaper = scene.m_CurrentPaper != p_Target.m_Paper;
         scene.m_CurrentPaper = p_Target.m_Paper;
         const SideType side = scene.isInside() ? Inside : Outside;

@@ -105,7 +105,8 @@ bool SceneState::sameSheet(const SceneState &p_Other) const
 {
     return m_Paper == p_Other.m_Paper && m_Orientation[0] == p_Other.m_Orientation[0]
         && m_Orientation[1] == p_Other.m_Orientation[1]
-        && m_SheetColor[0] == p_Other.m_SheetColor[0] && m_SheetColor[1] == p_Other.m_SheetColor[1];
+        && m_SheetColor[0] == p_Other.m_SheetColor[0] && m_SheetColor[1] == p_Other.m_SheetColor[1]
+        && m_BleedMm == p_Other.m_BleedMm;
 }
 
 bool SceneState::sameFaces(const SceneState &p_Other) const

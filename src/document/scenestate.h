@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 class QGraphicsItem;
 
@@ -67,6 +68,7 @@ struct SceneState
     int m_Paper = -1;
     Qt::Orientation m_Orientation[2] = { Qt::Horizontal, Qt::Horizontal }; // by SideType
     QColor m_SheetColor[2];
+    std::optional<double> m_BleedMm;
     QVector<QGraphicsItem *> m_Faces[2]; // by SideType, in the order a save writes them
     QHash<QGraphicsItem *, ItemState> m_Items;
 

@@ -4,6 +4,7 @@
 #include "brochuretextitem.h"
 #include "pixmapitem.h"
 #include "projectfile.h"
+#include "projectreader.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -147,7 +148,9 @@ bool pasteItemsText(BrochureScene &p_Scene, const QByteArray &p_Utf8,
     }
     if (!checkProjectText(QString::fromUtf8(p_Utf8), p_Error))
         return false;
-    *p_Added = p_Scene.addPreparedItems(*p_Scene.prepareXmlUtf8(p_Utf8, nullptr));
+    ProjectReader reader;
+    reader.addUtf8(p_Utf8.constData(), p_Utf8.size());
+    *p_Added = reader.addItems(p_Scene);
     if (p_Added->isEmpty()) {
         setError(p_Error, tr("the copied data holds no item"));
         return false;

@@ -62,8 +62,7 @@ bool isItemVisible(QGraphicsItem *p_Item)
 QRectF drawnRect(QGraphicsItem *p_Item)
 {
     if (auto *picture = dynamic_cast<PixmapItem *>(p_Item))
-        return picture->mapRectToScene(
-            QRectF(picture->offset(), QSizeF(picture->pixmap().size())));
+        return picture->mapRectToScene(QRectF(picture->offset(), QSizeF(picture->pixmap().size())));
     return p_Item->sceneBoundingRect();
 }
 

@@ -148,7 +148,8 @@ bool exportPrintPdf(BrochureScene &p_Scene, const QString &p_Path, const PrintOp
     };
     if (p_Scene.currentPaper() < 0)
         return fail(tr("the sheet has no size: no paper is selected"));
-    const double bleedMm = p_Options.m_BleedMm.value_or(p_Scene.bleedMm().value_or(BrochureScene::DefaultBleedMm));
+    const double bleedMm
+        = p_Options.m_BleedMm.value_or(p_Scene.bleedMm().value_or(BrochureScene::DefaultBleedMm));
     if (!(bleedMm >= 0 && bleedMm <= BrochureScene::MaxBleedMm))
         return fail(tr("the bleed must be between 0 and %1 mm").arg(BrochureScene::MaxBleedMm));
     if (p_Options.m_JpegQuality < 0 || p_Options.m_JpegQuality > 100)

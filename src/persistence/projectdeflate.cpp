@@ -103,7 +103,11 @@ void addTextPieces(std::vector<Piece> &p_Pieces, const QByteArray &p_Text)
 // Base64 of compressed data uses its 64 letters about evenly, so one fixed Huffman code serves
 // every picture: 63 letters of 6 bits, the 64th and the end-of-block code of 7 (a complete code, as
 // inflate requires). Writing it directly is several times faster than zlib's Huffman-only mode,
-// which counts the letters and builds a code per block to arrive at the same 6 bits.
+// which counts the letters and builds a code per block to arrive at the same 6 bits. It also codes
+// straight from the picture's bytes, summing the Adler-32 in the same pass: ISA-L's level 1 deflate
+// reaches the same size, but needs the Base64 text and a checksum pass of its own first, and in
+// bench_save its saves took 0.08 to 0.11 of the zlib-9 floor where this coder's took 0.06 to 0.07
+// (interleaved runs on a busy two-core machine).
 class Base64Coder
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "brochurescene.h"
 #include "projectdeflate.h"
+#include "projectreader.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -13,7 +14,7 @@
 #include <QXmlStreamReader>
 #include <QtEndian>
 
-#include <zlib.h>
+#include <isa-l/igzip_lib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -54,14 +55,33 @@ constexpr qint64 ReadBlockBytes = 1024 * 1024;
 // qUncompress() allocates what the length header claims and, when the stream turns out longer,
 // keeps doubling its buffer up to 2 GiB. Inflating ourselves stops at the header's length, which
 // the caller has bounded; and inflating in steps hands the text on as it is made, so neither the
-// compressed bytes nor the whole text need to be held at once.
-bool inflateBounded(z_stream &p_Stream, const std::function<bool()> &p_MoreInput,
+// compressed bytes nor the whole text need to be held at once. ISA-L's inflate reads the zlib
+// stream (header and Adler-32 checksum included) about three times as fast as zlib's: an open
+// inflates its text while the pictures decode, so the inflate is what an open waits for.
+// Whether the stream turns out corrupt within the next 4 MiB of text. ISA-L takes some damaged
+// streams further than zlib did, past the text's length; a stream that is damaged is still called
+// so rather than longer than it says.
+bool corruptWithin(inflate_state &p_Stream, const std::function<bool()> &p_MoreInput,
+                   char *p_Scratch)
+{
+    for (int step = 0; step < 4 * 1024 * 1024 / TextPieceBytes; ++step) {
+        if (p_Stream.avail_in == 0 && !p_MoreInput())
+            return false;
+        const quint32 given = p_Stream.avail_in;
+        p_Stream.next_out = reinterpret_cast<uint8_t *>(p_Scratch);
+        p_Stream.avail_out = TextPieceBytes;
+        if (isal_inflate(&p_Stream) != ISAL_DECOMP_OK)
+            return true;
+        if (p_Stream.block_state == ISAL_BLOCK_FINISH
+            || (p_Stream.avail_out == TextPieceBytes && p_Stream.avail_in == given))
+            return false;
+    }
+    return false;
+}
+
+bool inflateBounded(inflate_state &p_Stream, const std::function<bool()> &p_MoreInput,
                     quint32 p_Expected, const TextSink &p_Sink, QString *p_Error)
 {
-    if (inflateInit(&p_Stream) != Z_OK) {
-        setError(p_Error, tr("the decompressor could not be started"));
-        return false;
-    }
     // One byte beyond the header's length is room enough to notice a stream that lies about it.
     const qint64 limit = qint64(p_Expected) + 1;
     std::unique_ptr<char[]> piece(new char[TextPieceBytes]);
@@ -70,29 +90,34 @@ bool inflateBounded(z_stream &p_Stream, const std::function<bool()> &p_MoreInput
     bool readFailed = false;
     while (failure.isEmpty()) {
         if (produced == limit) {
-            failure = tr("the data is longer than its length header says");
+            failure = corruptWithin(p_Stream, p_MoreInput, piece.get())
+                ? tr("the compressed data is corrupt")
+                : tr("the data is longer than its length header says");
             break;
         }
         if (p_Stream.avail_in == 0 && !p_MoreInput()) {
             readFailed = true;
             break;
         }
-        p_Stream.next_out = reinterpret_cast<Bytef *>(piece.get());
-        p_Stream.avail_out = static_cast<uInt>(qMin(qint64(TextPieceBytes), limit - produced));
-        const int result = inflate(&p_Stream, Z_NO_FLUSH);
+        const quint32 given = p_Stream.avail_in;
+        p_Stream.next_out = reinterpret_cast<uint8_t *>(piece.get());
+        p_Stream.avail_out = static_cast<quint32>(qMin(qint64(TextPieceBytes), limit - produced));
+        const int result = isal_inflate(&p_Stream);
         const int made
             = static_cast<int>(reinterpret_cast<char *>(p_Stream.next_out) - piece.get());
         produced += made;
         if (made > 0)
             p_Sink(piece.get(), made);
-        if (result == Z_STREAM_END)
-            break;
-        if (result == Z_BUF_ERROR && p_Stream.avail_in == 0)
-            failure = tr("the compressed data is cut short");
-        else if (result != Z_OK && result != Z_BUF_ERROR)
+        // The inflate keeps what it cannot use yet, so a call that takes nothing and makes
+        // nothing had nothing left to work with.
+        if (result != ISAL_DECOMP_OK)
             failure = tr("the compressed data is corrupt");
+        else if (p_Stream.block_state == ISAL_BLOCK_FINISH)
+            break;
+        else if (made == 0 && p_Stream.avail_in == given)
+            failure = given == 0 ? tr("the compressed data is cut short")
+                                 : tr("the compressed data is corrupt");
     }
-    inflateEnd(&p_Stream);
 
     if (failure.isEmpty() && produced > p_Expected)
         failure = tr("the data is longer than its length header says");
@@ -163,9 +188,13 @@ bool projectPieces(qint64 p_Size, const ByteSource &p_Read, const TextSink &p_Si
         }
         return true;
     }
-    z_stream stream {};
-    stream.next_in = reinterpret_cast<Bytef *>(block.data() + 4);
-    stream.avail_in = static_cast<uInt>(filled - 4);
+    // The state holds the window and the tables: far too large for the stack.
+    const auto state = std::make_unique<inflate_state>();
+    inflate_state &stream = *state;
+    isal_inflate_init(&stream);
+    stream.crc_flag = ISAL_ZLIB;
+    stream.next_in = reinterpret_cast<uint8_t *>(block.data() + 4);
+    stream.avail_in = static_cast<quint32>(filled - 4);
     bool readFailed = false;
     const auto moreInput = [&] {
         if (total == p_Size)
@@ -174,8 +203,8 @@ bool projectPieces(qint64 p_Size, const ByteSource &p_Read, const TextSink &p_Si
             readFailed = true;
             return false;
         }
-        stream.next_in = reinterpret_cast<Bytef *>(block.data());
-        stream.avail_in = static_cast<uInt>(filled);
+        stream.next_in = reinterpret_cast<uint8_t *>(block.data());
+        stream.avail_in = static_cast<quint32>(filled);
         return true;
     };
     if (!inflateBounded(stream, moreInput, expected, p_Sink, p_Error)) {
@@ -425,20 +454,25 @@ bool writeProjectFile(const QString &p_Path, const QString &p_Xml, QString *p_Er
     return writeFileBytes(p_Path, deflateProjectText(utf8), p_Error);
 }
 
-bool loadProject(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
+bool writeProjectParts(const QString &p_Path, const QList<QByteArray> &p_Parts, QString *p_Error)
+{
+    return writeParts(p_Path, p_Parts, p_Error);
+}
+
+bool loadProject(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error,
+                 const std::function<bool(const QString &p_Path)> &p_OutsideFiles)
 {
     // The text goes to the reader as it is inflated: the pictures start decoding while the rest of
     // the file is still being read, and only their bytes are kept, never their text.
-    std::shared_ptr<BrochureScene::Utf8Pieces> pieces = BrochureScene::startUtf8Pieces();
+    ProjectReader reader;
     bool empty = true;
     const TextSink sink = [&](const char *p_Data, int p_Size) {
         if (empty)
             empty = p_Data[0] == 0;
-        BrochureScene::addUtf8Piece(*pieces, p_Data, p_Size);
+        reader.addUtf8(p_Data, p_Size);
     };
     // The length the header claims is a hint for how much room a picture's bytes may need.
-    const LengthSink length
-        = [&pieces](quint32 p_Length) { BrochureScene::expectUtf8Size(*pieces, p_Length); };
+    const LengthSink length = [&reader](quint32 p_Length) { reader.expectSize(p_Length); };
     if (!readProjectFilePieces(p_Path, sink, p_Error, length))
         return false;
     if (empty)
@@ -446,16 +480,11 @@ bool loadProject(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error
     // One reading of the text serves both the check and the load: a text the reader went through
     // without an XML error is one the check takes. The reader also stops inside an IMAGE that holds
     // an element, which the check allows, so when it stopped the check decides and says why.
-    bool readWhole = false;
-    const std::shared_ptr<BrochureScene::PreparedXml> prepared
-        = p_Scene.prepareXmlUtf8(*pieces, &readWhole);
-    if (!readWhole
-        && !checkProjectText(QString::fromUtf8(BrochureScene::piecesText(*pieces)), p_Error))
+    if (!reader.read() && !checkProjectText(QString::fromUtf8(reader.text()), p_Error))
         return false;
-    pieces.reset();
-    p_Scene.setProjectFolder(QFileInfo(p_Path).absolutePath());
-    p_Scene.applyPreparedXML(*prepared);
-    p_Scene.setProjectFolder(QString());
+    reader.setProjectFolder(QFileInfo(p_Path).absolutePath());
+    reader.setOutsideFiles(p_OutsideFiles);
+    reader.apply(p_Scene);
     p_Scene.m_FileName = p_Path;
     return true;
 }

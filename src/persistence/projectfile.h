@@ -3,19 +3,16 @@
 // the text, then a zlib stream (any deflate stream; the writer's is made fast, projectdeflate.h).
 // These functions are the only way in and out of that layout, shared by the editor and the
 // command-line tool; none of them shows a dialog, each says why it failed.
+#include "projectlimits.h"
+
+#include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 
-class BrochureScene;
-class QByteArray;
-class QString;
+#include <functional>
 
-// The uncompressed XML text a project may hold. A file claiming more is refused before anything is
-// allocated, and the writer refuses to make a file that could not be opened again.
-constexpr qint64 MaxProjectTextBytes = qint64(512) * 1024 * 1024;
-// Deeper nesting than this is refused: the format needs three levels, and the XML reader keeps a
-// record per open element, so a file of nothing but start tags would otherwise cost memory many
-// times its size.
-constexpr int MaxProjectXmlDepth = 256;
+class BrochureScene;
+class QString;
 
 // The file bytes of an XML text.
 QByteArray projectBytes(const QString &p_Xml);
@@ -36,10 +33,16 @@ bool readProjectFile(const QString &p_Path, QString *p_Xml, QString *p_Error);
 // complete, so a failed save leaves the previous file as it was.
 bool writeProjectFile(const QString &p_Path, const QString &p_Xml, QString *p_Error);
 
+// The same for the text as BrochureScene::saveToXmlParts() gives it; needs no scene, so it may run
+// on any thread from a snapshot of the parts.
+bool writeProjectParts(const QString &p_Path, const QList<QByteArray> &p_Parts, QString *p_Error);
+
 // Replaces the scene's document by the project in p_Path, only when the file is readable; the
 // scene then carries p_Path as its file name. Pictures that the project names by file are looked
-// for beside the project.
-bool loadProject(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error);
+// for beside the project; one outside the project's folder is read only when p_OutsideFiles says
+// so for its path (asked once per file), and without p_OutsideFiles it is not.
+bool loadProject(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error,
+                 const std::function<bool(const QString &p_Path)> &p_OutsideFiles = {});
 
 // Writes the scene to p_Path; on success the document is no longer modified and carries p_Path as
 // its file name, on failure the scene is left as it was.

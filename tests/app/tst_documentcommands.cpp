@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 
 using namespace windowfixture;
 
@@ -63,6 +65,8 @@ private slots:
     void saveFailureKeepsEverything();
     void openLoadsAndShowsTheDocument();
     void openingTheSameFileTwiceListsItOnce();
+    void picturesOutsideTheProjectAreAskedFor_data();
+    void picturesOutsideTheProjectAreAskedFor();
     void recentFileMovesToTheTop();
     void openRefusesWhatIsNoProject_data();
     void openRefusesWhatIsNoProject();
@@ -493,6 +497,65 @@ void tst_DocumentCommands::openLoadsAndShowsTheDocument()
     QTest::mouseClick(fixture.find<QRadioButton>("outside_box"), Qt::LeftButton);
     QCOMPARE(fixture.find<ColorListEditor>("scene_color_box")->color(), QColor(Qt::white));
     QVERIFY(!fixture.scene().m_Modified);
+}
+
+void tst_DocumentCommands::picturesOutsideTheProjectAreAskedFor_data()
+{
+    QTest::addColumn<bool>("agree");
+    QTest::newRow("agreed") << true;
+    QTest::newRow("refused") << false;
+}
+
+void tst_DocumentCommands::picturesOutsideTheProjectAreAskedFor()
+{
+    // A project from someone else named a picture anywhere on this machine, and a save or an
+    // export then carried it away.
+    QFETCH(bool, agree);
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    QVERIFY(QDir(fixture.m_Files.path()).mkdir(QStringLiteral("project")));
+    const QString folder = fixture.m_Files.filePath(QStringLiteral("project"));
+    writePicture(fixture.m_Files, QStringLiteral("project/beside.png"), QSize(30, 20));
+    const QString outside
+        = writePicture(fixture.m_Files, QStringLiteral("private.png"), QSize(17, 13));
+    const QString project = folder + QStringLiteral("/brochure.brc");
+    const QString image = QStringLiteral("<IMAGE FILE=\"%1\" VISIBLE=\"1\"/>");
+    QVERIFY(
+        writeProjectFile(project,
+                         QStringLiteral("<BROCHURE><INSIDE>%1%2%3</INSIDE></BROCHURE>")
+                             .arg(image.arg(QStringLiteral("beside.png")),
+                                  image.arg(QStringLiteral("../private.png")), image.arg(outside)),
+                         nullptr));
+    fixture.m_ReadOutside = agree;
+    fixture.m_NextFile = project;
+    fixture.clickFileMenu("open_button");
+
+    // Asked once for the one outside file, named by its path, both names of it included.
+    QCOMPARE(fixture.m_OutsideFiles.size(), 1);
+    QCOMPARE(fixture.m_OutsideFiles.at(0),
+             QDir::toNativeSeparators(QFileInfo(outside).canonicalFilePath()));
+    QCOMPARE(fixture.scene().insideCount(), 3);
+    const auto shownSize = [&](int p_Index) {
+        return dynamic_cast<PixmapItem *>(fixture.scene().insideItem(p_Index))
+            ->originalPixmap()
+            .size();
+    };
+    QCOMPARE(shownSize(0), QSize(30, 20));
+    QCOMPARE(shownSize(1), agree ? QSize(17, 13) : QSize(0, 0));
+    QCOMPARE(shownSize(2), agree ? QSize(17, 13) : QSize(0, 0));
+    const QString status = fixture.window().statusBar()->currentMessage();
+    // Shown where the link that fills the status bar was.
+    const QString shown = fixture.find<QLabel>("link_label")->text();
+    QCOMPARE(shown.contains(QLatin1String("outside the project's folder")), !agree);
+    if (agree) {
+        QVERIFY2(status.isEmpty(), qPrintable(status));
+    } else {
+        QVERIFY2(status.contains(QLatin1String("outside the project's folder"))
+                     && status.contains(QDir::toNativeSeparators(fixture.m_OutsideFiles.at(0))),
+                 qPrintable(status));
+    }
+    QVERIFY(fixture.m_Warnings.isEmpty());
+    QCOMPARE(fixture.scene().m_FileName, project);
 }
 
 void tst_DocumentCommands::openingTheSameFileTwiceListsItOnce()

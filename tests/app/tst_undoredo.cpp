@@ -81,6 +81,14 @@ struct TwoItems
 
 using Step = std::function<void(TwoItems &)>;
 
+// The user's visibility choice of an item.
+bool visibleFlag(QGraphicsItem *p_Item)
+{
+    if (auto *text = dynamic_cast<BrochureTextItem *>(p_Item))
+        return text->isItemVisible();
+    return static_cast<PixmapItem *>(p_Item)->isItemVisible();
+}
+
 QString shortcutText(QKeySequence::StandardKey p_Key)
 {
     return QKeySequence(p_Key).toString(QKeySequence::NativeText);
@@ -340,6 +348,17 @@ void tst_UndoRedo::windowCommandsAreUndoable()
     QCOMPARE(fixture.scene().saveToXML(), before);
     QVERIFY(!fixture.scene().m_Modified);
     QCOMPARE(fixture.objectList()->count(), rows);
+    // Each row shows its item's face and visibility as they are again.
+    const QList<QGraphicsItem *> all
+        = fixture.scene().m_InsideItems + fixture.scene().m_OutsideItems;
+    for (int row = 0; row < rows; ++row) {
+        auto *widget = static_cast<ListItemWidget *>(
+            fixture.objectList()->itemWidget(fixture.objectList()->item(row)));
+        QCOMPARE(widget->item(), all.at(row));
+        QCOMPARE(items.rowToggle(row, "side_button")->isChecked(),
+                 fixture.scene().m_OutsideItems.contains(all.at(row)));
+        QCOMPARE(items.rowToggle(row, "visible_button")->isChecked(), visibleFlag(all.at(row)));
+    }
     QTest::mouseClick(redo, Qt::LeftButton);
     QCOMPARE(fixture.scene().saveToXML(), after);
     QVERIFY(fixture.scene().m_Modified);

@@ -116,6 +116,11 @@ public:
             m_Questions.append({ p_Title, p_Text, p_Buttons, p_Default });
             return m_Answers.isEmpty() ? QMessageBox::No : m_Answers.takeFirst();
         };
+        // Pictures outside a project's folder: the paths asked about, each answered m_ReadOutside.
+        prompts.outsideFile = [this](QWidget *, const QString &p_Path) {
+            m_OutsideFiles.append(p_Path);
+            return m_ReadOutside;
+        };
         m_Window->setPrompts(prompts);
     }
 
@@ -243,6 +248,8 @@ public:
     QStringList m_FileDialogs;
     QList<Prompted> m_Warnings;
     QList<Prompted> m_Questions;
+    QStringList m_OutsideFiles;
+    bool m_ReadOutside = false;
 
 private:
     std::unique_ptr<MainWindow> m_Window;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QJsonArray>
@@ -57,8 +58,12 @@ private slots:
     void initTestCase();
     void info();
     void infoWithoutPaper();
+    void infoNumbersReadBack_data();
+    void infoNumbersReadBack();
     void xml();
     void resave();
+    void resaveIsByteStable();
+    void picturesOutsideTheProjectNeedAFlag();
     void exports_data();
     void exports();
     void check();
@@ -148,11 +153,11 @@ void tst_Cli::info()
     QCOMPARE(font.family(), QStringLiteral("Carlito"));
     QCOMPARE(font.pixelSize(), 80);
     QVERIFY(font.bold());
-    // Width and height as the file stores them: the displayed size, twice the natural one.
-    QCOMPARE(text.value(QLatin1String("width")).toDouble(),
-             QString::number(m_TextSize.width(), 'g', 6).toDouble());
-    QCOMPARE(text.value(QLatin1String("height")).toDouble(),
-             QString::number(m_TextSize.height(), 'g', 6).toDouble());
+    // The displayed size, twice the natural one, as far as the file's six digits keep it.
+    QVERIFY(qAbs(text.value(QLatin1String("width")).toDouble() - m_TextSize.width())
+            <= 0.5e-5 * m_TextSize.width());
+    QVERIFY(qAbs(text.value(QLatin1String("height")).toDouble() - m_TextSize.height())
+            <= 0.5e-5 * m_TextSize.height());
 
     const QJsonObject image = items.at(1).toObject();
     QCOMPARE(image,
@@ -191,6 +196,54 @@ void tst_Cli::infoWithoutPaper()
              QJsonValue(QJsonArray()));
 }
 
+void tst_Cli::infoNumbersReadBack_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("path"); // object keys and array indices, '/' between them
+    QTest::addColumn<double>("held"); // what the loaded document holds
+    const QString image = QStringLiteral(
+        "<INSIDE><IMAGE X_POS=\"%1\" Y_POS=\"%2\" OPACITY=\"%3\" VISIBLE=\"1\"/></INSIDE>");
+    QTest::newRow("seven-digit position")
+        << image.arg(QStringLiteral("1234567"), QStringLiteral("0"), QStringLiteral("1"))
+        << QStringLiteral("inside/items/0/x") << 1234567.0;
+    QTest::newRow("fraction in single precision")
+        << image.arg(QStringLiteral("0"), QStringLiteral("0.1"), QStringLiteral("1"))
+        << QStringLiteral("inside/items/0/y") << double(0.1f);
+    QTest::newRow("opacity") << image.arg(QStringLiteral("0"), QStringLiteral("0"),
+                                          QStringLiteral("0.3"))
+                             << QStringLiteral("inside/items/0/opacity") << double(0.3f);
+    QTest::newRow("paper width") << QStringLiteral(
+        "<PAPER NAME=\"Odd\" WIDTH=\"1234.5678\" HEIGHT=\"99\"/>")
+                                 << QStringLiteral("paper/width") << double(1234.5678f);
+    QTest::newRow("large paper height")
+        << QStringLiteral("<PAPER NAME=\"Odd\" WIDTH=\"10\" HEIGHT=\"87654321\"/>")
+        << QStringLiteral("paper/height") << double(87654321.0f);
+}
+
+void tst_Cli::infoNumbersReadBack()
+{
+    // Each number in its shortest form that reads back to the value the document holds; rounded to
+    // six digits, 1234567 was reported as 1234570.
+    QFETCH(QString, body);
+    QFETCH(QString, path);
+    QFETCH(double, held);
+    const QString project = m_Dir.filePath(QStringLiteral("numbers.brc"));
+    QVERIFY(
+        writeProjectFile(project, QStringLiteral("<BROCHURE>%1</BROCHURE>").arg(body), nullptr));
+    const Run run = runCli({ QStringLiteral("info"), project });
+    QCOMPARE(run.m_ExitCode, 0);
+    QJsonValue value = QJsonDocument::fromJson(run.m_Out).object();
+    for (const QString &step : path.split(QLatin1Char('/'))) {
+        bool index = false;
+        const int at = step.toInt(&index);
+        value = index ? value.toArray().at(at) : value.toObject().value(step);
+    }
+    QCOMPARE(value.toDouble(), held);
+    const QString shortest = QString::number(held, 'g', QLocale::FloatingPointShortest);
+    QVERIFY2(run.m_Out.contains(QStringLiteral(": %1").arg(shortest).toUtf8()),
+             run.m_Out.constData());
+}
+
 void tst_Cli::xml()
 {
     const Run run = runCli({ QStringLiteral("xml"), m_Project });
@@ -209,6 +262,95 @@ void tst_Cli::resave()
     // The program's own file read and written again comes out byte for byte the same: nothing is
     // lost, and no picture is encoded anew.
     QCOMPARE(readBytes(copy), readBytes(m_Project));
+}
+
+void tst_Cli::resaveIsByteStable()
+{
+    // Texts at their natural size, whose widths need more than six digits, and a picture resized
+    // by its height to a size its width alone would not give: each read back a hair off what was
+    // saved, and every resave wrote another file.
+    BrochureScene scene;
+    scene.addText(QStringLiteral("Some text"))->setPos(40, 40);
+    BrochureTextItem *welcome = scene.addText(QStringLiteral("Welcome to Plexafold"));
+    welcome->setFont(QFont(QStringLiteral("Carlito"), 27));
+    welcome->setScaleLocked(true);
+    welcome->setPos(40, 200);
+    BrochureTextItem *resized = scene.addText(QStringLiteral("Resized by hand"));
+    resized->scaleToWidth(resized->boundingRect().width() * 1.37);
+    for (const double scale : { 2.5, 7.123456789 }) {
+        BrochureTextItem *large = scene.addText(QStringLiteral("Welcome to Plexafold"));
+        large->setFont(QFont(QStringLiteral("Carlito"), 48));
+        large->scaleToWidth(large->boundingRect().width() * scale);
+    }
+    QImage picture(97, 61, QImage::Format_RGB32);
+    picture.fill(QColor(QStringLiteral("#2a7ab0")));
+    PixmapItem *image = scene.addImage(QPixmap::fromImage(picture));
+    image->scaleToHeight(37);
+    const QString made = m_Dir.filePath(QStringLiteral("stable.brc"));
+    QString error;
+    QVERIFY2(saveProject(scene, made, &error), qPrintable(error));
+
+    // As the fault was seen: the tool's file read and written again, three times over, gives the
+    // same bytes each time. (This test lays its texts out with other font hinting than the tool, so
+    // the heights of the file it made itself may differ from the tool's.)
+    const QString first = m_Dir.filePath(QStringLiteral("stable0.brc"));
+    QCOMPARE(runCli({ QStringLiteral("resave"), made, first }).m_ExitCode, 0);
+    QString previous = first;
+    for (int round = 1; round <= 3; ++round) {
+        const QString next = m_Dir.filePath(QStringLiteral("stable%1.brc").arg(round));
+        const Run run = runCli({ QStringLiteral("resave"), previous, next });
+        QCOMPARE(run.m_ExitCode, 0);
+        QCOMPARE(run.m_Err, QByteArray());
+        QCOMPARE(readBytes(next), readBytes(first));
+        previous = next;
+    }
+}
+
+void tst_Cli::picturesOutsideTheProjectNeedAFlag()
+{
+    QVERIFY(QDir(m_Dir.path()).mkpath(QStringLiteral("sent")));
+    QImage picture(9, 7, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString secret = m_Dir.filePath(QStringLiteral("secret.png"));
+    QVERIFY(picture.save(secret));
+    const QString project = m_Dir.filePath(QStringLiteral("sent/stranger.brc"));
+    QVERIFY(writeProjectFile(project,
+                             QStringLiteral("<BROCHURE><INSIDE><IMAGE FILE=\"../secret.png\" "
+                                            "VISIBLE=\"1\"/></INSIDE></BROCHURE>"),
+                             nullptr));
+    const auto sourceWidth = [](const Run &p_Run) {
+        return QJsonDocument::fromJson(p_Run.m_Out)
+            .object()
+            .value(QLatin1String("inside"))
+            .toObject()
+            .value(QLatin1String("items"))
+            .toArray()
+            .at(0)
+            .toObject()
+            .value(QLatin1String("source_width"))
+            .toInt();
+    };
+
+    const Run refused = runCli({ QStringLiteral("info"), project });
+    QCOMPARE(refused.m_ExitCode, 0);
+    QCOMPARE(sourceWidth(refused), 0);
+    const QString message = QString::fromUtf8(refused.m_Err);
+    QVERIFY2(message.contains(QFileInfo(secret).canonicalFilePath())
+                 && message.contains(QLatin1String("--allow-outside-files")),
+             qPrintable(message));
+
+    // Nor does a resave carry it away.
+    const QString copy = m_Dir.filePath(QStringLiteral("sent/copy.brc"));
+    QCOMPARE(runCli({ QStringLiteral("resave"), project, copy }).m_ExitCode, 0);
+    QString text;
+    QVERIFY(readProjectFile(copy, &text, nullptr));
+    QVERIFY2(text.contains(QLatin1String("<![CDATA[]]>")), qPrintable(text));
+
+    const Run allowed
+        = runCli({ QStringLiteral("info"), QStringLiteral("--allow-outside-files"), project });
+    QCOMPARE(allowed.m_ExitCode, 0);
+    QCOMPARE(allowed.m_Err, QByteArray());
+    QCOMPARE(sourceWidth(allowed), 9);
 }
 
 void tst_Cli::exports_data()

@@ -221,6 +221,8 @@ void tst_SceneHistory::everyEditIsOneStep_data()
         "choosing another paper", none, [](Fixture &f) { f.scene.selectPaperSize(1); },
         "Change paper");
     row(
+        "a bleed", none, [](Fixture &f) { f.scene.setBleedMm(5); }, "Change bleed");
+    row(
         "moving an item to the other face", none,
         [](Fixture &f) { f.scene.moveItemToOutside(f.text); }, "Move to other face");
     row(

@@ -57,6 +57,8 @@ class tst_ProjectFile : public QObject
     Q_OBJECT
 private slots:
     void bytesAreQUncompressibleToTheUtf8Text();
+    void readsWhatZlibWrites_data();
+    void readsWhatZlibWrites();
     void savedFileRoundTrips();
     void refusedFilesLeaveTheDocument_data();
     void refusedFilesLeaveTheDocument();
@@ -80,6 +82,37 @@ void tst_ProjectFile::bytesAreQUncompressibleToTheUtf8Text()
     // The text ends at the first zero byte, whatever follows it.
     QVERIFY(projectText(compressed(QByteArray("<A/>\0<B/>", 9)), &text, nullptr));
     QCOMPARE(text, QStringLiteral("<A/>"));
+}
+
+void tst_ProjectFile::readsWhatZlibWrites_data()
+{
+    // Files are read with ISA-L's inflate; zlib, which wrote every file so far, is the reference.
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("level");
+    QByteArray varied;
+    quint32 seed = 12345;
+    for (int i = 0; i < 3 * 1024 * 1024; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        // Letters of a small alphabet with runs: both literals and long matches.
+        varied += static_cast<char>('A' + (seed >> 16) % ((i / 4096) % 2 ? 4 : 60));
+    }
+    for (const int level : { 0, 1, 6, 9 }) {
+        QTest::addRow("one letter, level %d", level) << QByteArray("x") << level;
+        QTest::addRow("small project, level %d", level) << SmallProject.toUtf8() << level;
+        QTest::addRow("3 MiB of varied text, level %d", level) << varied << level;
+    }
+}
+
+void tst_ProjectFile::readsWhatZlibWrites()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, level);
+    const QByteArray bytes = qCompress(text, level);
+    QString read;
+    QString error;
+    QVERIFY2(projectText(bytes, &read, &error), qPrintable(error));
+    QCOMPARE(read.toUtf8(), qUncompress(bytes));
+    QCOMPARE(read.toUtf8(), text);
 }
 
 void tst_ProjectFile::savedFileRoundTrips()

@@ -5,6 +5,7 @@
 #include "paper.h"
 #include "pixmapitem.h"
 #include "projectfile.h"
+#include "projectreader.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -100,10 +101,16 @@ quint32 crc32(const QByteArray &p_Data)
 QByteArray pngClaiming(quint32 p_Width, quint32 p_Height)
 {
     QByteArray png = pngOf(testImage(4, 4));
-    // Signature (8), chunk length (4), "IHDR" (4), then width and height.
-    qToBigEndian(p_Width, png.data() + 16);
-    qToBigEndian(p_Height, png.data() + 20);
-    qToBigEndian(crc32(png.mid(12, 17)), png.data() + 29);
+    // Signature (8), chunk length (4), "IHDR" (4), then width and height. Written through a
+    // buffer of its own: GCC 12 with the sanitizers takes a store into QByteArray::data() at an
+    // offset for an overflow of the array's header (-Wstringop-overflow).
+    char field[4];
+    qToBigEndian(p_Width, field);
+    png.replace(16, 4, field, 4);
+    qToBigEndian(p_Height, field);
+    png.replace(20, 4, field, 4);
+    qToBigEndian(crc32(png.mid(12, 17)), field);
+    png.replace(29, 4, field, 4);
     return png;
 }
 
@@ -149,6 +156,31 @@ QByteArray blackPng(quint32 p_Width, quint32 p_Height)
         + pngChunk("IDAT", compressed) + pngChunk("IEND", QByteArray());
 }
 
+// The scene read from p_Saved is saved as p_Saved, and so is the scene read from that.
+void checkSavesAgainAs(BrochureScene &p_Read, const QString &p_Saved)
+{
+    const QString again = p_Read.saveToXML();
+    QCOMPARE(again, p_Saved);
+    BrochureScene second;
+    second.loadFromXML(again);
+    QCOMPARE(second.saveToXML(), p_Saved);
+}
+
+// Reads UTF-8 text into the scene as an opened file hands it over, in pieces of p_PieceSize bytes;
+// says whether the text read whole, and gives back the text the reader kept.
+bool readInPieces(BrochureScene &p_Scene, const QByteArray &p_Utf8, int p_PieceSize,
+                  QByteArray *p_Text = nullptr)
+{
+    ProjectReader reader;
+    for (int at = 0; at < p_Utf8.size(); at += p_PieceSize)
+        reader.addUtf8(p_Utf8.constData() + at, qMin(p_PieceSize, p_Utf8.size() - at));
+    const bool whole = reader.read();
+    if (p_Text)
+        *p_Text = reader.text();
+    reader.apply(p_Scene);
+    return whole;
+}
+
 QByteArray cdataOf(const QString &p_Xml)
 {
     const int start = p_Xml.indexOf(QLatin1String("<![CDATA[")) + 9;
@@ -172,6 +204,10 @@ private slots:
     void resizedTextKeepsItsSize();
     void textFromOlderFilesKeepsNaturalSize_data();
     void textFromOlderFilesKeepsNaturalSize();
+    void resavedTextIsTheSameText_data();
+    void resavedTextIsTheSameText();
+    void resavedPictureIsTheSamePicture_data();
+    void resavedPictureIsTheSamePicture();
     void savingKeepsThePictureBytes();
     void savingDoesNotChangeTheScene();
     void utf8TextEqualsTheTextInUtf8_data();
@@ -198,6 +234,8 @@ private slots:
     void imageFromFile();
     void imageFromFileOnlyReadsRegularFiles_data();
     void imageFromFileOnlyReadsRegularFiles();
+    void pictureFilesOutsideTheFolderAreAskedFor_data();
+    void pictureFilesOutsideTheFolderAreAskedFor();
 };
 
 void tst_ProjectXml::writesTheDocumentShape()
@@ -476,6 +514,109 @@ void tst_ProjectXml::textFromOlderFilesKeepsNaturalSize()
                                    .arg(locked ? 1 : 0)
                                    .arg(model->font().toString())));
     QVERIFY(qAbs(textAt(scene, Inside, 0)->scale() - 1) < 1e-5);
+}
+
+void tst_ProjectXml::resavedTextIsTheSameText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<double>("scale"); // 0: left at its natural size
+    QTest::addColumn<bool>("locked");
+    const QList<QFont> fonts { QFont(QStringLiteral("DejaVu Sans"), 12),
+                               QFont(QStringLiteral("DejaVu Serif"), 31),
+                               QFont(QStringLiteral("DejaVu Sans Mono"), 7),
+                               QFont(QStringLiteral("Carlito"), 48) };
+    const QStringList texts { QStringLiteral("Some text"), QStringLiteral("Welcome to Plexafold"),
+                              QStringLiteral("Caf\u00e9 menu\nTwo lines, 3.50 \u20ac") };
+    for (const QFont &font : fonts) {
+        for (const QString &text : texts) {
+            for (const double scale : { 0.0, 1.0, 2.5, 0.37, 1.0000001, 7.123456789 }) {
+                for (const bool locked : { true, false }) {
+                    QTest::addRow("%s %g pt, \"%s\", scale %.10g, %s", qPrintable(font.family()),
+                                  font.pointSizeF(), qPrintable(text.left(12)), scale,
+                                  locked ? "locked" : "unlocked")
+                        << text << font << scale << locked;
+                }
+            }
+        }
+    }
+}
+
+void tst_ProjectXml::resavedTextIsTheSameText()
+{
+    // WIDTH keeps six digits of the displayed width; read back as WIDTH / natural width, a text at
+    // its natural size came back at a scale a few millionths off 1, and the next save wrote another
+    // HEIGHT.
+    QFETCH(QString, text);
+    QFETCH(QFont, font);
+    QFETCH(double, scale);
+    QFETCH(bool, locked);
+    BrochureScene original;
+    BrochureTextItem *item = original.addText(text);
+    item->setFont(font);
+    item->setScaleLocked(locked);
+    item->setPos(123.456789, 98.7654321);
+    if (scale > 0)
+        item->scaleToWidth(item->boundingRect().width() * scale);
+    const QString saved = original.saveToXML();
+
+    BrochureScene first;
+    first.loadFromXML(saved);
+    if (scale == 0 || scale == 1)
+        QCOMPARE(textAt(first, Inside, 0)->scale(), 1.0);
+    else
+        QVERIFY(qAbs(textAt(first, Inside, 0)->scale() - scale) < 1e-5 * scale);
+    checkSavesAgainAs(first, saved);
+}
+
+void tst_ProjectXml::resavedPictureIsTheSamePicture_data()
+{
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<int>("scaling"); // a PixmapItem::Scaling; -1 left unscaled
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<bool>("locked");
+    for (const bool locked : { true, false }) {
+        const char *lock = locked ? "locked" : "unlocked";
+        if (!locked)
+            QTest::addRow("%s, both sides", lock)
+                << QSize(80, 40) << int(PixmapItem::ToSize) << QSize(33, 71) << locked;
+        QTest::addRow("%s, unscaled", lock) << QSize(80, 40) << -1 << QSize() << locked;
+        QTest::addRow("%s, by width", lock)
+            << QSize(97, 61) << int(PixmapItem::ToWidth) << QSize(53, 0) << locked;
+        // 36 rows of the 61 give 58 columns of the 97, but 58 columns give 37 rows.
+        QTest::addRow("%s, by height a row off its width", lock)
+            << QSize(97, 61) << int(PixmapItem::ToHeight) << QSize(0, 37) << locked;
+        QTest::addRow("%s, by height", lock)
+            << QSize(80, 40) << int(PixmapItem::ToHeight) << QSize(0, 25) << locked;
+        QTest::addRow("%s, both sides in proportion", lock)
+            << QSize(80, 40) << int(PixmapItem::ToSize) << QSize(33, 17) << locked;
+    }
+}
+
+void tst_ProjectXml::resavedPictureIsTheSamePicture()
+{
+    QFETCH(QSize, source);
+    QFETCH(int, scaling);
+    QFETCH(QSize, asked);
+    QFETCH(bool, locked);
+    BrochureScene original;
+    PixmapItem *item
+        = original.addImage(QPixmap::fromImage(testImage(source.width(), source.height())));
+    item->setScaleLocked(locked);
+    item->setPos(10.5, 20.25);
+    if (scaling == PixmapItem::ToWidth)
+        item->scaleToWidth(asked.width());
+    else if (scaling == PixmapItem::ToHeight)
+        item->scaleToHeight(asked.height());
+    else if (scaling == PixmapItem::ToSize)
+        item->scaleToSize(asked.width(), asked.height());
+    const QSizeF shown = item->boundingRect().size();
+    const QString saved = original.saveToXML();
+
+    BrochureScene first;
+    first.loadFromXML(saved);
+    QCOMPARE(imageAt(first, Inside, 0)->boundingRect().size(), shown);
+    checkSavesAgainAs(first, saved);
 }
 
 void tst_ProjectXml::savingKeepsThePictureBytes()
@@ -775,9 +916,7 @@ void tst_ProjectXml::pictureTextInEveryShape()
 
     // The same read from UTF-8 bytes, as a project file is opened.
     BrochureScene fromBytes;
-    bool readWhole = false;
-    fromBytes.applyPreparedXML(*fromBytes.prepareXmlUtf8(xml.toUtf8(), &readWhole));
-    QVERIFY(readWhole);
+    QVERIFY(readInPieces(fromBytes, xml.toUtf8(), xml.toUtf8().size()));
     QCOMPARE(fromBytes.textItems().size(), texts);
     QCOMPARE(fromBytes.imageItems().size(), 1);
     QCOMPARE(fromBytes.imageItems().at(0)->sourcePng(), expected);
@@ -790,21 +929,16 @@ void tst_ProjectXml::pictureTextInEveryShape()
     // section's opening, letters, padding and end reads the same, and the text comes back whole.
     const QByteArray utf8 = xml.toUtf8();
     for (const int pieceSize : { 1, 2, 3, 5, 7, 64, 1000 }) {
-        const std::shared_ptr<BrochureScene::Utf8Pieces> pieces = BrochureScene::startUtf8Pieces();
-        for (int at = 0; at < utf8.size(); at += pieceSize)
-            BrochureScene::addUtf8Piece(*pieces, utf8.constData() + at,
-                                        qMin(pieceSize, utf8.size() - at));
         BrochureScene inPieces;
-        readWhole = false;
-        inPieces.applyPreparedXML(*inPieces.prepareXmlUtf8(*pieces, &readWhole));
-        QVERIFY(readWhole);
+        QByteArray text;
+        QVERIFY(readInPieces(inPieces, utf8, pieceSize, &text));
         QCOMPARE(inPieces.textItems().size(), texts);
         QCOMPARE(inPieces.imageItems().size(), 1);
         QCOMPARE(inPieces.imageItems().at(0)->sourcePng(), expected);
         QCOMPARE(inPieces.imageItems().at(0)->originalPixmap().toImage(),
                  scene.imageItems().at(0)->originalPixmap().toImage());
         QCOMPARE(inPieces.saveToXML(), scene.saveToXML());
-        QCOMPARE(BrochureScene::piecesText(*pieces), utf8);
+        QCOMPARE(text, utf8);
     }
 }
 
@@ -837,8 +971,7 @@ void tst_ProjectXml::picturesDecodeAsQtDecodesThem()
     BrochureScene scene;
     scene.loadFromXML(xml);
     BrochureScene fromBytes;
-    bool readWhole = false;
-    fromBytes.applyPreparedXML(*fromBytes.prepareXmlUtf8(xml.toUtf8(), &readWhole));
+    QVERIFY(readInPieces(fromBytes, xml.toUtf8(), 4096));
     for (BrochureScene *read : { &scene, &fromBytes }) {
         QCOMPARE(read->imageItems().size(), 1);
         const QImage decoded = read->imageItems().at(0)->originalPixmap().toImage();
@@ -1111,8 +1244,17 @@ void tst_ProjectXml::imageFromFile()
 
     BrochureScene scene;
     QString error;
-    QVERIFY2(loadProject(scene, project, &error), qPrintable(error));
+    // The absolute name lies outside the project's folder: read as agreed.
+    QStringList asked;
+    const auto agree = [&](const QString &p_Path) {
+        asked << p_Path;
+        return true;
+    };
+    QVERIFY2(loadProject(scene, project, &error, agree), qPrintable(error));
     QDir::setCurrent(previous);
+    QCOMPARE(asked,
+             QStringList {
+                 QFileInfo(otherDir.filePath(QStringLiteral("pic.png"))).canonicalFilePath() });
     QCOMPARE(scene.insideCount(), 3);
     QCOMPARE(imageAt(scene, Inside, 0)
                  ->originalPixmap()
@@ -1172,3 +1314,79 @@ void tst_ProjectXml::imageFromFileOnlyReadsRegularFiles()
 
 QTEST_MAIN(tst_ProjectXml)
 #include "tst_projectxml.moc"
+
+void tst_ProjectXml::pictureFilesOutsideTheFolderAreAskedFor_data()
+{
+    QTest::addColumn<QString>("file"); // as the project names it; "@" stands for the temporary root
+    QTest::addColumn<bool>("outside");
+    QTest::newRow("beside the project") << "in.png" << false;
+    QTest::newRow("in a subfolder") << "sub/deep.png" << false;
+    QTest::newRow("climbing out and back in") << "sub/../in.png" << false;
+    QTest::newRow("absolute, inside") << "@/project/in.png" << false;
+    QTest::newRow("absolute, outside") << "@/out.png" << true;
+    QTest::newRow("climbing out") << "../out.png" << true;
+    QTest::newRow("climbing far out") << "sub/../../out.png" << true;
+#ifdef Q_OS_UNIX
+    QTest::newRow("link pointing out") << "link-out.png" << true;
+    QTest::newRow("through a folder link pointing out") << "linkdir/out.png" << true;
+    QTest::newRow("link pointing inside") << "link-in.png" << false;
+    QTest::newRow("a folder named like the project's, beside it")
+        << "../project-other/x.png" << true;
+#endif
+}
+
+void tst_ProjectXml::pictureFilesOutsideTheFolderAreAskedFor()
+{
+    // A project from someone else could name any picture of this machine; a save or an export
+    // then carried it away inside the file sent back.
+    QFETCH(QString, file);
+    QFETCH(bool, outside);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QDir folder(root.path());
+    QVERIFY(folder.mkpath(QStringLiteral("project/sub")));
+    QVERIFY(folder.mkpath(QStringLiteral("project-other")));
+    QVERIFY(testImage(8, 6).save(root.filePath(QStringLiteral("project/in.png"))));
+    QVERIFY(testImage(8, 6).save(root.filePath(QStringLiteral("project/sub/deep.png"))));
+    QVERIFY(testImage(8, 6).save(root.filePath(QStringLiteral("out.png"))));
+    QVERIFY(testImage(8, 6).save(root.filePath(QStringLiteral("project-other/x.png"))));
+#ifdef Q_OS_UNIX
+    QVERIFY(QFile::link(QStringLiteral("../out.png"),
+                        root.filePath(QStringLiteral("project/link-out.png"))));
+    QVERIFY(QFile::link(QStringLiteral("sub/deep.png"),
+                        root.filePath(QStringLiteral("project/link-in.png"))));
+    QVERIFY(QFile::link(root.path(), root.filePath(QStringLiteral("project/linkdir"))));
+#endif
+    file.replace(QLatin1Char('@'), root.path());
+    const QString project = root.filePath(QStringLiteral("project/brochure.brc"));
+    QVERIFY(writeProjectFile(project,
+                             document(QStringLiteral("<INSIDE><IMAGE FILE=\"%1\" VISIBLE=\"1\"/>"
+                                                     "<IMAGE FILE=\"%1\" VISIBLE=\"1\"/></INSIDE>")
+                                          .arg(file)),
+                             nullptr));
+    const QString real = QFileInfo(QDir(root.filePath(QStringLiteral("project"))).filePath(file))
+                             .canonicalFilePath();
+    QVERIFY(!real.isEmpty());
+
+    for (const bool agree : { true, false }) {
+        QStringList asked;
+        BrochureScene scene;
+        QString error;
+        QVERIFY2(loadProject(scene, project, &error,
+                             [&](const QString &p_Path) {
+                                 asked << p_Path;
+                                 return agree;
+                             }),
+                 qPrintable(error));
+        // Once per file, naming where it really is.
+        QCOMPARE(asked, outside ? QStringList { real } : QStringList());
+        const bool read = !outside || agree;
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(imageAt(scene, Inside, i)->originalPixmap().size(),
+                     read ? QSize(8, 6) : QSize(0, 0));
+    }
+    // Without anyone to ask, a file outside is not read.
+    BrochureScene unasked;
+    QVERIFY(loadProject(unasked, project, nullptr));
+    QCOMPARE(imageAt(unasked, Inside, 0)->originalPixmap().isNull(), outside);
+}

@@ -1,0 +1,64 @@
+#include "prompts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QPushButton>
+
+namespace {
+QString tr(const char *p_Text)
+{
+    return QCoreApplication::translate("Prompts", p_Text);
+}
+}
+
+RecoveryChoice askAboutRecovery(QWidget *p_Parent, const RecoveryEntry &p_Entry)
+{
+    const QString project = p_Entry.m_OriginalPath.isEmpty()
+        ? tr("a brochure that was never saved")
+        : QDir::toNativeSeparators(p_Entry.m_OriginalPath);
+    QMessageBox box(
+        QMessageBox::Question, tr("Recover unsaved work"),
+        tr("Plexafold did not close properly, and unsaved work was kept.\r\n\r\n"
+           "Project: %1\r\nLast kept: %2\r\n\r\nDo you want to recover it now?")
+            .arg(project, QLocale().toString(p_Entry.m_Saved.toLocalTime(), QLocale::LongFormat)),
+        QMessageBox::NoButton, p_Parent);
+    QPushButton *recover = box.addButton(tr("Recover"), QMessageBox::AcceptRole);
+    recover->setToolTip(tr("Opens the kept work as a modified brochure under its own name"));
+    QPushButton *keep = box.addButton(tr("Keep for Later"), QMessageBox::RejectRole);
+    keep->setToolTip(tr("Leaves the kept work where it is; it is offered again at the next start"));
+    QPushButton *discard = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
+    discard->setToolTip(tr("Deletes the kept work for good"));
+    box.setDefaultButton(recover);
+    box.setEscapeButton(keep);
+    box.exec();
+    if (box.clickedButton() == recover)
+        return RecoveryChoice::Recover;
+    if (box.clickedButton() == discard)
+        return RecoveryChoice::Discard;
+    return RecoveryChoice::Keep;
+}
+
+InUseChoice askAboutProjectInUse(QWidget *p_Parent, const QString &p_Project,
+                                 const QString &p_Owner)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Project in use"),
+                    tr("\"%1\" is open in another editor (%2).\r\n\r\nChanges saved by both "
+                       "would overwrite each other. Do you want to open it read-only?")
+                        .arg(QDir::toNativeSeparators(p_Project), p_Owner),
+                    QMessageBox::NoButton, p_Parent);
+    QPushButton *readOnly = box.addButton(tr("Open Read-Only"), QMessageBox::AcceptRole);
+    readOnly->setToolTip(tr("Opens the project; saving it asks for a new name"));
+    QPushButton *anyway = box.addButton(tr("Open Anyway"), QMessageBox::DestructiveRole);
+    anyway->setToolTip(tr("Opens the project for editing although another editor has it open"));
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    cancel->setToolTip(tr("Leaves the brochure as it is"));
+    box.setDefaultButton(readOnly);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == readOnly)
+        return InUseChoice::ReadOnly;
+    if (box.clickedButton() == anyway)
+        return InUseChoice::Anyway;
+    return InUseChoice::Cancel;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Pictures as a project holds them, decoded off the GUI thread: only QPixmap must be made on it.
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+
+class PictureBudget;
+class QImageReader;
+
+// An IMAGE element's picture.
+struct DecodedPicture
+{
+    QByteArray m_Png; // the PNG bytes, kept so that a save writes them back unchanged
+    QImage m_Image; // null when the bytes are no picture, or one beyond the bounds
+};
+
+// The picture of PNG bytes, within MaxPicturePixels.
+DecodedPicture decodePng(const QByteArray &p_Png);
+
+// The reader's picture, null when it does not say its size or is beyond MaxPicturePixels, or, with
+// p_Budget, when the document's budget has no room left for it.
+QImage readBoundedImage(QImageReader &p_Reader);
+QImage readBoundedImage(QImageReader &p_Reader, PictureBudget &p_Budget);
+
+// The width and height a PNG's header declares, from its first 24 bytes; empty for anything else.
+QSize declaredPngSize(const QByteArray &p_Head);
+
+// Memory is made present a 4 KiB page at a time as it is first written, and on the virtual
+// machines this runs on every such fault costs as much as writing the page several times over:
+// a camera picture's pixels spent more time in faults than in decoding. Its pixels and its bytes
+// ask for 2 MiB pages instead, where the system gives them to regions that ask.
+void preferLargePages(void *p_Data, qint64 p_Size);

@@ -1,0 +1,32 @@
+#pragma once
+// The bounds a project is read within, in one place for the file reader, the XML reader and the
+// picture decoding: each keeps a file of a few bytes from claiming memory many times its size.
+#include <QtGlobal>
+
+// The uncompressed XML text a project may hold. A file claiming more is refused before anything is
+// allocated, and the writer refuses to make a file that could not be opened again.
+constexpr qint64 MaxProjectTextBytes = qint64(512) * 1024 * 1024;
+
+// Deeper nesting than this is refused: the format needs three levels, and the XML reader keeps a
+// record per open element, so a file of nothing but start tags would otherwise cost memory many
+// times its size.
+constexpr int MaxProjectXmlDepth = 256;
+
+// A picture is read only when its declared size stays within this many pixels (512 MiB as 32-bit
+// pixels, room for any camera); larger ones, and pictures that do not say their size, become null
+// pictures before a pixel is allocated. A displayed size beyond it is not applied either.
+constexpr qint64 MaxPicturePixels = qint64(1) << 27;
+
+// All pictures of one document together, as read and as shown: 4 GiB as 32-bit pixels, room for
+// eight pictures at the bound above, or some forty camera pictures with their shown copies. Each
+// picture counts its declared size when it is decoded (the decoder allocates all of it first) and
+// the size it is shown at. Without this a project of a few hundred bytes, many copies of a 1 x 1
+// picture each shown at the bound, claimed 512 MiB per copy.
+constexpr qint64 MaxDocumentPicturePixels = qint64(1) << 30;
+
+// Whether a picture of this size stays within MaxPicturePixels. A size with a side below one pixel
+// gives a null picture and costs nothing.
+constexpr bool withinPictureBound(double p_Width, double p_Height)
+{
+    return p_Width < 1 || p_Height < 1 || p_Width * p_Height <= MaxPicturePixels;
+}

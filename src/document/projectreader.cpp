@@ -1,0 +1,591 @@
+// The project reader: the XML read through ahead of acting on it, every picture decoding side by
+// side, then the document built in document order. The text's pictures are taken out by the
+// PictureSectionExtractor as the text arrives; what stands in their place is a marker.
+#include "projectreader.h"
+
+#include "brochurescene.h"
+#include "brochuretextitem.h"
+#include "decodedpicture.h"
+#include "paper.h"
+#include "picturebudget.h"
+#include "picturesectionextractor.h"
+#include "pixmapitem.h"
+#include "projectlimits.h"
+#include "projectnumber.h"
+#include "scenehistory.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFuture>
+#include <QHash>
+#include <QImageReader>
+#include <QPixmap>
+#include <QPointF>
+#include <QXmlStreamAttributes>
+#include <QXmlStreamReader>
+#include <QtConcurrent>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Every number is read in single precision, as the files have always been read.
+double readNumber(const QXmlStreamAttributes &p_Attributes, QLatin1String p_Name)
+{
+    return static_cast<double>(p_Attributes.value(p_Name).toString().toFloat());
+}
+
+// A paper side of infinity (written as "inf", or a number beyond single precision), NaN, or a
+// size beyond int's range is no size the sheet can have: it reads as 0, like a side that is no
+// number. A sheet of infinite size made the view's scroll bars divide by zero as soon as the
+// document was shown, and the fold guides are drawn at whole-number places.
+double readPaperSide(const QXmlStreamAttributes &p_Attributes, QLatin1String p_Name)
+{
+    const double side = readNumber(p_Attributes, p_Name);
+    return std::abs(side) <= std::numeric_limits<int>::max() ? side : 0;
+}
+
+// The same for a position: an item at an infinite place, on a sheet whose size is 0 (so that the
+// scene takes its size from the items), made the view's scroll bars divide by zero too.
+QPointF readPosition(const QXmlStreamAttributes &p_Attributes)
+{
+    const double x = readNumber(p_Attributes, QLatin1String("X_POS"));
+    const double y = readNumber(p_Attributes, QLatin1String("Y_POS"));
+    return QPointF(std::isfinite(x) ? x : 0, std::isfinite(y) ? y : 0);
+}
+
+// Half a unit of the last of the six significant digits projectNumber() keeps of p_Value: how far
+// the number read back may lie from the value that was written.
+double writtenRounding(double p_Value)
+{
+    if (p_Value == 0 || !std::isfinite(p_Value))
+        return 0;
+    return std::pow(10.0, std::floor(std::log10(std::abs(p_Value))) - 5) / 2;
+}
+
+// The scale a text is read at, from the displayed size the file gives (WIDTH, HEIGHT) and its
+// natural size. The file keeps only six digits of the displayed size, so WIDTH / natural width is
+// a few millionths off the scale that was saved, and the next save then wrote another HEIGHT. A
+// WIDTH within the rounding of the natural width is scale 1 exactly (also the unscaled width that
+// older files store); otherwise the scale is the one with the fewest digits at which both sizes
+// are written as the file has them (2 for a text shown at twice its size), so that saving again
+// gives the same text.
+double readTextScale(const QXmlStreamAttributes &p_Attributes, const QSizeF &p_Natural)
+{
+    const QString widthText = p_Attributes.value(QLatin1String("WIDTH")).toString();
+    const QString heightText = p_Attributes.value(QLatin1String("HEIGHT")).toString();
+    // In double precision: a float of the written width is itself up to a few tenths of the last
+    // digit off.
+    const double width = widthText.toDouble();
+    const double natural = p_Natural.width();
+    const double slack = std::numeric_limits<float>::epsilon() * natural;
+    if (std::abs(width - natural) <= writtenRounding(natural) + slack)
+        return 1;
+    const double byWidth = width / natural;
+    // The scales at which each side is written as it stands in the file; their overlap holds the
+    // scale that was saved.
+    double low = (width - writtenRounding(width)) / natural;
+    double high = (width + writtenRounding(width)) / natural;
+    bool heightRead = false;
+    const double height = heightText.toDouble(&heightRead);
+    const double naturalHeight = p_Natural.height();
+    const bool withHeight = heightRead && height > 0 && std::isfinite(height) && naturalHeight > 0;
+    if (withHeight) {
+        low = std::max(low, (height - writtenRounding(height)) / naturalHeight);
+        high = std::min(high, (height + writtenRounding(height)) / naturalHeight);
+    }
+    const auto writtenAsRead = [&](double p_Scale) {
+        return projectNumber(natural * p_Scale) == widthText
+            && (!withHeight || projectNumber(naturalHeight * p_Scale) == heightText);
+    };
+    if (!(low <= high))
+        return byWidth;
+    const double middle = (low + high) / 2;
+    for (int digits = 1; digits <= 17; ++digits) {
+        const double candidate = QString::number(middle, 'g', digits).toDouble();
+        if (candidate >= low && candidate <= high && writtenAsRead(candidate))
+            return candidate;
+    }
+    return byWidth;
+}
+
+bool readFlag(const QXmlStreamAttributes &p_Attributes, QLatin1String p_Name)
+{
+    return p_Attributes.value(p_Name).toInt() != 0;
+}
+
+QColor readColor(const QXmlStreamAttributes &p_Attributes, QLatin1String p_Name)
+{
+    QColor color;
+    color.setNamedColor(p_Attributes.value(p_Name).toString());
+    return color;
+}
+
+// Qt::Orientation has no value for anything but 1 and 2; everything that is not portrait is shown
+// as landscape anyway.
+Qt::Orientation readOrientation(const QXmlStreamAttributes &p_Attributes)
+{
+    return p_Attributes.value(QLatin1String("ORIENTATION")).toInt() == Qt::Vertical
+        ? Qt::Vertical
+        : Qt::Horizontal;
+}
+
+// A float truncated toward zero, kept inside int's range so the conversion is defined.
+int truncated(double p_Value)
+{
+    if (std::isnan(p_Value))
+        return 0;
+    const double limit = std::numeric_limits<int>::max();
+    return static_cast<int>(std::max(-limit, std::min(limit, p_Value)));
+}
+
+const QString &marker()
+{
+    static const QString Marker = QString::fromLatin1(PictureSectionExtractor::marker());
+    return Marker;
+}
+
+// The section the element's text is made of, when it is a marker and nothing else; else -1.
+int wholeSection(const QString &p_Text, const QVector<QByteArray> &p_Sections)
+{
+    if (!p_Text.startsWith(marker()) || !p_Text.endsWith(QLatin1String("@@")))
+        return -1;
+    bool ok = false;
+    const int index
+        = p_Text.midRef(marker().size(), p_Text.size() - marker().size() - 2).toInt(&ok);
+    if (!ok || index < 0 || index >= p_Sections.size())
+        return -1;
+    return index;
+}
+
+// The element's text in Latin-1, with the sections taken out put back.
+QByteArray elementLatin1(const QString &p_Text, const QVector<QByteArray> &p_Sections)
+{
+    if (p_Sections.isEmpty())
+        return p_Text.toLatin1();
+    QByteArray latin1;
+    int from = 0;
+    while (true) {
+        const int at = p_Text.indexOf(marker(), from);
+        const int end = at < 0 ? -1 : p_Text.indexOf(QLatin1String("@@"), at + marker().size());
+        if (end < 0)
+            break;
+        bool ok = false;
+        const int index
+            = p_Text.midRef(at + marker().size(), end - at - marker().size()).toInt(&ok);
+        if (!ok || index < 0 || index >= p_Sections.size()) {
+            latin1 += p_Text.midRef(from, end + 2 - from).toLatin1();
+        } else {
+            latin1 += p_Text.midRef(from, at - from).toLatin1();
+            latin1 += p_Sections.at(index).toBase64();
+        }
+        from = end + 2;
+    }
+    latin1 += p_Text.midRef(from).toLatin1();
+    return latin1;
+}
+
+// The PNG bytes an IMAGE element's text stands for. The usual element is one section and nothing
+// around it; anything else (spaces or line breaks in the Base64, several sections, text beside
+// them) is left to Qt's decoder, which skips what is not in the alphabet.
+QByteArray elementPng(const QString &p_Text, const QVector<QByteArray> &p_Sections)
+{
+    const int whole = wholeSection(p_Text, p_Sections);
+    if (whole >= 0)
+        return p_Sections.at(whole);
+    return QByteArray::fromBase64(elementLatin1(p_Text, p_Sections));
+}
+
+// The head of an IMAGE element's picture: enough of its bytes for the PNG header.
+QByteArray pictureHead(const QString &p_Text, const QVector<QByteArray> &p_Sections)
+{
+    const int whole = wholeSection(p_Text, p_Sections);
+    if (whole >= 0)
+        return p_Sections.at(whole).left(192);
+    return QByteArray::fromBase64(elementLatin1(p_Text, p_Sections).left(256));
+}
+
+// p_Permitted false: the document's budget has no room for the picture's pixels, so only its bytes
+// are kept.
+DecodedPicture decodePicture(const QString &p_Text, const QVector<QByteArray> &p_Sections,
+                             bool p_Permitted)
+{
+    const QByteArray png = elementPng(p_Text, p_Sections);
+    if (!p_Permitted) {
+        DecodedPicture picture;
+        picture.m_Png = png;
+        return picture;
+    }
+    return decodePng(png);
+}
+
+// The file a picture's FILE name stands for: a relative name means beside the project, and
+// without a known project folder it means nothing. Empty when there is no such regular file (a
+// device, a pipe or a folder could block the reader or never end).
+QString pictureFilePath(const QString &p_FileName, const QString &p_ProjectFolder)
+{
+    if (p_FileName.isEmpty())
+        return QString();
+    QString path = p_FileName;
+    if (QFileInfo(path).isRelative()) {
+        if (p_ProjectFolder.isEmpty())
+            return QString();
+        path = QDir(p_ProjectFolder).filePath(path);
+    }
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+// Whether the file, its links followed, lies in the project's folder or below it. A project from
+// someone else must not pull any picture of this machine into a document that is then saved or
+// exported and sent back: only pictures that came with the project are loaded without asking.
+bool insideProjectFolder(const QString &p_Path, const QString &p_ProjectFolder)
+{
+    if (p_ProjectFolder.isEmpty())
+        return false;
+    QString folder = QFileInfo(p_ProjectFolder).canonicalFilePath();
+    const QString file = QFileInfo(p_Path).canonicalFilePath();
+    if (folder.isEmpty() || file.isEmpty())
+        return false;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+#ifdef Q_OS_WIN
+    return file.startsWith(folder, Qt::CaseInsensitive);
+#else
+    return file.startsWith(folder);
+#endif
+}
+
+QPixmap pictureFromFile(const QString &p_Path, PictureBudget &p_Budget)
+{
+    if (p_Path.isEmpty())
+        return QPixmap();
+    QImageReader reader(p_Path);
+    return QPixmap::fromImage(readBoundedImage(reader, p_Budget));
+}
+
+// One start tag the reader acts on, read ahead of acting on any, so that every picture's decoding
+// can start before the first item is made; items and signals still come in document order.
+struct Element
+{
+    QString m_Name;
+    QXmlStreamAttributes m_Attributes;
+    QFuture<DecodedPicture> m_Picture; // IMAGE only
+};
+
+} // namespace
+
+struct ProjectReader::Reading
+{
+    std::unique_ptr<PictureSectionExtractor> m_Extractor
+        = std::make_unique<PictureSectionExtractor>();
+    QString m_ProjectFolder;
+    OutsideFiles m_OutsideFiles;
+    bool m_Read = false;
+    bool m_ReadWhole = false;
+    std::vector<Element> m_Elements;
+    // What the embedded pictures left for the pictures named by file and for the shown sizes.
+    PictureBudget m_Pictures;
+};
+
+ProjectReader::ProjectReader()
+    : m_Reading(std::make_unique<Reading>())
+{
+}
+
+ProjectReader::~ProjectReader() = default;
+
+void ProjectReader::setProjectFolder(const QString &p_Folder)
+{
+    m_Reading->m_ProjectFolder = p_Folder;
+}
+
+void ProjectReader::setOutsideFiles(const OutsideFiles &p_Allow)
+{
+    m_Reading->m_OutsideFiles = p_Allow;
+}
+
+void ProjectReader::expectSize(qint64 p_Size)
+{
+    if (m_Reading->m_Extractor)
+        m_Reading->m_Extractor->expectSize(p_Size);
+}
+
+void ProjectReader::addUtf8(const char *p_Data, int p_Size)
+{
+    if (m_Reading->m_Extractor && !m_Reading->m_Read)
+        m_Reading->m_Extractor->add(p_Data, p_Size);
+}
+
+QByteArray ProjectReader::text() const
+{
+    if (!m_Reading->m_Extractor)
+        return QByteArray();
+    m_Reading->m_Extractor->end();
+    return m_Reading->m_Extractor->text();
+}
+
+bool ProjectReader::read()
+{
+    Reading &reading = *m_Reading;
+    if (reading.m_Read || !reading.m_Extractor)
+        return reading.m_ReadWhole;
+    reading.m_Read = true;
+    PictureSectionExtractor &extractor = *reading.m_Extractor;
+    extractor.end();
+    QVector<QFuture<DecodedPicture>> started;
+    QVector<std::shared_ptr<std::atomic<bool>>> unwanted;
+    extractor.takeDecodings(&started, &unwanted);
+    QString markup;
+    QVector<QByteArray> sections;
+    if (extractor.markup().count(PictureSectionExtractor::marker())
+        != extractor.sectionPngs().size()) {
+        // A text that holds the marker already is read as it is, none of its sections taken out.
+        markup = QString::fromUtf8(extractor.text());
+    } else {
+        markup = QString::fromUtf8(extractor.markup());
+        sections = extractor.sectionPngs();
+    }
+    // The reader meets the sections in the order they were numbered, so one it has passed is no
+    // element's: its decoding, if it has not begun, is not done at all.
+    int passed = 0;
+    const auto passTo = [&](int p_Section) {
+        for (; passed < p_Section && passed < unwanted.size(); ++passed) {
+            if (unwanted.at(passed)) {
+                unwanted.at(passed)->store(true);
+                unwanted[passed].reset();
+                started[passed] = QFuture<DecodedPicture>();
+            }
+        }
+    };
+    std::vector<Element> &elements = reading.m_Elements;
+    QXmlStreamReader reader(markup);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        if (++depth > MaxProjectXmlDepth) {
+            reader.raiseError(QStringLiteral("nested too deeply"));
+            break;
+        }
+        Element element;
+        // Copies: the reader reuses the storage its names point into.
+        element.m_Name = reader.name().toString();
+        element.m_Attributes = reader.attributes();
+        if (element.m_Name == QLatin1String("IMAGE")) {
+            const QString text = reader.readElementText();
+            const QSize declared = declaredPngSize(pictureHead(text, sections));
+            const bool permitted = declared.isEmpty()
+                || !withinPictureBound(declared.width(), declared.height())
+                || reading.m_Pictures.take(declared.width(), declared.height());
+            // A decoding started early decoded just these bytes, with the same bound.
+            const int whole = wholeSection(text, sections);
+            if (whole >= 0)
+                passTo(whole);
+            if (permitted && whole >= 0 && whole < unwanted.size() && unwanted.at(whole)) {
+                element.m_Picture = started.at(whole);
+                started[whole] = QFuture<DecodedPicture>();
+                unwanted[whole].reset();
+            } else {
+                element.m_Picture = QtConcurrent::run(decodePicture, text, sections, permitted);
+            }
+            if (whole >= 0)
+                passTo(whole + 1);
+            --depth; // readElementText() went past the end tag
+        }
+        elements.push_back(element);
+    }
+    passTo(unwanted.size());
+    reading.m_ReadWhole = !reader.hasError();
+    return reading.m_ReadWhole;
+}
+
+void ProjectReader::apply(BrochureScene &p_Scene)
+{
+    read();
+    Reading &reading = *m_Reading;
+    // What the extractor still holds is not needed any more.
+    reading.m_Extractor.reset();
+    // Every picture file outside the project's folder is asked about once, before the document
+    // changes: the question may run an event loop, which must not show a half-read document.
+    QHash<QString, bool> outsideFiles; // by path: whether it may be read
+    for (const Element &element : reading.m_Elements) {
+        if (element.m_Name != QLatin1String("IMAGE"))
+            continue;
+        const QString path = pictureFilePath(
+            element.m_Attributes.value(QLatin1String("FILE")).toString(), reading.m_ProjectFolder);
+        // Named by where it really is: two names of one file are one question.
+        const QString file = QFileInfo(path).canonicalFilePath();
+        if (path.isEmpty() || outsideFiles.contains(file)
+            || insideProjectFolder(path, reading.m_ProjectFolder))
+            continue;
+        // Only a picture without data of its own is read from its file. The name is looked at
+        // first: the program's own files name no file that exists, so an open of one never waits
+        // here for a decoding.
+        if (!element.m_Picture.result().m_Png.isEmpty())
+            continue;
+        outsideFiles.insert(file, reading.m_OutsideFiles && reading.m_OutsideFiles(file));
+    }
+    // A document read in is where its history starts, not a row of steps.
+    p_Scene.m_History->suspend();
+    p_Scene.clearScene();
+    readElements(p_Scene, outsideFiles, nullptr);
+    p_Scene.switchSide(Inside);
+    p_Scene.m_History->resume();
+    p_Scene.m_History->reset();
+    p_Scene.setModyfied(false);
+    emit p_Scene.sceneLoaded();
+}
+
+QList<QGraphicsItem *> ProjectReader::addItems(BrochureScene &p_Scene)
+{
+    read();
+    m_Reading->m_Extractor.reset();
+    QList<QGraphicsItem *> added;
+    readElements(p_Scene, QHash<QString, bool>(), &added);
+    return added;
+}
+
+void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bool> &p_OutsideFiles,
+                                 QList<QGraphicsItem *> *p_Added)
+{
+    Reading &reading = *m_Reading;
+    PictureBudget pictures = reading.m_Pictures;
+    // Items added to a document (pasted) all land on the face shown, in the order they come; the
+    // text's paper and faces are the document's own business and are passed over.
+    const bool adding = p_Added != nullptr;
+    for (const Element &element : reading.m_Elements) {
+        const QString &name = element.m_Name;
+        const QXmlStreamAttributes &attributes = element.m_Attributes;
+
+        if (adding && name != QLatin1String("TEXT") && name != QLatin1String("IMAGE"))
+            continue;
+        if (name == QLatin1String("BROCHURE")) {
+            // A bleed that is no number or out of range is left unset, as in a file without one.
+            bool ok = false;
+            const double bleed = attributes.value(QLatin1String("BLEED")).toDouble(&ok);
+            if (ok && bleed >= 0 && bleed <= BrochureScene::MaxBleedMm)
+                p_Scene.m_BleedMm = bleed;
+        } else if (name == QLatin1String("PAPER")) {
+            const QString paperName = attributes.value(QLatin1String("NAME")).toString();
+            const double width = readPaperSide(attributes, QLatin1String("WIDTH"));
+            const double height = readPaperSide(attributes, QLatin1String("HEIGHT"));
+            bool matched = false;
+            for (int i = 0; i < p_Scene.m_Papers.size(); ++i) {
+                const Paper *paper = p_Scene.m_Papers.at(i);
+                if (paper->m_Name == paperName && paper->m_Size.width() == width
+                    && paper->m_Size.height() == height) {
+                    p_Scene.selectPaperSize(i);
+                    emit p_Scene.paperSelected(i);
+                    matched = true;
+                }
+            }
+            if (!matched) {
+                p_Scene.addPaper(paperName, QSizeF(width, height));
+                p_Scene.selectPaperSize(p_Scene.m_Papers.size() - 1);
+                emit p_Scene.paperAdded();
+            }
+        } else if (name == QLatin1String("INSIDE")) {
+            p_Scene.switchSide(Inside);
+            p_Scene.m_InsideOrientation = readOrientation(attributes);
+            p_Scene.m_InsideColor = readColor(attributes, QLatin1String("COLOR"));
+        } else if (name == QLatin1String("OUTSIDE")) {
+            p_Scene.switchSide(Outside);
+            p_Scene.m_OutsideOrientation = readOrientation(attributes);
+            p_Scene.m_OutsideColor = readColor(attributes, QLatin1String("COLOR"));
+        } else if (name == QLatin1String("TEXT")) {
+            BrochureTextItem *item
+                = p_Scene.addText(attributes.value(QLatin1String("VALUE")).toString());
+            const double width = readNumber(attributes, QLatin1String("WIDTH"));
+            item->setItemVisible(readFlag(attributes, QLatin1String("VISIBLE")));
+            item->setItemName(attributes.value(QLatin1String("NAME")).toString());
+            // fromString() leaves a default font as it is when the description is empty; asking
+            // it only spares a warning per text.
+            QFont font;
+            const QString fontText = attributes.value(QLatin1String("FONT")).toString();
+            if (!fontText.isEmpty())
+                font.fromString(fontText);
+            item->setFont(font);
+            item->setPos(readPosition(attributes));
+            item->setScaleLocked(readFlag(attributes, QLatin1String("LOCKEDSCALE")));
+            item->setOpacity(readNumber(attributes, QLatin1String("OPACITY")));
+            item->setDefaultTextColor(readColor(attributes, QLatin1String("COLOR")));
+            // WIDTH is the displayed width and text always scales uniformly, so the scale follows
+            // from it whatever the lock says. Without a usable WIDTH the text keeps its natural
+            // size rather than a scale of 0.
+            const QSizeF natural = item->boundingRect().size();
+            if (width > 0 && std::isfinite(width) && natural.width() > 0) {
+                item->resetTransform();
+                item->setScale(readTextScale(attributes, natural));
+            }
+            if (adding)
+                p_Added->append(item);
+        } else if (name == QLatin1String("IMAGE")) {
+            const QString file = attributes.value(QLatin1String("FILE")).toString();
+            const double width = readNumber(attributes, QLatin1String("WIDTH"));
+            const double height = readNumber(attributes, QLatin1String("HEIGHT"));
+            const bool locked = readFlag(attributes, QLatin1String("LOCKEDSCALE"));
+            DecodedPicture picture = element.m_Picture.result();
+            PixmapItem *item = nullptr;
+            if (!picture.m_Png.isEmpty()) {
+                item = p_Scene.addImage(QPixmap::fromImage(std::move(picture.m_Image)));
+                // Kept as read, so saving again writes exactly these bytes.
+                item->setSourcePng(picture.m_Png);
+            } else if (adding) {
+                // Added items carry their pictures; one without would be an empty frame, and a
+                // name of a file on this computer is not for pasted data to open.
+                continue;
+            } else {
+                const QString path = pictureFilePath(file, reading.m_ProjectFolder);
+                const bool allowed
+                    = p_OutsideFiles.value(QFileInfo(path).canonicalFilePath(), true);
+                item = p_Scene.addImage(pictureFromFile(allowed ? path : QString(), pictures));
+            }
+            item->setItemVisible(readFlag(attributes, QLatin1String("VISIBLE")));
+            item->setItemName(attributes.value(QLatin1String("NAME")).toString());
+            item->setPos(readPosition(attributes));
+            item->setScaleLocked(locked);
+            item->setOpacity(readNumber(attributes, QLatin1String("OPACITY")));
+            const QSize source = item->originalPixmap().size();
+            // Shown at its own size the picture shares the original's pixels and costs nothing
+            // more; every file the program writes says so for an unscaled picture.
+            if (locked) {
+                const double shownHeight
+                    = source.width() > 0 ? (width - 1) * source.height() / source.width() : 0;
+                const bool resized = truncated(width) - 1 != source.width();
+                // A picture resized by its height may be a row off from the one its width gives;
+                // the file's two sides then say which of the two it was, so that it reads back at
+                // the size that was saved.
+                const QSize saved(truncated(width) - 1, truncated(height) - 1);
+                const bool byHeight
+                    = PixmapItem::smoothScaledSize(source, PixmapItem::ToWidth, saved.width(), 0)
+                        != saved
+                    && PixmapItem::smoothScaledSize(source, PixmapItem::ToHeight, 0, saved.height())
+                        == saved;
+                if (withinPictureBound(width - 1, shownHeight)
+                    && (!resized || pictures.take(width - 1, shownHeight))) {
+                    if (byHeight)
+                        item->scaleToHeight(truncated(height));
+                    else
+                        item->scaleToWidth(truncated(width));
+                }
+            } else {
+                const bool resized = QSize(truncated(width) - 1, truncated(height) - 1) != source;
+                if (withinPictureBound(width - 1, height - 1)
+                    && (!resized || pictures.take(width - 1, height - 1)))
+                    item->scaleToSize(truncated(width), truncated(height));
+            }
+            if (adding)
+                p_Added->append(item);
+        }
+    }
+}

@@ -1,0 +1,270 @@
+// Copies of unsaved work: kept while the editor runs, gone after a clean end, offered and
+// recovered after a crash.
+#include "autosaver.h"
+#include "recoveryfiles.h"
+#include "startup.h"
+#include "windowfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QSignalSpy>
+
+#include <csignal>
+
+using namespace windowfixture;
+
+namespace {
+QByteArray bytesOf(const QString &p_Path)
+{
+    QFile file(p_Path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList filesIn(const QString &p_Folder)
+{
+    return QDir(p_Folder).entryList(QDir::Files, QDir::Name);
+}
+}
+
+class TestRecovery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void copyKeepsTheDocumentAsItIs();
+    void copyGoesWithTheDocument_data();
+    void copyGoesWithTheDocument();
+    void intervalZeroKeepsNoCopy();
+    void choicesOnRecovery_data();
+    void choicesOnRecovery();
+    void killedEditorIsRecoveredExactly();
+
+private:
+    QString recoveryFolder() const { return RecoveryFiles::defaultFolder(); }
+    QTemporaryDir m_Settings;
+    QTemporaryDir m_Home;
+};
+
+void TestRecovery::initTestCase()
+{
+    QVERIFY(m_Settings.isValid());
+    QVERIFY(m_Home.isValid());
+    keepSettingsIn(m_Settings);
+    // The data folder of test mode lies under the home folder; the child editors get the same
+    // home, so both look into one recovery folder.
+    qputenv("HOME", QFile::encodeName(m_Home.path()));
+    Startup::setApplicationIdentity(QStringLiteral("1.0.0.0"));
+    QVERIFY(recoveryFolder().startsWith(m_Home.path()));
+}
+
+void TestRecovery::init()
+{
+    QDir(recoveryFolder()).removeRecursively();
+}
+
+void TestRecovery::copyKeepsTheDocumentAsItIs()
+{
+    Fixture fixture;
+    const QString project
+        = writeProject(fixture.m_Files.filePath(QStringLiteral("mine.brc")), { "First" });
+    const QByteArray saved = bytesOf(project);
+    fixture.window().openFile(project);
+    fixture.scene().addText(QStringLiteral("Second"));
+    const QString text = fixture.scene().saveToXML();
+
+    Autosaver *autosaver = fixture.window().autosaver();
+    QSignalSpy written(autosaver, &Autosaver::copyWritten);
+    autosaver->saveNow();
+    QVERIFY(written.wait());
+    QCOMPARE(written.at(0).at(0).toBool(), true);
+
+    // The user's file, the name and the flag are the document's own.
+    QCOMPARE(bytesOf(project), saved);
+    QCOMPARE(fixture.scene().m_FileName, project);
+    QVERIFY(fixture.scene().m_Modified);
+    // The copy is a project file with the same text, and its sidecar names the project.
+    QString copied, error;
+    QVERIFY2(readProjectFile(autosaver->projectPath(), &copied, &error), qPrintable(error));
+    QCOMPARE(copied, text);
+    RecoveryEntry entry;
+    QVERIFY(RecoveryFiles::readSidecar(
+        bytesOf(autosaver->projectPath().replace(QStringLiteral(".brc"), QStringLiteral(".json"))),
+        &entry));
+    QCOMPARE(entry.m_OriginalPath, project);
+    QVERIFY(qAbs(entry.m_Saved.secsTo(QDateTime::currentDateTimeUtc())) < 60);
+    // The editor that writes it holds it: no other editor offers it.
+    QList<QLockFile *> locks;
+    QVERIFY(RecoveryFiles::takeOrphans(recoveryFolder(), &locks).isEmpty());
+    QVERIFY(locks.isEmpty());
+}
+
+void TestRecovery::copyGoesWithTheDocument_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("save") << "save";
+    QTest::newRow("new") << "new";
+    QTest::newRow("open") << "open";
+    QTest::newRow("close") << "close";
+    QTest::newRow("unmodified") << "unmodified";
+}
+
+void TestRecovery::copyGoesWithTheDocument()
+{
+    QFETCH(QString, command);
+    Fixture fixture;
+    const QString project
+        = writeProject(fixture.m_Files.filePath(QStringLiteral("mine.brc")), { "First" });
+    fixture.window().openFile(project);
+    fixture.scene().addText(QStringLiteral("Second"));
+    Autosaver *autosaver = fixture.window().autosaver();
+    QSignalSpy written(autosaver, &Autosaver::copyWritten);
+    autosaver->saveNow();
+    QVERIFY(written.wait());
+    QVERIFY(QFileInfo::exists(autosaver->projectPath()));
+
+    // The unsaved-changes question is answered No where it comes.
+    if (command == QLatin1String("save"))
+        fixture.window().saveToFile();
+    else if (command == QLatin1String("new"))
+        fixture.window().newClicked(QPagedPaintDevice::A4, Qt::Horizontal);
+    else if (command == QLatin1String("open"))
+        fixture.window().openFile(project);
+    else if (command == QLatin1String("close"))
+        QVERIFY(fixture.window().close());
+    else {
+        fixture.scene().setModyfied(false);
+        autosaver->saveNow();
+    }
+    QCOMPARE(filesIn(recoveryFolder()),
+             QStringList { QFileInfo(autosaver->projectPath()).completeBaseName()
+                           + QStringLiteral(".lock") });
+}
+
+void TestRecovery::intervalZeroKeepsNoCopy()
+{
+    Fixture fixture;
+    fixture.scene().addText(QStringLiteral("Unsaved"));
+    Autosaver *autosaver = fixture.window().autosaver();
+    QSignalSpy written(autosaver, &Autosaver::copyWritten);
+    autosaver->setInterval(50);
+    QVERIFY(written.wait());
+    autosaver->setInterval(0);
+    QVERIFY(!QFileInfo::exists(autosaver->projectPath()));
+    written.clear();
+    QVERIFY(!written.wait(300));
+}
+
+void TestRecovery::choicesOnRecovery_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<bool>("recovered");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("recover") << int(RecoveryChoice::Recover) << true << false;
+    QTest::newRow("keep") << int(RecoveryChoice::Keep) << false << true;
+    QTest::newRow("discard") << int(RecoveryChoice::Discard) << false << false;
+}
+
+void TestRecovery::choicesOnRecovery()
+{
+    QFETCH(int, choice);
+    QFETCH(bool, recovered);
+    QFETCH(bool, kept);
+    // A set left by a dead editor, written as an editor writes one, and a bad sidecar beside it.
+    QVERIFY(QDir().mkpath(recoveryFolder()));
+    const QDir folder(recoveryFolder());
+    QTemporaryDir files;
+    const QString original = files.filePath(QStringLiteral("lost.brc"));
+    QVERIFY(!writeProject(folder.filePath(QStringLiteral("dead.brc")), { "Kept text" }).isEmpty());
+    QFile sidecar(folder.filePath(QStringLiteral("dead.json")));
+    QVERIFY(sidecar.open(QIODevice::WriteOnly));
+    sidecar.write(RecoveryFiles::sidecarBytes(original, QDateTime::currentDateTimeUtc(), 1));
+    sidecar.close();
+    QFile bad(folder.filePath(QStringLiteral("bad.json")));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("{\"original\": 3}");
+    bad.close();
+    QVERIFY(QFile::copy(folder.filePath(QStringLiteral("dead.brc")),
+                        folder.filePath(QStringLiteral("bad.brc"))));
+
+    Fixture fixture;
+    QList<RecoveryEntry> offered;
+    Prompts prompts;
+    prompts.warning = [&fixture](QWidget *, const QString &p_Title, const QString &p_Text) {
+        fixture.m_Warnings.append({ p_Title, p_Text, QMessageBox::Ok, QMessageBox::NoButton });
+    };
+    prompts.recovery = [&offered, choice](QWidget *, const RecoveryEntry &p_Entry) {
+        offered.append(p_Entry);
+        return RecoveryChoice(choice);
+    };
+    fixture.window().setPrompts(prompts);
+    QCOMPARE(fixture.window().offerRecovery(), recovered ? 1 : 0);
+
+    QCOMPARE(offered.size(), 1);
+    QCOMPARE(offered.at(0).m_OriginalPath, original);
+    QCOMPARE(offered.at(0).m_Name, QStringLiteral("dead"));
+    QVERIFY(fixture.m_Warnings.isEmpty());
+    QCOMPARE(QFileInfo::exists(folder.filePath(QStringLiteral("dead.brc"))), kept);
+    QCOMPARE(QFileInfo::exists(folder.filePath(QStringLiteral("dead.json"))), kept);
+    QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("dead.lock"))));
+    QCOMPARE(textsOf(fixture.scene()).contains(QStringLiteral("Kept text")), recovered);
+    if (recovered) {
+        QCOMPARE(fixture.scene().m_FileName, original);
+        QVERIFY(fixture.scene().m_Modified);
+        QVERIFY(!QFileInfo::exists(original));
+    }
+}
+
+void TestRecovery::killedEditorIsRecoveredExactly()
+{
+    QTemporaryDir files;
+    const QString project = writeProject(files.filePath(QStringLiteral("work.brc")), { "Saved" });
+    const QString expected = files.filePath(QStringLiteral("expected.xml"));
+    QProcess editor;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), m_Home.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                       m_Home.path() + QStringLiteral("/.qttest/share"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       m_Home.path() + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("PLEXAFOLD_AUTOSAVE_SECONDS"), QStringLiteral("1"));
+    editor.setProcessEnvironment(environment);
+    editor.setProcessChannelMode(QProcess::ForwardedChannels);
+    editor.start(QStringLiteral(EDITOR_CHILD_PATH), { project, expected });
+    QVERIFY(editor.waitForStarted());
+
+    // The copy is complete once its sidecar is there.
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(recoveryFolder()).entryList({ "*.json" }).isEmpty(), 20000);
+    // A running editor's copy is never taken by another.
+    {
+        QList<QLockFile *> locks;
+        QVERIFY(RecoveryFiles::takeOrphans(recoveryFolder(), &locks).isEmpty());
+    }
+    const qint64 pid = editor.processId();
+    ::kill(pid_t(pid), SIGKILL);
+    QVERIFY(editor.waitForFinished());
+    QCOMPARE(editor.exitStatus(), QProcess::CrashExit);
+
+    Fixture fixture;
+    QList<RecoveryEntry> offered;
+    Prompts prompts;
+    prompts.recovery = [&offered](QWidget *, const RecoveryEntry &p_Entry) {
+        offered.append(p_Entry);
+        return RecoveryChoice::Recover;
+    };
+    fixture.window().setPrompts(prompts);
+    QCOMPARE(fixture.window().offerRecovery(), 1);
+    QCOMPARE(offered.size(), 1);
+    QCOMPARE(offered.at(0).m_OriginalPath, project);
+    QCOMPARE(offered.at(0).m_Pid, pid);
+    QCOMPARE(fixture.scene().saveToXmlUtf8(), bytesOf(expected));
+    QCOMPARE(fixture.scene().m_FileName, project);
+    QVERIFY(fixture.scene().m_Modified);
+}
+
+QTEST_MAIN(TestRecovery)
+#include "tst_recovery.moc"
