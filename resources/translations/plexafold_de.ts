@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>Autosaver</name>
+    <message>
+        <source>the copy could not be written</source>
+        <translation>die Kopie konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the recovery folder &quot;%1&quot; cannot be used</source>
+        <translation>der Wiederherstellungsordner „%1“ lässt sich nicht verwenden</translation>
+    </message>
+</context>
+<context>
     <name>BrochurePrinter</name>
     <message>
         <source>the sheet has no size: no paper is selected</source>
@@ -1089,6 +1100,42 @@ Grund: %1.</translation>
         <source>Check for print: look for what would spoil the print, such as blurred pictures or objects near a fold, and list it beside the brochure</source>
         <translation>Für den Druck prüfen: suchen, was den Druck verderben würde, etwa unscharfe Bilder oder Objekte nahe einem Falz, und es neben der Broschüre auflisten</translation>
     </message>
+    <message>
+        <source>Pictures outside the project&apos;s folder were not read: %1</source>
+        <translation>Bilder außerhalb des Projektordners wurden nicht eingelesen: %1</translation>
+    </message>
+    <message>
+        <source>Recover unsaved work</source>
+        <translation>Ungespeicherte Arbeit wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The kept work could not be opened.<byte value="xd"/>
+Reason: %1.<byte value="xd"/>
+It stays in &quot;%2&quot;.</source>
+        <translation>Die aufbewahrte Arbeit konnte nicht geöffnet werden.<byte value="xd"/>
+Grund: %1.<byte value="xd"/>
+Sie bleibt in „%2“.</translation>
+    </message>
+    <message>
+        <source>Project changed on disk</source>
+        <translation>Projekt auf dem Datenträger geändert</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed on disk since it was opened here, perhaps by another program.<byte value="xd"/>
+Do you want to overwrite those changes?</source>
+        <translation>„%1“ wurde seit dem Öffnen hier auf dem Datenträger geändert, vielleicht von einem anderen Programm.<byte value="xd"/>
+Möchten Sie diese Änderungen überschreiben?</translation>
+    </message>
+    <message>
+        <source>Project in use</source>
+        <translation>Projekt in Verwendung</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open in another editor (%2).<byte value="xd"/>
+Do you want to overwrite it anyway?</source>
+        <translation>„%1“ ist in einem anderen Editor geöffnet (%2).<byte value="xd"/>
+Möchten Sie es trotzdem überschreiben?</translation>
+    </message>
 </context>
 <context>
     <name>PaperCatalogue</name>
@@ -1240,10 +1287,6 @@ Grund: %1.</translation>
 <context>
     <name>ProjectFile</name>
     <message>
-        <source>the decompressor could not be started</source>
-        <translation>das Entpacken konnte nicht beginnen</translation>
-    </message>
-    <message>
         <source>the data is longer than its length header says</source>
         <translation>die Daten sind länger, als ihre Längenangabe sagt</translation>
     </message>
@@ -1306,6 +1349,115 @@ Grund: %1.</translation>
     <message>
         <source>the file could not be written completely</source>
         <translation>die Datei konnte nicht vollständig geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectGuard</name>
+    <message>
+        <source>process %1</source>
+        <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <source>process %1 on %2</source>
+        <translation>Prozess %1 auf %2</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>a brochure that was never saved</source>
+        <translation>eine nie gespeicherte Broschüre</translation>
+    </message>
+    <message>
+        <source>Recover unsaved work</source>
+        <translation>Ungespeicherte Arbeit wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Plexafold did not close properly, and unsaved work was kept.<byte value="xd"/>
+<byte value="xd"/>
+Project: %1<byte value="xd"/>
+Last kept: %2<byte value="xd"/>
+<byte value="xd"/>
+Do you want to recover it now?</source>
+        <translation>Plexafold wurde nicht ordnungsgemäß beendet; ungespeicherte Arbeit wurde aufbewahrt.<byte value="xd"/>
+<byte value="xd"/>
+Projekt: %1<byte value="xd"/>
+Zuletzt aufbewahrt: %2<byte value="xd"/>
+<byte value="xd"/>
+Möchten Sie sie jetzt wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Opens the kept work as a modified brochure under its own name</source>
+        <translation>Öffnet die aufbewahrte Arbeit als geänderte Broschüre unter ihrem eigenen Namen</translation>
+    </message>
+    <message>
+        <source>Keep for Later</source>
+        <translation>Für später aufbewahren</translation>
+    </message>
+    <message>
+        <source>Leaves the kept work where it is; it is offered again at the next start</source>
+        <translation>Lässt die aufbewahrte Arbeit, wo sie ist; sie wird beim nächsten Start wieder angeboten</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Deletes the kept work for good</source>
+        <translation>Löscht die aufbewahrte Arbeit endgültig</translation>
+    </message>
+    <message>
+        <source>Project in use</source>
+        <translation>Projekt in Verwendung</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open in another editor (%2).<byte value="xd"/>
+<byte value="xd"/>
+Changes saved by both would overwrite each other. Do you want to open it read-only?</source>
+        <translation>„%1“ ist in einem anderen Editor geöffnet (%2).<byte value="xd"/>
+<byte value="xd"/>
+Was beide speichern, würde sich gegenseitig überschreiben. Möchten Sie es schreibgeschützt öffnen?</translation>
+    </message>
+    <message>
+        <source>Open Read-Only</source>
+        <translation>Schreibgeschützt öffnen</translation>
+    </message>
+    <message>
+        <source>Opens the project; saving it asks for a new name</source>
+        <translation>Öffnet das Projekt; beim Speichern wird nach einem neuen Namen gefragt</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Trotzdem öffnen</translation>
+    </message>
+    <message>
+        <source>Opens the project for editing although another editor has it open</source>
+        <translation>Öffnet das Projekt zum Bearbeiten, obwohl ein anderer Editor es geöffnet hat</translation>
+    </message>
+    <message>
+        <source>Leaves the brochure as it is</source>
+        <translation>Lässt die Broschüre, wie sie ist</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Picture outside the project</source>
+        <translation>Bild außerhalb des Projekts</translation>
+    </message>
+    <message>
+        <source>The project names a picture outside its own folder:
+%1
+
+Read it into the brochure? A brochure saved or exported afterwards carries the picture with it.</source>
+        <translation>Das Projekt verweist auf ein Bild außerhalb seines eigenen Ordners:
+%1
+
+Soll es in die Broschüre eingelesen werden? Eine danach gespeicherte oder exportierte Broschüre enthält das Bild dann selbst.</translation>
     </message>
 </context>
 <context>
@@ -1559,6 +1711,10 @@ Grund: %1.</translation>
     <message>
         <source>Change picture</source>
         <translation>Bild ändern</translation>
+    </message>
+    <message>
+        <source>Change bleed</source>
+        <translation>Anschnitt ändern</translation>
     </message>
 </context>
 </TS>

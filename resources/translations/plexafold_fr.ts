@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>Autosaver</name>
+    <message>
+        <source>the copy could not be written</source>
+        <translation>la copie n’a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>the recovery folder &quot;%1&quot; cannot be used</source>
+        <translation>le dossier de récupération «&#xa0;%1&#xa0;» est inutilisable</translation>
+    </message>
+</context>
+<context>
     <name>BrochurePrinter</name>
     <message>
         <source>the sheet has no size: no paper is selected</source>
@@ -1089,6 +1100,42 @@ Raison&#xa0;: %1.</translation>
         <source>Check for print: look for what would spoil the print, such as blurred pictures or objects near a fold, and list it beside the brochure</source>
         <translation>Vérifier avant impression&#xa0;: chercher ce qui gâcherait l’impression, comme des images floues ou des objets près d’un pli, et le lister à côté du dépliant</translation>
     </message>
+    <message>
+        <source>Pictures outside the project&apos;s folder were not read: %1</source>
+        <translation>Les images situées hors du dossier du projet n’ont pas été lues&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Recover unsaved work</source>
+        <translation>Récupérer le travail non enregistré</translation>
+    </message>
+    <message>
+        <source>The kept work could not be opened.<byte value="xd"/>
+Reason: %1.<byte value="xd"/>
+It stays in &quot;%2&quot;.</source>
+        <translation>Le travail conservé n’a pas pu être ouvert.<byte value="xd"/>
+Raison&#xa0;: %1.<byte value="xd"/>
+Il reste dans «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Project changed on disk</source>
+        <translation>Projet modifié sur le disque</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed on disk since it was opened here, perhaps by another program.<byte value="xd"/>
+Do you want to overwrite those changes?</source>
+        <translation>«&#xa0;%1&#xa0;» a été modifié sur le disque depuis son ouverture ici, peut-être par un autre programme.<byte value="xd"/>
+Voulez-vous écraser ces modifications&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Project in use</source>
+        <translation>Projet en cours d’utilisation</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open in another editor (%2).<byte value="xd"/>
+Do you want to overwrite it anyway?</source>
+        <translation>«&#xa0;%1&#xa0;» est ouvert dans un autre éditeur (%2).<byte value="xd"/>
+Voulez-vous l’écraser quand même&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>PaperCatalogue</name>
@@ -1240,10 +1287,6 @@ Raison&#xa0;: %1.</translation>
 <context>
     <name>ProjectFile</name>
     <message>
-        <source>the decompressor could not be started</source>
-        <translation>la décompression n’a pas pu commencer</translation>
-    </message>
-    <message>
         <source>the data is longer than its length header says</source>
         <translation>les données sont plus longues que ne l’indique leur en-tête de longueur</translation>
     </message>
@@ -1306,6 +1349,115 @@ Raison&#xa0;: %1.</translation>
     <message>
         <source>the file could not be written completely</source>
         <translation>le fichier n’a pas pu être écrit entièrement</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectGuard</name>
+    <message>
+        <source>process %1</source>
+        <translation>processus %1</translation>
+    </message>
+    <message>
+        <source>process %1 on %2</source>
+        <translation>processus %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>a brochure that was never saved</source>
+        <translation>un dépliant jamais enregistré</translation>
+    </message>
+    <message>
+        <source>Recover unsaved work</source>
+        <translation>Récupérer le travail non enregistré</translation>
+    </message>
+    <message>
+        <source>Plexafold did not close properly, and unsaved work was kept.<byte value="xd"/>
+<byte value="xd"/>
+Project: %1<byte value="xd"/>
+Last kept: %2<byte value="xd"/>
+<byte value="xd"/>
+Do you want to recover it now?</source>
+        <translation>Plexafold ne s’est pas fermé correctement, et le travail non enregistré a été conservé.<byte value="xd"/>
+<byte value="xd"/>
+Projet&#xa0;: %1<byte value="xd"/>
+Dernière sauvegarde&#xa0;: %2<byte value="xd"/>
+<byte value="xd"/>
+Voulez-vous le récupérer maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Récupérer</translation>
+    </message>
+    <message>
+        <source>Opens the kept work as a modified brochure under its own name</source>
+        <translation>Ouvre le travail conservé comme un dépliant modifié, sous son propre nom</translation>
+    </message>
+    <message>
+        <source>Keep for Later</source>
+        <translation>Garder pour plus tard</translation>
+    </message>
+    <message>
+        <source>Leaves the kept work where it is; it is offered again at the next start</source>
+        <translation>Laisse le travail conservé où il est&#xa0;; il sera proposé de nouveau au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Deletes the kept work for good</source>
+        <translation>Supprime définitivement le travail conservé</translation>
+    </message>
+    <message>
+        <source>Project in use</source>
+        <translation>Projet en cours d’utilisation</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open in another editor (%2).<byte value="xd"/>
+<byte value="xd"/>
+Changes saved by both would overwrite each other. Do you want to open it read-only?</source>
+        <translation>«&#xa0;%1&#xa0;» est ouvert dans un autre éditeur (%2).<byte value="xd"/>
+<byte value="xd"/>
+Les modifications enregistrées de part et d’autre s’écraseraient mutuellement. Voulez-vous l’ouvrir en lecture seule&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Open Read-Only</source>
+        <translation>Ouvrir en lecture seule</translation>
+    </message>
+    <message>
+        <source>Opens the project; saving it asks for a new name</source>
+        <translation>Ouvre le projet&#xa0;; l’enregistrer demandera un nouveau nom</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Ouvrir quand même</translation>
+    </message>
+    <message>
+        <source>Opens the project for editing although another editor has it open</source>
+        <translation>Ouvre le projet pour le modifier, bien qu’un autre éditeur l’ait ouvert</translation>
+    </message>
+    <message>
+        <source>Leaves the brochure as it is</source>
+        <translation>Laisse le dépliant tel quel</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Picture outside the project</source>
+        <translation>Image hors du projet</translation>
+    </message>
+    <message>
+        <source>The project names a picture outside its own folder:
+%1
+
+Read it into the brochure? A brochure saved or exported afterwards carries the picture with it.</source>
+        <translation>Le projet désigne une image située hors de son propre dossier&#xa0;:
+%1
+
+L’intégrer au dépliant&#xa0;? Un dépliant enregistré ou exporté ensuite contiendra lui-même l’image.</translation>
     </message>
 </context>
 <context>
@@ -1559,6 +1711,10 @@ Raison&#xa0;: %1.</translation>
     <message>
         <source>Change picture</source>
         <translation>Changer l’image</translation>
+    </message>
+    <message>
+        <source>Change bleed</source>
+        <translation>Changer le fond perdu</translation>
     </message>
 </context>
 </TS>
