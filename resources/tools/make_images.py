@@ -463,7 +463,17 @@ def oxygen_png(size, rel):
 
 
 def borrowed_ico(name, rel, first=None):
-    pngs = [normalise_png(oxygen_png(s, rel)) for s in (16, 32)]
+    pngs = []
+    for s in (16, 32, 48, 64):
+        src = oxygen_png(s, rel)
+        if src:
+            pngs.append(normalise_png(src))
+        elif s == 64:
+            # The theme stops at 48 px for most actions: enlarge that one so that a 32 px button on
+            # a screen of device pixel ratio 2 gets a picture of its own rather than a blurred one.
+            pngs.append(normalise_png(oxygen_png(48, rel), ["-filter", "Lanczos", "-resize", "64x64"]))
+        else:
+            sys.exit(f"missing {rel} at {s} px")
     # 24 px (tool buttons of the object list) from the 22 px design, centred.
     pngs.append(normalise_png(oxygen_png(22, rel), ["-background", "none", "-gravity", "center",
                                                     "-extent", "24x24"]))
@@ -474,10 +484,11 @@ def borrowed_ico(name, rel, first=None):
 
 # The command icons hold only the sizes the window draws them at: 32 (ribbon, backstage menu and
 # picture buttons), 24 (object list, and the 16 x 32 buttons, which Qt fills from the 24 px entry)
-# and 16. Qt's ICO reader decodes every entry of a file when an icon is made, and the window makes
-# some thirty of them before it is shown (bench_startup). The program icon keeps every size: the
-# window manager and Windows' shell draw it at all of them.
-BUTTON_SIZES = (16, 24, 32)
+# and 16, and twice the two larger for screens of device pixel ratio 2 (48 and 64). Qt's ICO reader
+# decodes every entry of a file when an icon is made, and the window makes some thirty of them
+# before it is shown (bench_startup), so no other size is kept. The program icon keeps every size:
+# the window manager and Windows' shell draw it at all of them.
+BUTTON_SIZES = (16, 24, 32, 48, 64)
 
 
 def own_ico(name, draw, sizes=BUTTON_SIZES):

@@ -129,8 +129,11 @@ void MainWindow::exportForPrint()
     const QString title = tr("Export for print");
     if (!checkBeforePrinting(title))
         return;
-    const QString name = m_Prompts.saveFileName(this, title, QStringLiteral("brochure-print.pdf"),
-                                                tr("PDF Files (*.pdf);;All files (*.*)"));
+    // Beside the face exports and named after the project, but never over the one-face PDF.
+    QString proposed = exportName(QStringLiteral("pdf"));
+    proposed.insert(proposed.size() - 4, QStringLiteral("-print"));
+    const QString name
+        = m_Prompts.saveFileName(this, title, proposed, tr("PDF Files (*.pdf);;All files (*.*)"));
     if (name.isEmpty())
         return;
     PrintOptions options;

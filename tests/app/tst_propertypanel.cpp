@@ -23,31 +23,7 @@ QDoubleSpinBox *box(Fixture &p_Fixture, const char *p_Name)
     return p_Fixture.find<QDoubleSpinBox>(p_Name);
 }
 
-// Replaces a spin box's text by typing, as a user would, and confirms it with Enter.
-void typeInto(QAbstractSpinBox *p_Box, const QString &p_Text)
-{
-    p_Box->setFocus();
-    p_Box->selectAll();
-    QTest::keyClicks(p_Box, p_Text);
-    QTest::keyClick(p_Box, Qt::Key_Enter);
-}
-
-// A window holding a text item and a picture side by side on the inside face.
-struct TwoItems
-{
-    TwoItems()
-    {
-        text = static_cast<BrochureTextItem *>(fixture.addTextFromRibbon());
-        text->setPos(100, 200);
-        image = static_cast<PixmapItem *>(fixture.addImageFromRibbon(
-            writePicture(fixture.m_Files, QStringLiteral("picture.png"), QSize(400, 300))));
-        image->setPos(1500, 1000);
-        fixture.scene().setModyfied(false);
-    }
-    Fixture fixture;
-    BrochureTextItem *text;
-    PixmapItem *image;
-};
+using TwoItems = WindowWithTwoItems;
 
 }
 

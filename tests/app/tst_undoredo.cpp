@@ -25,28 +25,8 @@ using namespace windowfixture;
 
 namespace {
 
-// Replaces a spin box's text by typing, as a user would, and confirms it with Enter.
-void typeInto(QAbstractSpinBox *p_Box, const QString &p_Text)
+struct TwoItems : WindowWithTwoItems
 {
-    p_Box->setFocus();
-    p_Box->selectAll();
-    QTest::keyClicks(p_Box, p_Text);
-    QTest::keyClick(p_Box, Qt::Key_Enter);
-}
-
-// A window holding a text item and a picture side by side on the inside face, with an empty
-// history.
-struct TwoItems
-{
-    TwoItems()
-    {
-        text = static_cast<BrochureTextItem *>(fixture.addTextFromRibbon());
-        text->setPos(100, 200);
-        image = static_cast<PixmapItem *>(fixture.addImageFromRibbon(
-            writePicture(fixture.m_Files, QStringLiteral("picture.png"), QSize(400, 300))));
-        image->setPos(1500, 1000);
-        fixture.scene().resetHistory();
-    }
     QUndoStack &stack() { return *fixture.scene().undoStack(); }
     QToolButton *rowToggle(int p_Row, const char *p_Name)
     {
@@ -73,10 +53,6 @@ struct TwoItems
             .center()
             .toPoint();
     }
-
-    Fixture fixture;
-    BrochureTextItem *text;
-    PixmapItem *image;
 };
 
 using Step = std::function<void(TwoItems &)>;

@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWheelEvent>
 
 namespace {
 
@@ -34,13 +33,6 @@ QString drawPicture(const QTemporaryDir &p_Folder, const QString &p_Name, QColor
     const QString path = p_Folder.filePath(p_Name);
     picture.save(path);
     return path;
-}
-
-void wheel(QWidget *p_Viewport, const QPoint &p_Pos, int p_Angle)
-{
-    QWheelEvent event(p_Pos, p_Viewport->mapToGlobal(p_Pos), QPoint(), QPoint(0, p_Angle),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(p_Viewport, &event);
 }
 
 }
@@ -93,11 +85,7 @@ int main(int argc, char *argv[])
     sunset->setPos(2450, 1300);
     sunset->setSelected(true);
 
-    // Zoomed out as a user would, with the wheel, until the whole sheet shows.
-    QWidget *viewport = window.view()->viewport();
-    for (int i = 0; i < 9; ++i)
-        wheel(viewport, QPoint(0, 0), -120);
-    window.view()->centerOn(scene->sceneRect().center());
+    // The window fits the whole sheet in the view by itself.
     QApplication::processEvents();
 
     return window.grab().save(output) ? 0 : 1;

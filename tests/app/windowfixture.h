@@ -12,6 +12,7 @@
 #include "ribbonfilemenu.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QGraphicsItem>
 #include <QImage>
@@ -253,6 +254,34 @@ public:
 
 private:
     std::unique_ptr<MainWindow> m_Window;
+};
+
+// Replaces a spin box's text by typing, as a user would, and confirms it with Enter.
+inline void typeInto(QAbstractSpinBox *p_Box, const QString &p_Text)
+{
+    p_Box->setFocus();
+    p_Box->selectAll();
+    QTest::keyClicks(p_Box, p_Text);
+    QTest::keyClick(p_Box, Qt::Key_Enter);
+}
+
+// A window holding a text item and a picture side by side on the inside face, unmodified and with
+// an empty history.
+struct WindowWithTwoItems
+{
+    WindowWithTwoItems()
+    {
+        text = static_cast<BrochureTextItem *>(fixture.addTextFromRibbon());
+        text->setPos(100, 200);
+        image = static_cast<PixmapItem *>(fixture.addImageFromRibbon(
+            writePicture(fixture.m_Files, QStringLiteral("picture.png"), QSize(400, 300))));
+        image->setPos(1500, 1000);
+        fixture.scene().resetHistory();
+        fixture.scene().setModyfied(false);
+    }
+    Fixture fixture;
+    BrochureTextItem *text;
+    PixmapItem *image;
 };
 
 // The event a wheel turn makes; QTest has no wheel of its own.

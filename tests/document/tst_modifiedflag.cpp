@@ -1,6 +1,7 @@
 #include "brochurescene.h"
 #include "brochuretextitem.h"
 #include "pixmapitem.h"
+#include "sampledocument.h"
 #include "sizeritem.h"
 #include "viewhelpers.h"
 
@@ -16,44 +17,7 @@ using namespace viewhelpers;
 
 namespace {
 
-// A document as the window has it after start-up: a catalogue of papers with paper 4 chosen by the
-// program, a text and a picture on the inside, a text on the outside, shown in a real view.
-struct Fixture
-{
-    Fixture()
-    {
-        const QSizeF sizes[]
-            = { { 600, 800 }, { 500, 700 }, { 550, 750 }, { 400, 600 }, { 620, 820 } };
-        for (const QSizeF &size : sizes)
-            scene.addPaper(QStringLiteral("Paper %1").arg(scene.getPaperCount()), size);
-        scene.selectPaperSize(4);
-        text = scene.addText(QStringLiteral("Text"));
-        text->setPos(100, 100);
-        QPixmap pixmap(200, 150);
-        pixmap.fill(Qt::darkCyan);
-        picture = scene.addImage(pixmap);
-        picture->setPos(400, 300);
-        scene.switchSide(Outside);
-        outside = scene.addText(QStringLiteral("Back"));
-        scene.switchSide(Inside);
-        scene.setModyfied(false);
-    }
-    QPoint handle(int p_Id)
-    {
-        SizerItem *sizer = picture->sizer(p_Id);
-        return sizer->deviceTransform(view.viewportTransform())
-            .mapRect(sizer->rect())
-            .center()
-            .toPoint();
-    }
-    QPoint emptySheet() { return view.mapFromScene(QPointF(750, 50)); }
-
-    BrochureScene scene;
-    QGraphicsView view { &scene };
-    BrochureTextItem *text = nullptr;
-    PixmapItem *picture = nullptr;
-    BrochureTextItem *outside = nullptr;
-};
+using Fixture = SampleDocument;
 
 using Step = std::function<void(Fixture &)>;
 
