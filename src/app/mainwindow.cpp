@@ -123,6 +123,11 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
 
 MainWindow::~MainWindow()
 {
+    // Destroying the window moves the keyboard focus out of its boxes, whose editingFinished, like
+    // the document's own signals, would otherwise reach this half-destroyed window's slots.
+    const QList<QObject *> descendants = findChildren<QObject *>();
+    for (QObject *descendant : descendants)
+        descendant->disconnect(this);
     delete ui;
 }
 
