@@ -347,21 +347,11 @@ void MainWindow::placeInPanel(QGraphicsItem *p_Item)
     if (sheet.isEmpty())
         return;
     const QPointF centre = m_View->mapToScene(m_View->viewport()->rect().center());
-    // The fold guides divide the sheet into three equal panels across its length.
-    const bool portrait
-        = m_Scene->orientation(m_Scene->isInside() ? Inside : Outside) == Qt::Vertical;
-    QRectF panel = sheet;
-    if (portrait) {
-        panel.setHeight(sheet.height() / 3);
-        const int index
-            = qBound(0, int(std::floor((centre.y() - sheet.top()) / panel.height())), 2);
-        panel.moveTop(sheet.top() + index * panel.height());
-    } else {
-        panel.setWidth(sheet.width() / 3);
-        const int index
-            = qBound(0, int(std::floor((centre.x() - sheet.left()) / panel.width())), 2);
-        panel.moveLeft(sheet.left() + index * panel.width());
-    }
+    const SideType side = m_Scene->isInside() ? Inside : Outside;
+    const Qt::Orientation orientation = m_Scene->orientation(side);
+    const FoldGeometry &folds = m_Scene->foldGeometry();
+    const QRectF panel
+        = folds.panels(sheet, orientation, side)[folds.panelAt(sheet, orientation, side, centre)];
     if (auto *image = dynamic_cast<PixmapItem *>(p_Item)) {
         const QSizeF size = image->boundingRect().size();
         // Shown smaller, the picture keeps all its pixels: every scaling starts from the original.

@@ -234,22 +234,9 @@ void BrochureScene::drawForeground(QPainter *p_Painter, const QRectF &p_Rect)
         p_Painter->drawRect(r.adjusted(-bleed, -bleed, bleed, bleed));
         p_Painter->restore();
     }
-    // The guides sit at whole units, truncated in floating point: a sheet read from a file can be
-    // larger than int holds (a paper of size 0 leaves the scene as large as its items), and
-    // converting such a size to int is undefined.
-    if (m_Sheet->orientation() == Qt::Vertical) {
-        const qreal width = std::trunc(r.width());
-        const qreal first = std::trunc(r.height() / 3);
-        const qreal second = std::trunc(r.height() / 3 * 2);
-        p_Painter->drawLine(QLineF(0, first, width, first));
-        p_Painter->drawLine(QLineF(0, second, width, second));
-    } else {
-        const qreal height = std::trunc(r.height());
-        const qreal first = std::trunc(r.width() / 3);
-        const qreal second = std::trunc(r.width() / 3 * 2);
-        p_Painter->drawLine(QLineF(first, 0, first, height));
-        p_Painter->drawLine(QLineF(second, 0, second, height));
-    }
+    for (const QLineF &fold :
+         m_Folds.foldLines(r, m_Sheet->orientation(), static_cast<SideType>(m_Side)))
+        p_Painter->drawLine(fold);
 }
 
 // ---- Items on the faces and selection ----

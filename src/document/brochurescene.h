@@ -1,4 +1,5 @@
 #pragma once
+#include "foldgeometry.h"
 #include "sidetype.h"
 
 #include <QColor>
@@ -52,6 +53,8 @@ public:
     static constexpr double MaxBleedMm = 10;
     // The bleed of a document that sets none.
     static constexpr double DefaultBleedMm = 3;
+    // Where the faces fold, and so where their panels lie.
+    const FoldGeometry &foldGeometry() const { return m_Folds; }
     BrochureItem *sheet() const { return m_Sheet; }
     QList<BrochureTextItem *> textItems() const { return m_TextItems; }
     QList<PixmapItem *> imageItems() const { return m_ImageItems; }
@@ -206,5 +209,6 @@ private:
     int m_CurrentPaper;
     bool m_Exporting;
     std::optional<double> m_BleedMm;
+    FoldGeometry m_Folds;
     std::unique_ptr<SceneHistory> m_History;
 };

@@ -183,15 +183,9 @@ struct Checker
                              std::trunc(qMax(paper.width(), paper.height())));
         const bool portrait = m_Scene.orientation(static_cast<SideType>(p_Side)) == Qt::Vertical;
         const QRectF trim(QPointF(0, 0), portrait ? upright : upright.transposed());
-        QVector<QLineF> folds;
-        if (portrait) {
-            for (const qreal y :
-                 { std::trunc(trim.height() / 3), std::trunc(trim.height() / 3 * 2) })
-                folds << QLineF(0, y, trim.width(), y);
-        } else {
-            for (const qreal x : { std::trunc(trim.width() / 3), std::trunc(trim.width() / 3 * 2) })
-                folds << QLineF(x, 0, x, trim.height());
-        }
+        const auto foldLines = m_Scene.foldGeometry().foldLines(
+            trim, portrait ? Qt::Vertical : Qt::Horizontal, static_cast<SideType>(p_Side));
+        const QVector<QLineF> folds(foldLines.begin(), foldLines.end());
         const qreal bleed = pixels(m_Scene.bleedMm().value_or(BrochureScene::DefaultBleedMm));
         int visible = 0;
         for (int i = 0; i < items.size(); ++i) {

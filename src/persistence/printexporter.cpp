@@ -51,7 +51,8 @@ QRectF points(const QRectF &p_Pixels)
 
 // Thin lines in black, the marks of every separation: crop marks continuing the trim's edges and
 // fold marks continuing the folds, each from the gap beyond the bleed to the media's edge.
-void drawMarks(QPainter &p_Painter, const PageLayout &p_Layout, Qt::Orientation p_Orientation)
+void drawMarks(QPainter &p_Painter, const PageLayout &p_Layout, Qt::Orientation p_Orientation,
+               const std::array<qreal, 2> &p_Folds)
 {
     QPen pen(Qt::black);
     pen.setWidthF(0.25 / 72 * ExportDotsPerInch); // a quarter of a point
@@ -77,14 +78,13 @@ void drawMarks(QPainter &p_Painter, const PageLayout &p_Layout, Qt::Orientation 
     horizontal(trim.top());
     horizontal(trim.bottom());
     p_Painter.drawLines(lines);
-    // The folds where the editor shows them: a third and two thirds along the long side.
+    // The folds where the editor shows them.
     lines.clear();
-    if (p_Orientation == Qt::Vertical) {
-        horizontal(trim.top() + std::trunc(trim.height() / 3));
-        horizontal(trim.top() + std::trunc(trim.height() / 3 * 2));
-    } else {
-        vertical(trim.left() + std::trunc(trim.width() / 3));
-        vertical(trim.left() + std::trunc(trim.width() / 3 * 2));
+    for (const qreal fold : p_Folds) {
+        if (p_Orientation == Qt::Vertical)
+            horizontal(fold);
+        else
+            vertical(fold);
     }
     pen.setDashPattern({ 4, 2 });
     p_Painter.setPen(pen);
@@ -104,8 +104,11 @@ void paintFace(BrochureScene &p_Scene, QPainter &p_Painter, const PageLayout &p_
         p_Painter.fillRect(bleed, colour);
     const QRectF source(QPointF(-p_Layout.m_Bleed, -p_Layout.m_Bleed), bleed.size());
     p_Scene.renderForPrint(&p_Painter, bleed, source);
-    if (p_Layout.m_Margin > p_Layout.m_Bleed)
-        drawMarks(p_Painter, p_Layout, p_Orientation);
+    if (p_Layout.m_Margin > p_Layout.m_Bleed) {
+        const SideType side = p_Scene.isInside() ? Inside : Outside;
+        drawMarks(p_Painter, p_Layout, p_Orientation,
+                  p_Scene.foldGeometry().folds(p_Layout.trim(), p_Orientation, side));
+    }
 }
 
 } // namespace
