@@ -555,6 +555,10 @@ void PixmapItem::sizerReleased(SizerItem *p_Sizer)
     m_DragStartRect = QRectF();
     setFlag(ItemIsMovable, !m_Cropping);
     finishDragPreview();
+    // A press on a handle outside the picture takes the focus from it; Enter and Escape must still
+    // reach it.
+    if (m_Cropping)
+        setFocus(Qt::OtherFocusReason);
 }
 
 void PixmapItem::setVisibleSizers(bool p_Visible)
