@@ -915,11 +915,17 @@ void PixmapItem::showCropStep(const QRect &p_Crop, const QPointF &p_FramePos)
                              QPoint(qCeil((crop.x() + crop.width()) * rx) - 1,
                                     qCeil((crop.y() + crop.height()) * ry) - 1))
                            .intersected(copy.rect());
+    // The part is read where it lies in the copy, without copying it out first: picking pixels
+    // reads only those it keeps.
+    const QImage part = copy.depth() % 8 == 0
+        ? QImage(copy.constBits() + from.y() * copy.bytesPerLine() + from.x() * (copy.depth() / 8),
+                 from.width(), from.height(), copy.bytesPerLine(), copy.format())
+        : copy.copy(from);
     m_Crop = boundedCrop(crop);
     m_DragCopies.clear();
     m_CropPreviewShown = true;
-    showScaled(QPixmap::fromImage(
-        copy.copy(from).scaled(frame, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    showScaled(
+        QPixmap::fromImage(part.scaled(frame, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     setPos(p_FramePos);
     updateGhost();
     if (crop != before)
