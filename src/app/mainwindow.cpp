@@ -195,6 +195,7 @@ QRibbonTabs *MainWindow::buildRibbon()
     connect(m_FitHeightButton, &QToolButton::clicked, this, &MainWindow::scaleImageToHeight);
     connect(m_FillButton, &QToolButton::clicked, this, &MainWindow::scaleImageToFill);
     section->addWidget(ui->image_geometry_widget);
+    buildCropSection(ribbon);
     ribbon->addSection(m_ImageTab, tr("Opacity"))->addWidget(ui->opacity_slider_image);
 
     m_BrochureTab = ribbon->addTab(tr("Brochure"));

@@ -143,6 +143,10 @@ public slots:
     void zoomOut();
     void fitSheet();
     void actualSize();
+    // Picture cropping (mainwindow_crop.cpp): crop mode on the selected picture, on or off, and
+    // the whole picture shown again.
+    void cropPicture(bool p_On);
+    void removeCrop();
 
 protected:
     // The window closes only when the unsaved-changes question allows it.
@@ -239,6 +243,10 @@ private:
     QList<QWidget *> focusAreas() const;
     // Moves the focus p_Step areas on (1) or back (-1), into the first control there that takes it.
     void focusArea(int p_Step);
+    // mainwindow_crop.cpp
+    void buildCropSection(QRibbonTabs *p_Ribbon);
+    // The crop buttons follow the picture selected: its crop mode and whether it is cropped.
+    void updateCropButtons();
 
     Ui::MainWindow *ui;
     BrochureView *m_View;
@@ -260,6 +268,8 @@ private:
     QToolButton *m_FitWidthButton;
     QToolButton *m_FitHeightButton;
     QToolButton *m_FillButton;
+    QToolButton *m_CropButton = nullptr;
+    QToolButton *m_RemoveCropButton = nullptr;
     bool m_PapersChanged;
     RibbonFileMenu *m_FileMenu;
     QLabel *m_PaperLabel;

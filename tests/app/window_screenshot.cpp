@@ -1,5 +1,5 @@
 // Not a test: draws the main window holding a small brochure into a PNG file, so that its look can
-// be judged by eye. Usage: window_screenshot [output file], run with -platform offscreen.
+// be judged by eye. Usage: window_screenshot [output file [crop]], run with -platform offscreen.
 // The screenshots of the software-centre description are made with it (docs/screenshots).
 #include "brochurescene.h"
 #include "brochuretextitem.h"
@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRect>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,6 +85,11 @@ int main(int argc, char *argv[])
     PixmapItem *sunset = scene->imageItems().last();
     sunset->setPos(2450, 1300);
     sunset->setSelected(true);
+    // "window_screenshot FILE crop": the picture in crop mode, a part of it cropped away.
+    if (argc > 2 && QByteArray(argv[2]) == "crop") {
+        sunset->cropInPlace(QRect(220, 90, 560, 400));
+        sunset->startCropping();
+    }
 
     // The window fits the whole sheet in the view by itself.
     QApplication::processEvents();
