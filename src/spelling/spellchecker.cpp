@@ -22,7 +22,8 @@ QString SpellChecker::defaultWordListFile()
 
 QMap<QString, QString> SpellChecker::installedDictionaries()
 {
-    // Sonnet names them the other way round, name to code.
+    // Any speller lists them; one of no language loads no dictionary (Sonnet's log says it has
+    // none for "-"). Sonnet names them the other way round, name to code.
     QMap<QString, QString> dictionaries;
     const QMap<QString, QString> byName
         = Sonnet::Speller(QStringLiteral("-")).availableDictionaries();
