@@ -165,6 +165,7 @@ QRibbonTabs *MainWindow::buildRibbon()
     ribbon->addSection(m_TextTab, tr("Font"))->addWidget(ui->font_group);
     ribbon->addSection(m_TextTab, tr("Geometry"))->addWidget(ui->text_geometry_widget);
     ribbon->addSection(m_TextTab, tr("Opacity"))->addWidget(ui->opacity_slider_text);
+    buildSpelling(ribbon);
 
     m_ImageTab = ribbon->addTab(tr("Image"));
     section = ribbon->addSection(m_ImageTab, tr("Object operations"));

@@ -33,6 +33,8 @@ class QPushButton;
 class QRibbonTabs;
 class QToolButton;
 class RibbonFileMenu;
+class SpellChecker;
+class QComboBox;
 
 namespace Ui {
 class MainWindow;
@@ -65,6 +67,8 @@ public:
     // returns how many were recovered.
     int offerRecovery();
     Autosaver *autosaver() const { return m_Autosaver; }
+    // Tells misspelt words while a text is typed in (mainwindow_spelling.cpp).
+    SpellChecker *spellChecker() const { return m_SpellChecker; }
     ProjectGuard *projectGuard() const { return m_Guard; }
 
 public slots:
@@ -227,6 +231,12 @@ private:
     // when it is a larger picture.
     void placeInPanel(QGraphicsItem *p_Item);
     void showViewMenu(const QPoint &p_Pos);
+    // mainwindow_spelling.cpp
+    void buildSpelling(QRibbonTabs *p_Ribbon);
+    void markSpelling(BrochureTextItem *p_Text, bool p_Editing);
+    // The corrections of a misspelt word under p_Pos of a text being typed in, "Add to dictionary"
+    // and "Ignore", put at the top of the menu; false when there is no such word.
+    bool addSpellingEntries(QMenu *p_Menu, QGraphicsItem *p_Hit, const QPoint &p_Pos);
     // mainwindow_view.cpp
     void buildViewActions();
     // The title names the document and marks unsaved changes.
@@ -311,4 +321,6 @@ private:
     QAction *m_FitAction;
     QAction *m_ActualSizeAction;
     QPointer<QMenu> m_ViewMenu;
+    SpellChecker *m_SpellChecker = nullptr;
+    QComboBox *m_SpellingBox = nullptr;
 };
