@@ -1136,6 +1136,66 @@ Do you want to overwrite it anyway?</source>
         <translation>„%1“ ist in einem anderen Editor geöffnet (%2).<byte value="xd"/>
 Möchten Sie es trotzdem überschreiben?</translation>
     </message>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>Crop the selected picture: drag its handles to move the edges, drag inside it to move the picture in its frame; Enter or Escape ends cropping (or double-click the picture)</source>
+        <translation>Das ausgewählte Bild zuschneiden: an den Anfassern ziehen, um die Kanten zu verschieben, im Bild ziehen, um das Bild in seinem Rahmen zu verschieben; Enter oder Escape beendet das Zuschneiden (oder ein Doppelklick auf das Bild)</translation>
+    </message>
+    <message>
+        <source>Remove crop</source>
+        <translation>Zuschnitt entfernen</translation>
+    </message>
+    <message>
+        <source>Show the whole selected picture again, at its scale and where it lies</source>
+        <translation>Das ausgewählte Bild wieder ganz zeigen, in seinem Maßstab und an seiner Stelle</translation>
+    </message>
+    <message>
+        <source>No spelling check</source>
+        <translation>Keine Rechtschreibprüfung</translation>
+    </message>
+    <message>
+        <source>The language in which misspelt words are underlined while a text is typed in</source>
+        <translation>Die Sprache, in der falsch geschriebene Wörter beim Eingeben eines Textes unterstrichen werden</translation>
+    </message>
+    <message>
+        <source>Spelling language</source>
+        <translation>Sprache der Rechtschreibprüfung</translation>
+    </message>
+    <message>
+        <source>Spelling</source>
+        <translation>Rechtschreibung</translation>
+    </message>
+    <message>
+        <source>Replace &quot;%1&quot; by &quot;%2&quot;</source>
+        <translation>„%1“ durch „%2“ ersetzen</translation>
+    </message>
+    <message>
+        <source>No suggestions</source>
+        <translation>Keine Vorschläge</translation>
+    </message>
+    <message>
+        <source>Add to dictionary</source>
+        <translation>Zum Wörterbuch hinzufügen</translation>
+    </message>
+    <message>
+        <source>Never mark &quot;%1&quot; as misspelt again</source>
+        <translation>„%1“ nie mehr als falsch geschrieben markieren</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Do not mark &quot;%1&quot; until the program ends</source>
+        <translation>„%1“ bis zum Beenden des Programms nicht markieren</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is accepted until the program ends, but could not be kept in %2: %3.</source>
+        <translation>„%1“ wird bis zum Beenden des Programms akzeptiert, konnte aber nicht in %2 gespeichert werden: %3.</translation>
+    </message>
 </context>
 <context>
     <name>PaperCatalogue</name>
@@ -1169,6 +1229,10 @@ Möchten Sie es trotzdem überschreiben?</translation>
     <message>
         <source>the PDF could not be completed: %1</source>
         <translation>das PDF konnte nicht fertiggestellt werden: %1</translation>
+    </message>
+    <message>
+        <source>the PDF could not be completed: its finishing module is missing (%1)</source>
+        <translation>das PDF konnte nicht fertiggestellt werden: das Modul zum Fertigstellen fehlt (%1)</translation>
     </message>
 </context>
 <context>
@@ -1715,6 +1779,10 @@ Soll es in die Broschüre eingelesen werden? Eine danach gespeicherte oder expor
     <message>
         <source>Change bleed</source>
         <translation>Anschnitt ändern</translation>
+    </message>
+    <message>
+        <source>Crop picture</source>
+        <translation>Bild zuschneiden</translation>
     </message>
 </context>
 </TS>

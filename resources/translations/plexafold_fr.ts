@@ -1136,6 +1136,66 @@ Do you want to overwrite it anyway?</source>
         <translation>«&#xa0;%1&#xa0;» est ouvert dans un autre éditeur (%2).<byte value="xd"/>
 Voulez-vous l’écraser quand même&#xa0;?</translation>
     </message>
+    <message>
+        <source>Crop</source>
+        <translation>Rogner</translation>
+    </message>
+    <message>
+        <source>Crop the selected picture: drag its handles to move the edges, drag inside it to move the picture in its frame; Enter or Escape ends cropping (or double-click the picture)</source>
+        <translation>Rogner l’image sélectionnée&#xa0;: faire glisser ses poignées pour déplacer les bords, faire glisser à l’intérieur pour déplacer l’image dans son cadre&#xa0;; Enter ou Escape termine le rognage (ou double-cliquer sur l’image)</translation>
+    </message>
+    <message>
+        <source>Remove crop</source>
+        <translation>Supprimer le rognage</translation>
+    </message>
+    <message>
+        <source>Show the whole selected picture again, at its scale and where it lies</source>
+        <translation>Afficher de nouveau l’image sélectionnée en entier, à son échelle et à son emplacement</translation>
+    </message>
+    <message>
+        <source>No spelling check</source>
+        <translation>Pas de vérification orthographique</translation>
+    </message>
+    <message>
+        <source>The language in which misspelt words are underlined while a text is typed in</source>
+        <translation>La langue dans laquelle les mots mal orthographiés sont soulignés pendant la saisie d’un texte</translation>
+    </message>
+    <message>
+        <source>Spelling language</source>
+        <translation>Langue de la vérification orthographique</translation>
+    </message>
+    <message>
+        <source>Spelling</source>
+        <translation>Orthographe</translation>
+    </message>
+    <message>
+        <source>Replace &quot;%1&quot; by &quot;%2&quot;</source>
+        <translation>Remplacer «&#xa0;%1&#xa0;» par «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>No suggestions</source>
+        <translation>Aucune suggestion</translation>
+    </message>
+    <message>
+        <source>Add to dictionary</source>
+        <translation>Ajouter au dictionnaire</translation>
+    </message>
+    <message>
+        <source>Never mark &quot;%1&quot; as misspelt again</source>
+        <translation>Ne plus jamais signaler «&#xa0;%1&#xa0;» comme mal orthographié</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Do not mark &quot;%1&quot; until the program ends</source>
+        <translation>Ne pas signaler «&#xa0;%1&#xa0;» jusqu’à la fermeture du programme</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is accepted until the program ends, but could not be kept in %2: %3.</source>
+        <translation>«&#xa0;%1&#xa0;» est accepté jusqu’à la fermeture du programme, mais n’a pas pu être enregistré dans %2&#xa0;: %3.</translation>
+    </message>
 </context>
 <context>
     <name>PaperCatalogue</name>
@@ -1169,6 +1229,10 @@ Voulez-vous l’écraser quand même&#xa0;?</translation>
     <message>
         <source>the PDF could not be completed: %1</source>
         <translation>le PDF n’a pas pu être terminé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the PDF could not be completed: its finishing module is missing (%1)</source>
+        <translation>le PDF n’a pas pu être terminé&#xa0;: le module de finalisation est introuvable (%1)</translation>
     </message>
 </context>
 <context>
@@ -1715,6 +1779,10 @@ L’intégrer au dépliant&#xa0;? Un dépliant enregistré ou exporté ensuite c
     <message>
         <source>Change bleed</source>
         <translation>Changer le fond perdu</translation>
+    </message>
+    <message>
+        <source>Crop picture</source>
+        <translation>Rogner l’image</translation>
     </message>
 </context>
 </TS>
