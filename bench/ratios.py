@@ -36,6 +36,10 @@ FIGURES = [
      0.5, "faster of inkscape and rsvg-convert on our SVG of the face"),
     ("export PNG, in process", "export_inProcessPng", "export_qimageSaveFloor", 1.3,
      "QImage::save of the same page image"),
+    # Its goal is absolute (at most 100 ms, the longest_ms counter); the ratio is what the steps
+    # cost in all.
+    ("A0 PNG export, window's pause", "longexport_guiPause", "longexport_onePass", None,
+     "the one-pass export, which pauses the window for all of it"),
     ("start-up", "startup_plexafold", "startup_bareWindow", 1.5,
      "a bare Qt Widgets window, launch to mapped window on Xvfb"),
     ("start-up, bare window without OpenGL", "startup_bareWindowNoGl", "startup_bareWindow", None,

@@ -11,9 +11,14 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class Autosaver;
+enum class ExportKind;
+enum class ExportOutcome;
+enum class ExportStage;
+class ProgressPrompt;
 class ProjectGuard;
 class QLockFile;
 class BrochureScene;
@@ -173,8 +178,14 @@ private:
     // the writer, and a warning with its reason when it fails.
     void exportShownFace(const QString &p_EmptyTitle, const QString &p_EmptyText,
                          const QString &p_Title, const QString &p_DefaultName,
-                         const QString &p_Filter,
-                         bool (*p_Export)(BrochureScene &, const QString &, QString *));
+                         const QString &p_Filter, ExportKind p_Kind);
+    // mainwindow_longwork.cpp: work that takes more than a moment. Runs p_Work with a progress
+    // prompt titled p_Title while the window takes no input; false when other such work runs.
+    bool runLongWork(const QString &p_Title,
+                     const std::function<bool(ProgressPrompt &p_Prompt)> &p_Work);
+    ExportOutcome exportWithProgress(const QString &p_Title, ExportKind p_Kind,
+                                     const QString &p_Path, QString *p_Error);
+    static QString stageText(ExportStage p_Stage);
     // Replaces the document by a readable project, which then heads the recent files; anything
     // else is refused with the reason and leaves the document, its name and the recent-files list
     // as they were.
@@ -301,6 +312,8 @@ private:
     QAction *m_RedoAction = nullptr;
     QPushButton *m_UndoButton = nullptr;
     QPushButton *m_RedoButton = nullptr;
+    // An export or print under way: the window neither starts another nor closes.
+    bool m_LongWork = false;
 
     // Editing and view commands, each with its keys; also in the ribbon and the view's menu.
     QAction *m_CutAction;

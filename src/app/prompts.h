@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progressprompt.h"
 #include "recoveryfiles.h"
 
 #include <QFileDialog>
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 enum class RecoveryChoice { Recover, Keep, Discard };
 
@@ -21,6 +23,10 @@ enum class InUseChoice { ReadOnly, Anyway, Cancel };
 // says which.
 InUseChoice askAboutProjectInUse(QWidget *p_Parent, const QString &p_Project,
                                  const QString &p_Owner);
+
+// A progress dialog for the work named p_Title, shown when the work takes more than a moment,
+// with a Cancel button; it keeps the window from edits while it is there.
+std::unique_ptr<ProgressPrompt> showProgress(QWidget *p_Parent, const QString &p_Title);
 
 // Every modal question and file dialog the main window shows goes through here. Each default
 // opens the real dialog exactly as users see it; tests replace the functions with answers, so no
@@ -72,6 +78,10 @@ struct Prompts
     // the pages on whatever printer it is given.
     using PrintPreview = std::function<void(QWidget *p_Parent, QPrinter &p_Printer,
                                             const std::function<void(QPrinter *)> &p_Paint)>;
+    // Progress of a long export or print, which the user may stop.
+    using Progress
+        = std::function<std::unique_ptr<ProgressPrompt>(QWidget *p_Parent, const QString &p_Title)>;
+    Progress progress = showProgress;
     PrintPreview printPreview = [](QWidget *p_Parent, QPrinter &p_Printer,
                                    const std::function<void(QPrinter *)> &p_Paint) {
         QPrintPreviewDialog preview(&p_Printer, p_Parent);

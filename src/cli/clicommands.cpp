@@ -20,6 +20,8 @@
 #include <QJsonValue>
 #include <QRect>
 
+#include <new>
+
 namespace {
 
 const QStringList ExportSuffixes
@@ -182,8 +184,12 @@ bool load(BrochureScene &p_Scene, const QString &p_Path, QIODevice &p_Err, bool 
                       .arg(program(), p_Path, p_File));
         return p_AllowOutside;
     };
-    if (loadProject(p_Scene, p_Path, &error, outsideFiles))
-        return true;
+    try {
+        if (loadProject(p_Scene, p_Path, &error, outsideFiles))
+            return true;
+    } catch (const std::bad_alloc &) {
+        error = QStringLiteral("there is not enough memory to open it");
+    }
     fileError(p_Err, p_Path, error);
     return false;
 }
@@ -229,7 +235,14 @@ int exportSide(const QString &p_Input, const QString &p_Output, SideType p_Side,
         return CliFileError;
     scene.switchSide(p_Side);
     QString error;
-    if (!exportFile(scene, p_Output, &error))
+    bool written = false;
+    // What was allocated is freed on the way out, the half-written temporary file with it.
+    try {
+        written = exportFile(scene, p_Output, &error);
+    } catch (const std::bad_alloc &) {
+        error = QStringLiteral("there is not enough memory to export at this size");
+    }
+    if (!written)
         return fileError(p_Err, p_Output, error);
     return CliSuccess;
 }
@@ -296,7 +309,28 @@ bool optionValue(const QStringList &p_Arguments, int &p_Index, const QString &p_
 
 } // namespace
 
+namespace {
+int runCommand(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err);
+}
+
 int runCli(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
+{
+    // Any other command that runs out of memory ends with a message and the file error status
+    // rather than an abort; the commands write their files through temporary ones, which are
+    // removed on the way here.
+    try {
+        return runCommand(p_Arguments, p_Out, p_Err);
+    } catch (const std::bad_alloc &) {
+        write(p_Err,
+              QStringLiteral("%1: there is not enough memory to finish the command\n")
+                  .arg(program()));
+        return CliFileError;
+    }
+}
+
+namespace {
+
+int runCommand(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
 {
     bool allowOutside = false;
     QStringList positional;
@@ -417,3 +451,5 @@ int runCli(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
     }
     return usageError(p_Err, QStringLiteral("unknown command '%1'").arg(command));
 }
+
+} // namespace

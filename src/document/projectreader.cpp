@@ -32,6 +32,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -247,13 +248,19 @@ QByteArray pictureHead(const QString &p_Text, const QVector<QByteArray> &p_Secti
 DecodedPicture decodePicture(const QString &p_Text, const QVector<QByteArray> &p_Sections,
                              bool p_Permitted)
 {
-    const QByteArray png = elementPng(p_Text, p_Sections);
-    if (!p_Permitted) {
+    try {
+        const QByteArray png = elementPng(p_Text, p_Sections);
+        if (!p_Permitted) {
+            DecodedPicture picture;
+            picture.m_Png = png;
+            return picture;
+        }
+        return decodePng(png);
+    } catch (const std::bad_alloc &) {
         DecodedPicture picture;
-        picture.m_Png = png;
+        picture.m_OutOfMemory = true;
         return picture;
     }
-    return decodePng(png);
 }
 
 // The file a picture's FILE name stands for: a relative name means beside the project, and
@@ -437,6 +444,15 @@ bool ProjectReader::read()
     passTo(unwanted.size());
     reading.m_ReadWhole = !reader.hasError();
     return reading.m_ReadWhole;
+}
+
+bool ProjectReader::picturesOutOfMemory() const
+{
+    for (const Element &element : m_Reading->m_Elements) {
+        if (element.m_Name == QLatin1String("IMAGE") && element.m_Picture.result().m_OutOfMemory)
+            return true;
+    }
+    return false;
 }
 
 void ProjectReader::apply(BrochureScene &p_Scene)

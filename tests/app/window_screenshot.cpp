@@ -1,7 +1,8 @@
 // Not a test: draws the main window holding a small brochure into a PNG file, so that its look can
-// be judged by eye. Usage: window_screenshot [output file] [typing | crop], run with -platform
-// offscreen; "typing" shows the second text being typed in, with a misspelt word marked, "crop"
-// the picture in crop mode, a part of it cropped away.
+// be judged by eye. Usage: window_screenshot [output file] [typing | crop | --progress], run with
+// -platform offscreen; "typing" shows the second text being typed in, with a misspelt word marked,
+// "crop" the picture in crop mode, a part of it cropped away, --progress the progress dialog of a
+// long export over the window.
 // The screenshots of the software-centre description are made with it (docs/screenshots).
 #include "brochurescene.h"
 #include "brochuretextitem.h"
@@ -14,6 +15,7 @@
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QRect>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +52,7 @@ int main(int argc, char *argv[])
     Startup::setApplicationIdentity(QStringLiteral("1.0.0.0"));
     const QString output
         = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/work/notes/window.png");
+    const bool progress = argc > 2 && qstrcmp(argv[2], "--progress") == 0;
     QTemporaryDir folder;
 
     MainWindow window(nullptr, folder.path());
@@ -108,5 +111,22 @@ int main(int argc, char *argv[])
         QApplication::processEvents();
     }
 
+    if (progress) {
+        sunset->setSelected(false);
+        const std::unique_ptr<ProgressPrompt> prompt
+            = showProgress(&window, MainWindow::tr("Save image"));
+        prompt->setStage(MainWindow::tr("Compressing the image..."));
+        prompt->setPercent(40);
+        QTest::qWait(800); // the dialog shows after half a second
+        auto *dialog = window.findChild<QProgressDialog *>();
+        if (!dialog || !dialog->isVisible())
+            return 1;
+        // The dialog is a window of its own: drawn over the main window where it stands.
+        QImage shot = window.grab().toImage();
+        QPainter painter(&shot);
+        painter.drawPixmap(window.mapFromGlobal(dialog->frameGeometry().topLeft()), dialog->grab());
+        painter.end();
+        return shot.save(output) ? 0 : 1;
+    }
     return window.grab().save(output) ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include "brochureview.h"
 #include "mainwindow.h"
 #include "pixmapitem.h"
+#include "progressprompt.h"
 #include "projectfile.h"
 #include "qribbontabs.h"
 #include "ribbonfilemenu.h"
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <functional>
 #include <memory>
 
 namespace windowfixture {
@@ -87,6 +89,42 @@ struct Prompted
     QMessageBox::StandardButton m_Default;
 };
 
+// One report of a long export or print: the prompt's title, the stage shown and how far it was.
+struct ProgressReport
+{
+    QString m_Title;
+    QString m_Stage;
+    int m_Percent = 0;
+};
+
+// The progress prompt of the tests: records every report, and asks to stop once p_StopWhen says so.
+class RecordedProgress : public ProgressPrompt
+{
+public:
+    RecordedProgress(const QString &p_Title, QList<ProgressReport> *p_Reports,
+                     const std::function<bool(const ProgressReport &)> &p_StopWhen)
+        : m_Title(p_Title)
+        , m_Reports(p_Reports)
+        , m_StopWhen(p_StopWhen)
+    {
+    }
+    void setStage(const QString &p_Text) override { m_Stage = p_Text; }
+    void setPercent(int p_Percent) override
+    {
+        const ProgressReport report { m_Title, m_Stage, p_Percent };
+        m_Reports->append(report);
+        m_Stop = m_Stop || (m_StopWhen && m_StopWhen(report));
+    }
+    bool stopRequested() const override { return m_Stop; }
+
+private:
+    QString m_Title;
+    QString m_Stage;
+    QList<ProgressReport> *m_Reports;
+    std::function<bool(const ProgressReport &)> m_StopWhen;
+    bool m_Stop = false;
+};
+
 class Fixture
 {
 public:
@@ -121,6 +159,9 @@ public:
         prompts.outsideFile = [this](QWidget *, const QString &p_Path) {
             m_OutsideFiles.append(p_Path);
             return m_ReadOutside;
+        };
+        prompts.progress = [this](QWidget *, const QString &p_Title) {
+            return std::make_unique<RecordedProgress>(p_Title, &m_Progress, m_StopProgress);
         };
         m_Window->setPrompts(prompts);
     }
@@ -251,6 +292,9 @@ public:
     QList<Prompted> m_Questions;
     QStringList m_OutsideFiles;
     bool m_ReadOutside = false;
+    // Reports of long work, and the one after which it is asked to stop (never when unset).
+    QList<ProgressReport> m_Progress;
+    std::function<bool(const ProgressReport &)> m_StopProgress;
 
 private:
     std::unique_ptr<MainWindow> m_Window;
