@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVector>
 
+#include "textformatting.h"
+
 #include <memory>
 #include <optional>
 
@@ -34,7 +36,9 @@ struct ItemState
         Font = 0x40,
         Color = 0x80,
         Text = 0x100,
-        Picture = 0x200
+        Picture = 0x200,
+        Frame = 0x400,
+        Formatting = 0x800
     };
 
     ItemHandle m_Item;
@@ -48,6 +52,8 @@ struct ItemState
     QFont m_Font;
     QColor m_Color;
     double m_Scale = 1;
+    double m_FrameWidth = 0; // texts: 0 without a frame
+    TextFormatting m_Formatting;
     QSize m_ShownSize; // pictures
     QPixmap m_Original;
     QByteArray m_Png; // empty while an encoding is under way
