@@ -83,7 +83,8 @@ void MainWindow::addParagraphSection(QRibbonTabs *p_Ribbon)
           tr("Justify the paragraphs: each full line reaches both edges of the frame") },
     };
     for (const Choice &choice : choices) {
-        auto *button = new QToolButton(m_ParagraphWidget);
+        // Push buttons, shown checked as the font row's B, I, U and S are.
+        auto *button = new QPushButton(m_ParagraphWidget);
         button->setObjectName(QLatin1String(choice.m_Object));
         button->setText(choice.m_Text);
         button->setCheckable(true);

@@ -63,11 +63,15 @@ int main(int argc, char *argv[])
     formatting.m_Runs << bold << coloured;
     text->setFormatting(formatting);
 
+    // On the middle panel, then as wide as it.
+    text->setFrameWidth(800);
     text->setSelected(true);
     window.makeFramePanelWide();
-    const auto panels
-        = scene->foldGeometry().panels(scene->sceneRect(), scene->orientation(Inside), Inside);
-    window.view()->fitInView(panels.at(1).adjusted(-60, -60, 60, 60), Qt::KeepAspectRatio);
+    QTest::qWait(200);
+    // Closer, on the text: the window fits the sheet by itself whenever it is resized.
+    for (int i = 0; i < 3; ++i)
+        window.zoomIn();
+    window.view()->centerOn(text);
     QTest::qWait(200);
     return window.grab().save(output) ? 0 : 1;
 }
