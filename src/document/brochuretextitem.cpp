@@ -34,7 +34,8 @@ BrochureTextItem::BrochureTextItem(QString p_Text, QGraphicsItem *p_Parent)
     // A new font, bold letters or typing change the size of the laid-out text.
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             [this] { emit itemResized(this); });
-    makeFrameHandles();
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &BrochureTextItem::placeFrameHandles);
 }
 
 void BrochureTextItem::setFont(const QFont &p_Font)
@@ -338,13 +339,13 @@ void BrochureTextItem::makeFrameHandles()
         connect(handle, &SizerItem::clicked, this, &BrochureTextItem::frameHandlePressed);
         connect(handle, &SizerItem::moved, this, &BrochureTextItem::frameHandleMoved);
     }
-    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-            &BrochureTextItem::placeFrameHandles);
     placeFrameHandles();
 }
 
 void BrochureTextItem::placeFrameHandles()
 {
+    if (!m_FrameHandles[LeftEdge])
+        return;
     const QRectF bounds = boundingRect();
     m_FrameHandles[LeftEdge]->setPos(bounds.left(), bounds.center().y());
     m_FrameHandles[RightEdge]->setPos(bounds.right(), bounds.center().y());
@@ -354,6 +355,12 @@ void BrochureTextItem::showFrameHandles()
 {
     // Not while typing: a press near the edge then places the cursor.
     const bool shown = isSelected() && !isEditing();
+    // Made when first shown: a text never selected has no items of its own on the sheet.
+    if (!m_FrameHandles[LeftEdge]) {
+        if (!shown)
+            return;
+        makeFrameHandles();
+    }
     for (SizerItem *handle : m_FrameHandles) {
         handle->setVisible(shown);
         handle->setFlag(ItemIsMovable, shown);

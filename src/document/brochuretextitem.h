@@ -54,7 +54,8 @@ public:
     // Drops from every run the font properties named in p_FontProperties (QFont's resolve bits)
     // and, with p_Color, the colour: a font or colour given to the whole block shows on all of it.
     void clearRunProperties(uint p_FontProperties, bool p_Color = false);
-    // The frame handles on the left and right edges, shown while the block is selected.
+    // The frame handles on the left and right edges, shown while the block is selected; null
+    // until it first is.
     SizerItem *frameHandle(int p_Edge) const { return m_FrameHandles.at(p_Edge); }
     enum FrameEdge { LeftEdge, RightEdge };
     // The narrowest frame a handle makes, in unscaled units.
