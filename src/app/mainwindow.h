@@ -40,6 +40,8 @@ class QPushButton;
 class QRibbonTabs;
 class QToolButton;
 class RibbonFileMenu;
+class SpellChecker;
+class QComboBox;
 
 namespace Ui {
 class MainWindow;
@@ -72,6 +74,8 @@ public:
     // returns how many were recovered.
     int offerRecovery();
     Autosaver *autosaver() const { return m_Autosaver; }
+    // Tells misspelt words while a text is typed in (mainwindow_spelling.cpp).
+    SpellChecker *spellChecker() const { return m_SpellChecker; }
     ProjectGuard *projectGuard() const { return m_Guard; }
 
 public slots:
@@ -163,6 +167,10 @@ public slots:
     void setFrameWidth(double p_Width);
     void makeFramePanelWide();
     void showTextFormat(QGraphicsItem *p_Item);
+    // Picture cropping (mainwindow_crop.cpp): crop mode on the selected picture, on or off, and
+    // the whole picture shown again.
+    void cropPicture(bool p_On);
+    void removeCrop();
 
 protected:
     // The window closes only when the unsaved-changes question allows it.
@@ -243,6 +251,12 @@ private:
     // when it is a larger picture.
     void placeInPanel(QGraphicsItem *p_Item);
     void showViewMenu(const QPoint &p_Pos);
+    // mainwindow_spelling.cpp
+    void buildSpelling(QRibbonTabs *p_Ribbon);
+    void markSpelling(BrochureTextItem *p_Text, bool p_Editing);
+    // The corrections of a misspelt word under p_Pos of a text being typed in, "Add to dictionary"
+    // and "Ignore", put at the top of the menu; false when there is no such word.
+    bool addSpellingEntries(QMenu *p_Menu, QGraphicsItem *p_Hit, const QPoint &p_Pos);
     // mainwindow_view.cpp
     void buildViewActions();
     // The title names the document and marks unsaved changes.
@@ -268,6 +282,10 @@ private:
     void showFrameWidth(BrochureTextItem *p_Text);
     void changeParagraphs(const QString &p_Name, int p_MergeKey,
                           const std::function<void(TextFormatting::Paragraph &)> &p_Change);
+    // mainwindow_crop.cpp
+    void buildCropSection(QRibbonTabs *p_Ribbon);
+    // The crop buttons follow the picture selected: its crop mode and whether it is cropped.
+    void updateCropButtons();
 
     Ui::MainWindow *ui;
     BrochureView *m_View;
@@ -289,6 +307,8 @@ private:
     QToolButton *m_FitWidthButton;
     QToolButton *m_FitHeightButton;
     QToolButton *m_FillButton;
+    QToolButton *m_CropButton = nullptr;
+    QToolButton *m_RemoveCropButton = nullptr;
     bool m_PapersChanged;
     RibbonFileMenu *m_FileMenu;
     QLabel *m_PaperLabel;
@@ -337,4 +357,6 @@ private:
     QComboBox *m_ListBox = nullptr;
     QDoubleSpinBox *m_FrameWidthBox = nullptr;
     QToolButton *m_PanelWidthButton = nullptr;
+    SpellChecker *m_SpellChecker = nullptr;
+    QComboBox *m_SpellingBox = nullptr;
 };

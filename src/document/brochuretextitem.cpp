@@ -152,9 +152,10 @@ void BrochureTextItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *p_Event)
 
 void BrochureTextItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *p_Event)
 {
+    const bool wasEditing = isEditing();
     // Qt's own undo inside the text covers this editing session only; what came before is the
     // document's history.
-    if (!isEditing())
+    if (!wasEditing)
         document()->clearUndoRedoStacks();
     setFlag(ItemIsMovable, false);
     setTextInteractionFlags(Qt::TextEditorInteraction);
@@ -163,10 +164,13 @@ void BrochureTextItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *p_Event)
     placeCursorAt(p_Event->pos());
     showFrameHandles();
     emit cursorFormatChanged(this);
+    if (!wasEditing)
+        emit editingChanged(true);
 }
 
 void BrochureTextItem::stopEditing()
 {
+    const bool wasEditing = isEditing();
     setFlag(ItemIsMovable, true);
     setTextInteractionFlags(Qt::NoTextInteraction);
     QTextCursor cursor = textCursor();
@@ -179,6 +183,8 @@ void BrochureTextItem::stopEditing()
     showFrameHandles();
     // The panel shows the block's formatting again.
     emit cursorFormatChanged(this);
+    if (wasEditing)
+        emit editingChanged(false);
 }
 
 QVariant BrochureTextItem::itemChange(GraphicsItemChange p_Change, const QVariant &p_Value)

@@ -85,6 +85,9 @@ signals:
     void itemModified(QGraphicsItem *p_Item);
     // While editing, the cursor moved or the format at it changed: the panel shows it anew.
     void cursorFormatChanged(QGraphicsItem *p_Item);
+    // Typing in the text began (a double-click) or ended: helpers that only serve the typing, such
+    // as the spelling marks, come and go with it.
+    void editingChanged(bool p_Editing);
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *p_Event) override;

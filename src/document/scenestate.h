@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QVector>
@@ -37,8 +38,9 @@ struct ItemState
         Color = 0x80,
         Text = 0x100,
         Picture = 0x200,
-        Frame = 0x400,
-        Formatting = 0x800
+        Crop = 0x400,
+        Frame = 0x800,
+        Formatting = 0x1000
     };
 
     ItemHandle m_Item;
@@ -56,6 +58,7 @@ struct ItemState
     TextFormatting m_Formatting;
     QSize m_ShownSize; // pictures
     QPixmap m_Original;
+    QRect m_Crop; // null while the whole original is shown
     QByteArray m_Png; // empty while an encoding is under way
     QString m_FileName;
 
