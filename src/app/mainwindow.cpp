@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTextCharFormat>
 #include <QToolButton>
 
 #ifndef PLEXAFOLD_WEB_ADDRESS
@@ -163,6 +164,7 @@ QRibbonTabs *MainWindow::buildRibbon()
     addActionSection(ribbon, m_TextTab, tr("Order"),
                      { m_FrontAction, m_ForwardAction, m_BackwardAction, m_BackAction });
     ribbon->addSection(m_TextTab, tr("Font"))->addWidget(ui->font_group);
+    addParagraphSection(ribbon);
     ribbon->addSection(m_TextTab, tr("Geometry"))->addWidget(ui->text_geometry_widget);
     ribbon->addSection(m_TextTab, tr("Opacity"))->addWidget(ui->opacity_slider_text);
     buildSpelling(ribbon);
@@ -270,10 +272,11 @@ void MainWindow::makeConnections()
     connect(ui->lock_text_scale, &QToolButton::clicked, m_Scene, &BrochureScene::setScaleLocked);
     connect(m_TextColorBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MainWindow::slectColor);
-    connect(ui->b_button, &QPushButton::clicked, m_Scene, &BrochureScene::setBold);
-    connect(ui->i_button, &QPushButton::clicked, m_Scene, &BrochureScene::setItalic);
-    connect(ui->u_button, &QPushButton::clicked, m_Scene, &BrochureScene::setUnderline);
-    connect(ui->s_button, &QPushButton::clicked, m_Scene, &BrochureScene::setStrikeOut);
+    // While a text is edited these format its selected characters, else whole blocks.
+    connect(ui->b_button, &QPushButton::clicked, this, &MainWindow::setTextBold);
+    connect(ui->i_button, &QPushButton::clicked, this, &MainWindow::setTextItalic);
+    connect(ui->u_button, &QPushButton::clicked, this, &MainWindow::setTextUnderline);
+    connect(ui->s_button, &QPushButton::clicked, this, &MainWindow::setTextStrikeOut);
 }
 
 void MainWindow::showAboutDialog()
@@ -295,7 +298,10 @@ void MainWindow::orientationChanged()
 void MainWindow::slectColor(int p_Id)
 {
     Q_UNUSED(p_Id)
-    m_Scene->setColor(m_TextColorBox->color());
+    QTextCharFormat format;
+    format.setForeground(m_TextColorBox->color());
+    if (!formatEditedText(format))
+        m_Scene->setColor(m_TextColorBox->color());
 }
 
 void MainWindow::selectSceneColor(int p_Id)

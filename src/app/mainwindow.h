@@ -2,6 +2,7 @@
 
 #include "preflight.h"
 #include "prompts.h"
+#include "textformatting.h"
 
 #include <QFont>
 #include <QKeySequence>
@@ -25,6 +26,11 @@ class BrochureScene;
 class BrochureTextItem;
 class BrochureView;
 class QAction;
+class QButtonGroup;
+class QComboBox;
+class QDoubleSpinBox;
+class QSpinBox;
+class QTextCharFormat;
 class QCloseEvent;
 class ColorListEditor;
 class Graphics_view_zoom;
@@ -152,6 +158,19 @@ public slots:
     void zoomOut();
     void fitSheet();
     void actualSize();
+    // Body text: characters of the text edited, paragraphs and the frame
+    // (mainwindow_textformat.cpp).
+    void setTextBold(bool p_Bold);
+    void setTextItalic(bool p_Italic);
+    void setTextUnderline(bool p_Underline);
+    void setTextStrikeOut(bool p_StrikeOut);
+    void alignParagraphs(int p_Alignment);
+    void setLineHeight(int p_Percent);
+    void setSpaceAfter(double p_Space);
+    void chooseListStyle(int p_Index);
+    void setFrameWidth(double p_Width);
+    void makeFramePanelWide();
+    void showTextFormat(QGraphicsItem *p_Item);
     // Picture cropping (mainwindow_crop.cpp): crop mode on the selected picture, on or off, and
     // the whole picture shown again.
     void cropPicture(bool p_On);
@@ -264,6 +283,15 @@ private:
     QList<QWidget *> focusAreas() const;
     // Moves the focus p_Step areas on (1) or back (-1), into the first control there that takes it.
     void focusArea(int p_Step);
+    // The Text tab's Paragraph section: alignment, spacing, lists and the text frame.
+    void addParagraphSection(QRibbonTabs *p_Ribbon);
+    // While the shown text is edited, gives its selected characters p_Format as part of the
+    // editing session's step and returns true; false when no text is edited.
+    bool formatEditedText(const QTextCharFormat &p_Format);
+    // The frame box follows a frame set by the handles or the panel-width button.
+    void showFrameWidth(BrochureTextItem *p_Text);
+    void changeParagraphs(const QString &p_Name, int p_MergeKey,
+                          const std::function<void(TextFormatting::Paragraph &)> &p_Change);
     // mainwindow_crop.cpp
     void buildCropSection(QRibbonTabs *p_Ribbon);
     // The crop buttons follow the picture selected: its crop mode and whether it is cropped.
@@ -334,6 +362,13 @@ private:
     QAction *m_FitAction;
     QAction *m_ActualSizeAction;
     QPointer<QMenu> m_ViewMenu;
+    QWidget *m_ParagraphWidget = nullptr;
+    QButtonGroup *m_AlignGroup = nullptr;
+    QSpinBox *m_LineHeightBox = nullptr;
+    QDoubleSpinBox *m_SpaceAfterBox = nullptr;
+    QComboBox *m_ListBox = nullptr;
+    QDoubleSpinBox *m_FrameWidthBox = nullptr;
+    QToolButton *m_PanelWidthButton = nullptr;
     SpellChecker *m_SpellChecker = nullptr;
     QComboBox *m_SpellingBox = nullptr;
 };

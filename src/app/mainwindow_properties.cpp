@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QTextCharFormat>
 #include <QToolButton>
 #include <QtMath>
 
@@ -90,6 +91,10 @@ void MainWindow::itemSeleced(QGraphicsItem *p_Item, bool fromList)
             showValue(ui->text_x_box, text->pos().x());
             showValue(ui->text_y_box, text->pos().y());
             ui->lock_text_scale->setChecked(text->isScaleLocked());
+            m_ParagraphWidget->setEnabled(true);
+            showTextFormat(text);
+            connect(text, &BrochureTextItem::cursorFormatChanged, this, &MainWindow::showTextFormat,
+                    Qt::UniqueConnection);
             connect(text, &BrochureTextItem::itemMoved, this, &MainWindow::textMoved,
                     Qt::UniqueConnection);
             // A new font size, typing or a scale of the selection changes what is drawn.
@@ -100,6 +105,7 @@ void MainWindow::itemSeleced(QGraphicsItem *p_Item, bool fromList)
             ui->opacity_slider_text->setEnabled(false);
             ui->opacity_slider_image->setEnabled(true);
             ui->font_group->setEnabled(false);
+            m_ParagraphWidget->setEnabled(false);
             ui->picture_box->setEnabled(true);
             m_Ribbon->setCurrentTab(1);
             m_RemoveImageButton->setEnabled(true);
@@ -145,6 +151,8 @@ void MainWindow::itemDeseleced(QGraphicsItem *p_Item)
             button->setChecked(false);
         disconnect(text, &BrochureTextItem::itemMoved, this, &MainWindow::textMoved);
         disconnect(text, &BrochureTextItem::itemResized, this, &MainWindow::textResized);
+        disconnect(text, &BrochureTextItem::cursorFormatChanged, this, &MainWindow::showTextFormat);
+        m_ParagraphWidget->setEnabled(false);
     } else if (auto *image = dynamic_cast<PixmapItem *>(p_Item)) {
         disconnect(image, &PixmapItem::itemMoved, this, &MainWindow::imageMoved);
         disconnect(image, &PixmapItem::itemResized, this, &MainWindow::imageResized);
@@ -162,6 +170,7 @@ void MainWindow::itemDeseleced(QGraphicsItem *p_Item)
 void MainWindow::clearPanel()
 {
     ui->font_group->setEnabled(false);
+    m_ParagraphWidget->setEnabled(false);
     ui->picture_box->setEnabled(false);
     m_RemoveTextButton->setEnabled(false);
     ui->opacity_slider_text->setEnabled(false);
@@ -182,22 +191,38 @@ void MainWindow::currentFontChanged(QFont p_Font)
 {
     if (m_Updating || !m_SelectedText)
         return;
+    QTextCharFormat format;
+    format.setFontFamily(p_Font.family());
+    if (formatEditedText(format))
+        return;
     const SceneChange change(m_Scene, QString(), SceneChange::FontFamily);
     // Only the family: size, weight and the other attributes are the item's own.
     QFont font = m_SelectedText->font();
     font.setFamily(p_Font.family());
     m_SelectedText->setFont(font);
+    m_SelectedText->clearRunProperties(QFont::FamilyResolved);
 }
 
 void MainWindow::fontSizeChanged(QString p_Size)
 {
     if (m_Updating || !m_SelectedText)
         return;
+    if (m_SelectedText->isEditing()) {
+        // The selected characters take each size typed that QFont would take.
+        if (p_Size.toInt() > 0) {
+            QTextCharFormat format;
+            format.setProperty(QTextFormat::FontPixelSize, p_Size.toInt());
+            formatEditedText(format);
+        }
+        return;
+    }
     const SceneChange change(m_Scene, QString(), SceneChange::FontSize);
     // Text that forms no number asks for size 0, which QFont refuses: the item keeps its size.
     QFont font = m_SelectedText->font();
     font.setPixelSize(p_Size.toInt());
     m_SelectedText->setFont(font);
+    if (p_Size.toInt() > 0)
+        m_SelectedText->clearRunProperties(QFont::SizeResolved);
 }
 
 void MainWindow::opacityChanged(int p_Opacity)
@@ -303,6 +328,7 @@ void MainWindow::showTextSize(BrochureTextItem *p_Text)
     const QRectF bounds = p_Text->boundingRect();
     showValue(ui->text_h_box, bounds.height() * p_Text->scale());
     showValue(ui->text_w_box, bounds.width() * p_Text->scale());
+    showFrameWidth(p_Text);
 }
 
 void MainWindow::textResized(QGraphicsItem *p_Item)

@@ -586,6 +586,10 @@ template <typename Change> void changeFonts(QList<QGraphicsItem *> p_Selected, C
             QFont font = text->font();
             p_Change(font);
             text->setFont(font);
+            // All of the block, also characters formatted otherwise.
+            QFont touched;
+            p_Change(touched);
+            text->clearRunProperties(touched.resolve());
         }
     }
 }

@@ -136,6 +136,11 @@ QString BrochureScene::xmlText(QList<PixmapItem *> *p_Pictures,
                 writer.writeAttribute(QStringLiteral("VISIBLE"), flag(text->isItemVisible()));
                 writer.writeAttribute(QStringLiteral("NAME"), text->itemName());
                 writer.writeAttribute(QStringLiteral("COLOR"), text->defaultTextColor().name());
+                // Body text: written only when used, so other texts are written as before.
+                if (text->frameWidth() > 0)
+                    writer.writeAttribute(QStringLiteral("FRAME_WIDTH"),
+                                          projectNumber(text->frameWidth()));
+                text->formatting().write(writer);
                 writer.writeEndElement();
             } else if (auto *image = dynamic_cast<PixmapItem *>(item)) {
                 const QRectF rect = image->boundingRect();

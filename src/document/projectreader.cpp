@@ -13,6 +13,7 @@
 #include "projectlimits.h"
 #include "projectnumber.h"
 #include "scenehistory.h"
+#include "textformatting.h"
 
 #include <QColor>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QRect>
+#include <QTextDocument>
 #include <QXmlStreamAttributes>
 #include <QXmlStreamReader>
 #include <QtConcurrent>
@@ -314,7 +316,35 @@ struct Element
     QString m_Name;
     QXmlStreamAttributes m_Attributes;
     QFuture<DecodedPicture> m_Picture; // IMAGE only
+    // The index of the element this one stands in, -1 at the top: a text's formatting is read
+    // from its own child elements only.
+    int m_Parent = -1;
 };
+
+// A text's frame (FRAME_WIDTH) and the paragraph formats and character runs of the elements
+// inside it. A frame that is no number, not positive or wider than any sheet is no frame.
+void readBodyText(BrochureTextItem &p_Item, const std::vector<Element> &p_Elements, int p_Text)
+{
+    const double frame
+        = readNumber(p_Elements.at(p_Text).m_Attributes, QLatin1String("FRAME_WIDTH"));
+    if (frame > 0 && frame <= BrochureTextItem::MaxFrameWidth)
+        p_Item.setFrameWidth(frame);
+    TextFormatting formatting;
+    const int length = p_Item.toPlainText().size();
+    const int paragraphs = p_Item.document()->blockCount();
+    // The text's descendants follow it, each with a parent at or after it.
+    for (size_t i = p_Text + 1; i < p_Elements.size() && p_Elements.at(i).m_Parent >= p_Text; ++i) {
+        const Element &child = p_Elements.at(i);
+        if (child.m_Parent != p_Text)
+            continue;
+        if (child.m_Name == QLatin1String("TEXT_PARAGRAPH"))
+            formatting.readParagraph(child.m_Attributes, paragraphs);
+        else if (child.m_Name == QLatin1String("TEXT_RUN"))
+            formatting.readRun(child.m_Attributes, length);
+    }
+    if (!formatting.isPlain())
+        p_Item.setFormatting(formatting);
+}
 
 } // namespace
 
@@ -404,10 +434,14 @@ bool ProjectReader::read()
     std::vector<Element> &elements = reading.m_Elements;
     QXmlStreamReader reader(markup);
     int depth = 0;
+    std::vector<int> open; // the elements the reader stands in
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::EndElement)
+        if (token == QXmlStreamReader::EndElement) {
             --depth;
+            if (!open.empty())
+                open.pop_back();
+        }
         if (token != QXmlStreamReader::StartElement)
             continue;
         if (++depth > MaxProjectXmlDepth) {
@@ -418,6 +452,7 @@ bool ProjectReader::read()
         // Copies: the reader reuses the storage its names point into.
         element.m_Name = reader.name().toString();
         element.m_Attributes = reader.attributes();
+        element.m_Parent = open.empty() ? -1 : open.back();
         if (element.m_Name == QLatin1String("IMAGE")) {
             const QString text = reader.readElementText();
             const QSize declared = declaredPngSize(pictureHead(text, sections));
@@ -438,6 +473,8 @@ bool ProjectReader::read()
             if (whole >= 0)
                 passTo(whole + 1);
             --depth; // readElementText() went past the end tag
+        } else {
+            open.push_back(int(elements.size()));
         }
         elements.push_back(element);
     }
@@ -565,6 +602,8 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
             item->setScaleLocked(readFlag(attributes, QLatin1String("LOCKEDSCALE")));
             item->setOpacity(readNumber(attributes, QLatin1String("OPACITY")));
             item->setDefaultTextColor(readColor(attributes, QLatin1String("COLOR")));
+            // The frame and the formatting before the scale: they make the natural size.
+            readBodyText(*item, reading.m_Elements, int(&element - reading.m_Elements.data()));
             // WIDTH is the displayed width and text always scales uniformly, so the scale follows
             // from it whatever the lock says. Without a usable WIDTH the text keeps its natural
             // size rather than a scale of 0.

@@ -232,10 +232,25 @@ QString SceneHistory::nameOf(const SceneState &p_Before, const SceneState &p_Aft
     case ItemState::Color:
         return tr("Change color");
     case ItemState::Text:
+    case ItemState::Text | ItemState::Formatting:
         // The typing of one editing session is one step.
         if (*p_MergeKey == SceneChange::NoMerge && p_Touched.size() == 1)
             *p_MergeKey = SceneChange::Typing;
         return tr("Edit text");
+    case ItemState::Formatting: {
+        // Formatting characters while typing belongs to the editing session's one step.
+        const auto *text
+            = p_Touched.size() == 1 ? dynamic_cast<BrochureTextItem *>(p_Touched.first()) : nullptr;
+        if (text && text->isEditing()) {
+            if (*p_MergeKey == SceneChange::NoMerge)
+                *p_MergeKey = SceneChange::Typing;
+            return tr("Edit text");
+        }
+        return tr("Format text");
+    }
+    case ItemState::Frame:
+    case ItemState::Frame | ItemState::Position:
+        return tr("Change frame width");
     case ItemState::Picture:
         return tr("Change picture");
     default:

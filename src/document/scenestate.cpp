@@ -18,6 +18,8 @@ ItemState ItemState::of(const ItemHandle &p_Item)
         state.m_Font = text->font();
         state.m_Color = text->defaultTextColor();
         state.m_Scale = text->scale();
+        state.m_FrameWidth = text->frameWidth();
+        state.m_Formatting = text->formatting();
     } else if (auto *image = dynamic_cast<PixmapItem *>(item)) {
         state.m_ScaleLocked = image->isScaleLocked();
         state.m_Visible = image->isItemVisible();
@@ -51,6 +53,10 @@ int ItemState::differences(const ItemState &p_Other) const
         aspects |= Font;
     if (m_Color != p_Other.m_Color)
         aspects |= Color;
+    if (m_FrameWidth != p_Other.m_FrameWidth)
+        aspects |= Frame;
+    if (m_Formatting != p_Other.m_Formatting)
+        aspects |= Formatting;
     if (m_Scale != p_Other.m_Scale || m_ShownSize != p_Other.m_ShownSize)
         aspects |= Size;
     if (m_Original.cacheKey() != p_Other.m_Original.cacheKey() || m_FileName != p_Other.m_FileName)
@@ -69,6 +75,9 @@ void ItemState::applyTo(QGraphicsItem *p_Item) const
             text->setPlainText(m_Text);
         text->setFont(m_Font);
         text->setDefaultTextColor(m_Color);
+        // After the font and colour, which drop what the runs say of them.
+        text->setFrameWidth(m_FrameWidth);
+        text->setFormatting(m_Formatting);
         if (text->scale() != m_Scale || !text->transform().isIdentity()) {
             text->resetTransform();
             text->setScale(m_Scale);

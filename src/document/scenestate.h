@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVector>
 
+#include "textformatting.h"
+
 #include <memory>
 #include <optional>
 
@@ -36,7 +38,9 @@ struct ItemState
         Color = 0x80,
         Text = 0x100,
         Picture = 0x200,
-        Crop = 0x400
+        Crop = 0x400,
+        Frame = 0x800,
+        Formatting = 0x1000
     };
 
     ItemHandle m_Item;
@@ -50,6 +54,8 @@ struct ItemState
     QFont m_Font;
     QColor m_Color;
     double m_Scale = 1;
+    double m_FrameWidth = 0; // texts: 0 without a frame
+    TextFormatting m_Formatting;
     QSize m_ShownSize; // pictures
     QPixmap m_Original;
     QRect m_Crop; // null while the whole original is shown

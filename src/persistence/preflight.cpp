@@ -161,6 +161,19 @@ struct Checker
                     .arg(p_Where, faceName(p_Side)));
     }
 
+    // A framed text grows downward as it is typed, so its end may slip off the sheet unseen.
+    void checkFrame(int p_Side, BrochureTextItem *p_Item, int p_Index, const QString &p_Where,
+                    const QRectF &p_Trim)
+    {
+        if (p_Item->frameWidth() <= 0 || p_Trim.isEmpty())
+            return;
+        const QRectF box = drawnRect(p_Item);
+        if (box.top() < p_Trim.bottom() && box.bottom() > p_Trim.bottom())
+            add(PreflightFinding::Warning, QStringLiteral("overflow"), p_Side, p_Item, p_Index,
+                tr("%1 on the %2 runs past the bottom of the sheet")
+                    .arg(p_Where, faceName(p_Side)));
+    }
+
     void checkFont(int p_Side, BrochureTextItem *p_Item, int p_Index, const QString &p_Where)
     {
         const QFont font = p_Item->font();
@@ -203,6 +216,7 @@ struct Checker
             if (auto *text = dynamic_cast<BrochureTextItem *>(item)) {
                 checkText(p_Side, item, i, where, trim, folds);
                 checkFont(p_Side, text, i, where);
+                checkFrame(p_Side, text, i, where, trim);
             }
             if (!trim.isEmpty())
                 checkEdges(p_Side, item, i, where, trim, bleed);
