@@ -2,7 +2,9 @@
 
 #include "preflight.h"
 #include "prompts.h"
+#include "shapecontrols.h"
 
+#include <QColor>
 #include <QFont>
 #include <QKeySequence>
 #include <QList>
@@ -10,6 +12,7 @@
 #include <QPagedPaintDevice>
 #include <QPointer>
 #include <QString>
+#include <QVector>
 
 #include <memory>
 
@@ -21,6 +24,7 @@ class BrochureTextItem;
 class BrochureView;
 class QAction;
 class QCloseEvent;
+class ColorChooserButton;
 class ColorListEditor;
 class Graphics_view_zoom;
 class ListItemWidget;
@@ -33,6 +37,7 @@ class QPushButton;
 class QRibbonTabs;
 class QToolButton;
 class RibbonFileMenu;
+class ShapeItem;
 
 namespace Ui {
 class MainWindow;
@@ -143,6 +148,11 @@ public slots:
     void zoomOut();
     void fitSheet();
     void actualSize();
+    // Shapes (mainwindow_shapes.cpp): a rectangle, ellipse or line (a ShapeItem::Kind) added to
+    // the face shown, in the panel in view, selected.
+    void addShapeClicked(int p_Kind);
+    // The geometry boxes of the Shape tab follow the shape shown while it is dragged or resized.
+    void shapeGeometryChanged(QGraphicsItem *p_Item);
 
 protected:
     // The window closes only when the unsaved-changes question allows it.
@@ -202,6 +212,21 @@ private:
     void buildUndoRedo();
     void showUndoRedoState();
     void showRowState(ListItemWidget *p_Row);
+    // mainwindow_shapes.cpp
+    void buildShapeTab(QRibbonTabs *p_Ribbon);
+    // The full colour choosers beside the text, sheet, fill and stroke colour lists.
+    ColorChooserButton *makeColorChooser(QWidget *p_Parent, const char *p_Name,
+                                         const QString &p_Title);
+    void buildColorChoosers();
+    void describeShapeControls();
+    void showShape(ShapeItem *p_Shape);
+    void clearShapePanel();
+    // The sheet colour list and its chooser show the colour of the face shown.
+    void showSheetColor();
+    // The colours the full chooser offers as swatches: those chosen lately, newest first, then
+    // the others the document uses.
+    QVector<QColor> documentColors() const;
+    void rememberColor(const QColor &p_Color);
 
     // mainwindow_edit.cpp
     QAction *makeAction(const char *p_Name, const QString &p_Text, const QString &p_Icon,
@@ -301,4 +326,9 @@ private:
     QAction *m_FitAction;
     QAction *m_ActualSizeAction;
     QPointer<QMenu> m_ViewMenu;
+
+    ShapeControls m_Shape;
+    ColorChooserButton *m_TextColorMore = nullptr;
+    ColorChooserButton *m_SceneColorMore = nullptr;
+    QVector<QColor> m_RecentColors;
 };

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QColor>
 #include <QGraphicsItem>
 #include <QImage>
 #include <QLayout>
@@ -24,6 +25,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVector>
 #include <QWheelEvent>
 
 #include <memory>
@@ -79,6 +81,13 @@ inline QStringList textsOf(BrochureScene &p_Scene)
     return texts;
 }
 
+struct ColorAsked
+{
+    QString m_Title;
+    QColor m_Initial;
+    QVector<QColor> m_Swatches;
+};
+
 struct Prompted
 {
     QString m_Title;
@@ -121,6 +130,12 @@ public:
         prompts.outsideFile = [this](QWidget *, const QString &p_Path) {
             m_OutsideFiles.append(p_Path);
             return m_ReadOutside;
+        };
+        // The full colour chooser: each asking recorded, answered m_NextColor (invalid: cancel).
+        prompts.color = [this](QWidget *, const QColor &p_Initial, const QString &p_Title,
+                               const QVector<QColor> &p_Swatches) {
+            m_ColorDialogs.append({ p_Title, p_Initial, p_Swatches });
+            return m_NextColor;
         };
         m_Window->setPrompts(prompts);
     }
@@ -251,6 +266,8 @@ public:
     QList<Prompted> m_Questions;
     QStringList m_OutsideFiles;
     bool m_ReadOutside = false;
+    QColor m_NextColor;
+    QList<ColorAsked> m_ColorDialogs;
 
 private:
     std::unique_ptr<MainWindow> m_Window;
