@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -38,7 +39,8 @@ struct ItemState
         Color = 0x80,
         Text = 0x100,
         Picture = 0x200,
-        Look = 0x400 // a shape's fill and stroke
+        Crop = 0x400,
+        Look = 0x800 // a shape's fill and stroke
     };
 
     ItemHandle m_Item;
@@ -54,6 +56,7 @@ struct ItemState
     double m_Scale = 1;
     QSize m_ShownSize; // pictures
     QPixmap m_Original;
+    QRect m_Crop; // null while the whole original is shown
     QByteArray m_Png; // empty while an encoding is under way
     QString m_FileName;
     QSizeF m_BoxSize; // shapes
