@@ -4,6 +4,7 @@
 #include "brochurescene.h"
 #include "brochuretextitem.h"
 #include "brochureview.h"
+#include "colorchooserbutton.h"
 #include "colorlisteditor.h"
 #include "graphics_view_zoom.h"
 #include "papercatalogue.h"
@@ -100,6 +101,7 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
     m_Zoom->setModifiers(Qt::NoModifier);
 
     makeConnections();
+    buildColorChoosers();
     setupWorkSafety();
     connectPrintCommands();
     buildUndoRedo();
@@ -208,11 +210,14 @@ QRibbonTabs *MainWindow::buildRibbon()
     m_SceneColorBox = new ColorListEditor(section);
     m_SceneColorBox->setObjectName(QStringLiteral("scene_color_box"));
     section->addWidget(m_SceneColorBox);
+    m_SceneColorMore = makeColorChooser(section, "scene_color_more", tr("Sheet color"));
+    section->addWidget(m_SceneColorMore);
     m_SceneColorBox->setColor(QColor(Qt::white));
     connect(m_SceneColorBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MainWindow::selectSceneColor);
     addActionSection(ribbon, m_BrochureTab, tr("View"),
                      { m_ZoomInAction, m_ZoomOutAction, m_FitAction, m_ActualSizeAction });
+    buildShapeTab(ribbon);
 
     m_AboutButton = ribbon->addTopButton(QIcon(QStringLiteral("://images/Actions-help-about.ico")),
                                          QString());
@@ -287,7 +292,7 @@ void MainWindow::showAboutDialog()
 void MainWindow::switchSide()
 {
     m_Scene->switchSide(ui->inside_box->isChecked() ? Inside : Outside);
-    m_SceneColorBox->setColor(m_Scene->getSceneColor());
+    showSheetColor();
 }
 
 void MainWindow::orientationChanged()

@@ -2,8 +2,10 @@
 
 #include "preflight.h"
 #include "prompts.h"
+#include "shapecontrols.h"
 #include "textformatting.h"
 
+#include <QColor>
 #include <QFont>
 #include <QKeySequence>
 #include <QList>
@@ -11,6 +13,7 @@
 #include <QPagedPaintDevice>
 #include <QPointer>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -32,6 +35,7 @@ class QDoubleSpinBox;
 class QSpinBox;
 class QTextCharFormat;
 class QCloseEvent;
+class ColorChooserButton;
 class ColorListEditor;
 class Graphics_view_zoom;
 class ListItemWidget;
@@ -44,6 +48,7 @@ class QPushButton;
 class QRibbonTabs;
 class QToolButton;
 class RibbonFileMenu;
+class ShapeItem;
 class SpellChecker;
 class QComboBox;
 
@@ -171,6 +176,11 @@ public slots:
     void setFrameWidth(double p_Width);
     void makeFramePanelWide();
     void showTextFormat(QGraphicsItem *p_Item);
+    // Shapes (mainwindow_shapes.cpp): a rectangle, ellipse or line (a ShapeItem::Kind) added to
+    // the face shown, in the panel in view, selected.
+    void addShapeClicked(int p_Kind);
+    // The geometry boxes of the Shape tab follow the shape shown while it is dragged or resized.
+    void shapeGeometryChanged(QGraphicsItem *p_Item);
     // Picture cropping (mainwindow_crop.cpp): crop mode on the selected picture, on or off, and
     // the whole picture shown again.
     void cropPicture(bool p_On);
@@ -240,6 +250,21 @@ private:
     void buildUndoRedo();
     void showUndoRedoState();
     void showRowState(ListItemWidget *p_Row);
+    // mainwindow_shapes.cpp
+    void buildShapeTab(QRibbonTabs *p_Ribbon);
+    // The full colour choosers beside the text, sheet, fill and stroke colour lists.
+    ColorChooserButton *makeColorChooser(QWidget *p_Parent, const char *p_Name,
+                                         const QString &p_Title);
+    void buildColorChoosers();
+    void describeShapeControls();
+    void showShape(ShapeItem *p_Shape);
+    void clearShapePanel();
+    // The sheet colour list and its chooser show the colour of the face shown.
+    void showSheetColor();
+    // The colours the full chooser offers as swatches: those chosen lately, newest first, then
+    // the others the document uses.
+    QVector<QColor> documentColors() const;
+    void rememberColor(const QColor &p_Color);
 
     // mainwindow_edit.cpp
     QAction *makeAction(const char *p_Name, const QString &p_Text, const QString &p_Icon,
@@ -369,6 +394,11 @@ private:
     QComboBox *m_ListBox = nullptr;
     QDoubleSpinBox *m_FrameWidthBox = nullptr;
     QToolButton *m_PanelWidthButton = nullptr;
+
+    ShapeControls m_Shape;
+    ColorChooserButton *m_TextColorMore = nullptr;
+    ColorChooserButton *m_SceneColorMore = nullptr;
+    QVector<QColor> m_RecentColors;
     SpellChecker *m_SpellChecker = nullptr;
     QComboBox *m_SpellingBox = nullptr;
 };

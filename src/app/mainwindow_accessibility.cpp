@@ -160,6 +160,7 @@ void MainWindow::describeControls()
     QTabBar *tabs = m_Ribbon->findChild<QTabBar *>();
     for (int tab = 0; tab < qMin(tabs->count(), tabTips.size()); ++tab)
         tabs->setTabToolTip(tab, tabTips.at(tab));
+    describeShapeControls();
 }
 
 void MainWindow::setUpKeyboard()
@@ -170,7 +171,7 @@ void MainWindow::setUpKeyboard()
     QList<QWidget *> order;
     order << m_Ribbon->findChild<QPushButton *>(QStringLiteral("fileButton"))
           << m_Ribbon->findChild<QTabBar *>();
-    for (QWidget *page : { m_TextTab, m_ImageTab, m_BrochureTab })
+    for (QWidget *page : { m_TextTab, m_ImageTab, m_BrochureTab, m_Shape.m_Tab })
         order << tabStops(page);
     order << m_AboutButton << ui->object_list << m_View;
     for (int i = 1; i < order.size(); ++i)

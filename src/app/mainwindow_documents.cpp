@@ -250,5 +250,5 @@ void MainWindow::showDocumentState()
     (m_Scene->orientation(side) == Qt::Horizontal ? ui->landscape_box : ui->portrait_box)
         ->setChecked(true);
     // Choosing the colour the face already has changes nothing in the document.
-    m_SceneColorBox->setColor(m_Scene->getSceneColor());
+    showSheetColor();
 }

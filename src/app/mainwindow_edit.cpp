@@ -12,6 +12,7 @@
 #include "qribbontabs.h"
 #include "ribbonsection.h"
 #include "scenechange.h"
+#include "shapeitem.h"
 #include "sidetype.h"
 #include "ui_mainwindow.h"
 
@@ -40,7 +41,10 @@ QGraphicsItem *brochureItemOf(QGraphicsItem *p_Item)
 {
     // A picture's handles belong to it.
     QGraphicsItem *top = p_Item->topLevelItem();
-    return dynamic_cast<BrochureTextItem *>(top) || dynamic_cast<PixmapItem *>(top) ? top : nullptr;
+    return dynamic_cast<BrochureTextItem *>(top) || dynamic_cast<PixmapItem *>(top)
+            || dynamic_cast<ShapeItem *>(top)
+        ? top
+        : nullptr;
 }
 
 bool isScaleLocked(QGraphicsItem *p_Item)
@@ -49,6 +53,8 @@ bool isScaleLocked(QGraphicsItem *p_Item)
         return text->isScaleLocked();
     if (auto *image = dynamic_cast<PixmapItem *>(p_Item))
         return image->isScaleLocked();
+    if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
+        return shape->isScaleLocked();
     return false;
 }
 }
@@ -456,6 +462,8 @@ void MainWindow::renameItem(QGraphicsItem *p_Item, const QString &p_Name)
         text->setItemName(p_Name);
     else if (auto *image = dynamic_cast<PixmapItem *>(p_Item))
         image->setItemName(p_Name);
+    else if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
+        shape->setItemName(p_Name);
     else
         return;
     for (ListItemWidget *row : qAsConst(m_ItemWidgets))

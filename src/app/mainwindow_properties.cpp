@@ -4,10 +4,13 @@
 
 #include "brochurescene.h"
 #include "brochuretextitem.h"
+#include "colorchooserbutton.h"
 #include "colorlisteditor.h"
+#include "panelvalue.h"
 #include "pixmapitem.h"
 #include "qribbontabs.h"
 #include "scenechange.h"
+#include "shapeitem.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -22,27 +25,6 @@
 #include <QTextCharFormat>
 #include <QToolButton>
 #include <QtMath>
-
-namespace {
-
-// Shows a value in a geometry box. Those boxes drive the scene's commands for the whole selection,
-// so a value the window merely shows must not travel back as a command. An unchanged value is
-// left alone, so text the user is typing is not rewritten under the cursor.
-void showValue(QDoubleSpinBox *p_Box, double p_Value)
-{
-    const double shown = QString::number(p_Value, 'f', p_Box->decimals()).toDouble();
-    if (p_Box->value() == shown)
-        return;
-    const QSignalBlocker blocker(p_Box);
-    p_Box->setValue(p_Value);
-}
-
-int dialValue(double p_Opacity)
-{
-    return int(p_Opacity * 255.0);
-}
-
-}
 
 void MainWindow::itemSeleced(QGraphicsItem *p_Item)
 {
@@ -77,6 +59,7 @@ void MainWindow::itemSeleced(QGraphicsItem *p_Item, bool fromList)
                 const QSignalBlocker blocker(m_TextColorBox);
                 m_TextColorBox->setColor(text->defaultTextColor());
             }
+            m_TextColorMore->setColor(text->defaultTextColor());
             const QFont font = text->font();
             ui->b_button->setChecked(font.weight() > QFont::Normal);
             ui->i_button->setChecked(font.style() != QFont::StyleNormal);
@@ -124,6 +107,12 @@ void MainWindow::itemSeleced(QGraphicsItem *p_Item, bool fromList)
             // A resize through a handle or through one size box changes the other size too.
             connect(image, &PixmapItem::itemResized, this, &MainWindow::imageResized,
                     Qt::UniqueConnection);
+        } else if (auto *shape = dynamic_cast<ShapeItem *>(p_Item)) {
+            ui->opacity_slider_text->setEnabled(false);
+            ui->opacity_slider_image->setEnabled(false);
+            ui->font_group->setEnabled(false);
+            ui->picture_box->setEnabled(false);
+            showShape(shape);
         } else {
             ui->opacity_slider_text->setEnabled(false);
             ui->opacity_slider_image->setEnabled(false);
@@ -162,6 +151,10 @@ void MainWindow::itemDeseleced(QGraphicsItem *p_Item)
         m_FitWidthButton->setEnabled(false);
         m_FitHeightButton->setEnabled(false);
         m_FillButton->setEnabled(false);
+    } else if (auto *shape = dynamic_cast<ShapeItem *>(p_Item)) {
+        disconnect(shape, &ShapeItem::itemMoved, this, &MainWindow::shapeGeometryChanged);
+        disconnect(shape, &ShapeItem::itemResized, this, &MainWindow::shapeGeometryChanged);
+        clearShapePanel();
     }
     m_SelectedText = nullptr;
     m_SelectedItem = nullptr;
@@ -183,6 +176,7 @@ void MainWindow::clearPanel()
     m_FitWidthButton->setEnabled(false);
     m_FitHeightButton->setEnabled(false);
     m_FillButton->setEnabled(false);
+    clearShapePanel();
     m_SelectedText = nullptr;
     m_SelectedItem = nullptr;
 }

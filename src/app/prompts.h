@@ -3,11 +3,14 @@
 #include "progressprompt.h"
 #include "recoveryfiles.h"
 
+#include <QColor>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -68,6 +71,21 @@ struct Prompts
     FileName saveFileName = [](QWidget *p_Parent, const QString &p_Caption,
                                const QString &p_Directory, const QString &p_Filter) {
         return QFileDialog::getSaveFileName(p_Parent, p_Caption, p_Directory, p_Filter);
+    };
+    // The full colour chooser: any colour, by its hex code too, with p_Swatches (the colours the
+    // document uses, the latest chosen first) among its custom colours. An invalid colour when the
+    // user cancels.
+    using ColorChoice
+        = std::function<QColor(QWidget *p_Parent, const QColor &p_Initial, const QString &p_Title,
+                               const QVector<QColor> &p_Swatches)>;
+    ColorChoice color = [](QWidget *p_Parent, const QColor &p_Initial, const QString &p_Title,
+                           const QVector<QColor> &p_Swatches) {
+        for (int i = 0; i < QColorDialog::customCount(); ++i)
+            QColorDialog::setCustomColor(
+                i, i < p_Swatches.size() ? p_Swatches.at(i) : QColor(Qt::white));
+        // Qt's own dialog everywhere: it has the hex entry and shows the custom colours.
+        return QColorDialog::getColor(p_Initial, p_Parent, p_Title,
+                                      QColorDialog::DontUseNativeDialog);
     };
     using Recovery = std::function<RecoveryChoice(QWidget *p_Parent, const RecoveryEntry &p_Entry)>;
     Recovery recovery = askAboutRecovery;

@@ -1,6 +1,7 @@
 #include "scenestate.h"
 #include "brochuretextitem.h"
 #include "pixmapitem.h"
+#include "shapeitem.h"
 
 ItemState ItemState::of(const ItemHandle &p_Item)
 {
@@ -30,6 +31,12 @@ ItemState ItemState::of(const ItemHandle &p_Item)
             state.m_Crop = image->cropRect();
         state.m_Png = image->readySourcePng();
         state.m_FileName = image->fileName();
+    } else if (auto *shape = dynamic_cast<ShapeItem *>(item)) {
+        state.m_ScaleLocked = shape->isScaleLocked();
+        state.m_Visible = shape->isItemVisible();
+        state.m_Name = shape->itemName();
+        state.m_BoxSize = shape->size();
+        state.m_Shape = shape->style();
     }
     return state;
 }
@@ -57,12 +64,15 @@ int ItemState::differences(const ItemState &p_Other) const
         aspects |= Frame;
     if (m_Formatting != p_Other.m_Formatting)
         aspects |= Formatting;
-    if (m_Scale != p_Other.m_Scale || m_ShownSize != p_Other.m_ShownSize)
+    if (m_Scale != p_Other.m_Scale || m_ShownSize != p_Other.m_ShownSize
+        || m_BoxSize != p_Other.m_BoxSize)
         aspects |= Size;
     if (m_Original.cacheKey() != p_Other.m_Original.cacheKey() || m_FileName != p_Other.m_FileName)
         aspects |= Picture;
     if (m_Crop != p_Other.m_Crop)
         aspects |= Crop;
+    if (m_Shape != p_Other.m_Shape)
+        aspects |= Look;
     return aspects;
 }
 
@@ -114,6 +124,12 @@ void ItemState::applyTo(QGraphicsItem *p_Item) const
         image->setScaleLocked(m_ScaleLocked);
         image->setItemName(m_Name);
         image->setItemVisible(m_Visible);
+    } else if (auto *shape = dynamic_cast<ShapeItem *>(p_Item)) {
+        shape->setSize(m_BoxSize);
+        shape->setStyle(m_Shape);
+        shape->setScaleLocked(m_ScaleLocked);
+        shape->setItemName(m_Name);
+        shape->setItemVisible(m_Visible);
     }
     p_Item->setPos(m_Pos);
     p_Item->setOpacity(m_Opacity);

@@ -7,9 +7,11 @@
 #include <QPointF>
 #include <QRect>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QVector>
 
+#include "shapestyle.h"
 #include "textformatting.h"
 
 #include <memory>
@@ -40,7 +42,8 @@ struct ItemState
         Picture = 0x200,
         Crop = 0x400,
         Frame = 0x800,
-        Formatting = 0x1000
+        Formatting = 0x1000,
+        Look = 0x2000 // a shape's fill and stroke
     };
 
     ItemHandle m_Item;
@@ -61,6 +64,8 @@ struct ItemState
     QRect m_Crop; // null while the whole original is shown
     QByteArray m_Png; // empty while an encoding is under way
     QString m_FileName;
+    QSizeF m_BoxSize; // shapes
+    ShapeStyle m_Shape;
 
     static ItemState of(const ItemHandle &p_Item);
     // Gives the item this state; only what differs is touched.

@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QColor>
 #include <QGraphicsItem>
 #include <QImage>
 #include <QLayout>
@@ -25,6 +26,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVector>
 #include <QWheelEvent>
 
 #include <functional>
@@ -80,6 +82,13 @@ inline QStringList textsOf(BrochureScene &p_Scene)
                 texts.append(text->toPlainText());
     return texts;
 }
+
+struct ColorAsked
+{
+    QString m_Title;
+    QColor m_Initial;
+    QVector<QColor> m_Swatches;
+};
 
 struct Prompted
 {
@@ -162,6 +171,12 @@ public:
         };
         prompts.progress = [this](QWidget *, const QString &p_Title) {
             return std::make_unique<RecordedProgress>(p_Title, &m_Progress, m_StopProgress);
+        };
+        // The full colour chooser: each asking recorded, answered m_NextColor (invalid: cancel).
+        prompts.color = [this](QWidget *, const QColor &p_Initial, const QString &p_Title,
+                               const QVector<QColor> &p_Swatches) {
+            m_ColorDialogs.append({ p_Title, p_Initial, p_Swatches });
+            return m_NextColor;
         };
         m_Window->setPrompts(prompts);
     }
@@ -295,6 +310,8 @@ public:
     // Reports of long work, and the one after which it is asked to stop (never when unset).
     QList<ProgressReport> m_Progress;
     std::function<bool(const ProgressReport &)> m_StopProgress;
+    QColor m_NextColor;
+    QList<ColorAsked> m_ColorDialogs;
 
 private:
     std::unique_ptr<MainWindow> m_Window;
