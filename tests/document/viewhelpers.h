@@ -46,10 +46,11 @@ inline void press(QGraphicsView &p_View, const QPoint &p_Pos,
 }
 
 // QTest::mouseMove cannot hold a button, so the move is sent as the event a held button makes.
-inline void moveHeld(QGraphicsView &p_View, const QPoint &p_Pos)
+inline void moveHeld(QGraphicsView &p_View, const QPoint &p_Pos,
+                     Qt::KeyboardModifiers p_Modifiers = Qt::NoModifier)
 {
     QMouseEvent event(QEvent::MouseMove, p_Pos, p_View.viewport()->mapToGlobal(p_Pos), Qt::NoButton,
-                      Qt::LeftButton, Qt::NoModifier);
+                      Qt::LeftButton, p_Modifiers);
     QApplication::sendEvent(p_View.viewport(), &event);
 }
 
