@@ -137,6 +137,7 @@ public slots:
     void setSelectionScaleLocked(bool p_Locked);
     void moveSelectionToOtherFace();
     void moveSelectionBy(double p_Dx, double p_Dy);
+    void moveSelectionFreelyBy(double p_Dx, double p_Dy);
     void renameItem(QGraphicsItem *p_Item, const QString &p_Name);
     // The view (mainwindow_view.cpp).
     void zoomIn();
@@ -223,6 +224,11 @@ private:
     // when it is a larger picture.
     void placeInPanel(QGraphicsItem *p_Item);
     void showViewMenu(const QPoint &p_Pos);
+    // mainwindow_arrange.cpp
+    void buildArrangeActions();
+    // Align, distribute and the snapping switch, as a section of p_Tab.
+    void addArrangeSection(QRibbonTabs *p_Ribbon, QWidget *p_Tab);
+    void updateArrangeActions();
     // mainwindow_view.cpp
     void buildViewActions();
     // The title names the document and marks unsaved changes.
@@ -301,4 +307,7 @@ private:
     QAction *m_FitAction;
     QAction *m_ActualSizeAction;
     QPointer<QMenu> m_ViewMenu;
+    QAction *m_SnapAction = nullptr;
+    QList<QAction *> m_AlignActions; // left, centre, right, top, middle, bottom
+    QList<QAction *> m_DistributeActions; // horizontally, vertically
 };

@@ -172,7 +172,8 @@ void BrochureScene::drawSnapLines(QPainter *p_Painter)
     if (m_SnapLines.isEmpty())
         return;
     p_Painter->save();
-    // One screen pixel wide at any zoom, in a colour nothing else on the sheet uses.
+    // One sharp screen pixel wide at any zoom, in a colour nothing else on the sheet uses.
+    p_Painter->setRenderHint(QPainter::Antialiasing, false);
     QPen pen(QColor(230, 0, 150), 0);
     pen.setCosmetic(true);
     p_Painter->setPen(pen);

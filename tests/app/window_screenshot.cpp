@@ -1,5 +1,6 @@
 // Not a test: draws the main window holding a small brochure into a PNG file, so that its look can
-// be judged by eye. Usage: window_screenshot [output file], run with -platform offscreen.
+// be judged by eye. Usage: window_screenshot [output file] [--snapping], run with -platform
+// offscreen; --snapping holds the mouse on a picture dragged against a fold, its snap line shown.
 // The screenshots of the software-centre description are made with it (docs/screenshots).
 #include "brochurescene.h"
 #include "brochuretextitem.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
