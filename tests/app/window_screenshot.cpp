@@ -90,5 +90,21 @@ int main(int argc, char *argv[])
     // The window fits the whole sheet in the view by itself.
     QApplication::processEvents();
 
+    if (argc > 2 && QByteArray(argv[2]) == "--snapping") {
+        // The sunset's left edge dragged to two screen pixels short of the second fold, where it
+        // snaps, the mouse still down.
+        QGraphicsView *view = window.view();
+        QWidget *viewport = view->viewport();
+        const QPoint down = view->mapFromScene(sunset->sceneBoundingRect().center());
+        const int pixels = qRound((2338 - sunset->x()) * view->transform().m11()) + 2;
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, down);
+        for (const QPoint &at : { down + QPoint(pixels / 2, 4), down + QPoint(pixels, 4) }) {
+            QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+        }
+        QApplication::processEvents();
+    }
+
     return window.grab().save(output) ? 0 : 1;
 }
