@@ -457,7 +457,7 @@ void MainWindow::moveSelectionToOtherFace()
 void MainWindow::moveSelectionBy(double p_Dx, double p_Dy)
 {
     // With snapping on, the keys stop at each line of the face they reach; Alt moves freely.
-    const QPointF delta = m_Scene->snappedKeyMove(QPointF(p_Dx, p_Dy), m_View->transform().m11());
+    const QPointF delta = m_Scene->snappedKeyMove(QPointF(p_Dx, p_Dy));
     moveSelectionFreelyBy(delta.x(), delta.y());
 }
 

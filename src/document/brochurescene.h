@@ -97,9 +97,10 @@ public:
     Snapper snapper(const QList<QGraphicsItem *> &p_Moving) const;
     // The lines the gesture under way has snapped to, as drawn over the sheet.
     QVector<QLineF> snapLines() const { return m_SnapLines; }
-    // What a key move of the selection by p_Delta becomes with snapping on, in a view that shows
-    // the sheet at p_ViewScale: along each axis it stops at the next line ahead within reach.
-    QPointF snappedKeyMove(const QPointF &p_Delta, qreal p_ViewScale) const;
+    // What a key move of the selection by p_Delta becomes with snapping on: along each axis it
+    // stops on the first line of the face it would reach or pass, and never goes further than
+    // the key asks, so a run of presses rests on each line in turn and leaves it with the next.
+    QPointF snappedKeyMove(const QPointF &p_Delta) const;
     // Where an item lies on the sheet: its position and its displayed size.
     static QRectF outlineOf(const QGraphicsItem *p_Item);
 

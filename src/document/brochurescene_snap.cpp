@@ -60,7 +60,7 @@ Snapper BrochureScene::snapper(const QList<QGraphicsItem *> &p_Moving) const
     return snapper;
 }
 
-QPointF BrochureScene::snappedKeyMove(const QPointF &p_Delta, qreal p_ViewScale) const
+QPointF BrochureScene::snappedKeyMove(const QPointF &p_Delta) const
 {
     if (!m_Snapping || m_SelectedItems.isEmpty())
         return p_Delta;
@@ -68,7 +68,8 @@ QPointF BrochureScene::snappedKeyMove(const QPointF &p_Delta, qreal p_ViewScale)
     for (const QGraphicsItem *item : m_SelectedItems)
         moving |= outlineOf(item);
     const Snapper lines = snapper(m_SelectedItems);
-    const qreal tolerance = SnapPixels / (p_ViewScale > 0 ? p_ViewScale : 1);
+    // No reach beyond the step: a nudge of one unit moves one unit at most, whatever the zoom.
+    const qreal tolerance = 0;
     return QPointF(
         lines.keyStep(Qt::Horizontal, Snapper::outlineXs(moving), p_Delta.x(), tolerance),
         lines.keyStep(Qt::Vertical, Snapper::outlineYs(moving), p_Delta.y(), tolerance));

@@ -117,24 +117,21 @@ void tst_ArrangeCommands::arrowKeysStopAtTheFold()
     QVERIFY(fixture.show());
     // The right edge three units before the fold.
     PixmapItem *picture = addPicture(fixture, QStringLiteral("p"), QPointF(865, 1000));
-    QTest::keyClick(fixture.viewport(), Qt::Key_1, Qt::ControlModifier);
     fixture.scene().deselectAll();
     fixture.clickItem(picture);
-    press(fixture, Qt::Key_Right);
+    // Ten units would take it past the fold; it stops there, and goes on with the next press.
+    press(fixture, Qt::Key_Right, Qt::ShiftModifier);
     QCOMPARE(picture->pos(), QPointF(868, 1000));
     press(fixture, Qt::Key_Right);
     QCOMPARE(picture->pos(), QPointF(869, 1000));
     // Alt passes the lines by.
-    press(fixture, Qt::Key_Left, Qt::AltModifier);
-    press(fixture, Qt::Key_Left, Qt::AltModifier);
-    QCOMPARE(picture->pos(), QPointF(867, 1000));
+    press(fixture, Qt::Key_Left, Qt::AltModifier | Qt::ShiftModifier);
+    QCOMPARE(picture->pos(), QPointF(859, 1000));
     press(fixture, Qt::Key_Right, Qt::AltModifier | Qt::ShiftModifier);
-    QCOMPARE(picture->pos(), QPointF(877, 1000));
-    // Zoomed out, the same fold is within reach from further off.
-    fixture.window().fitSheet();
-    QVERIFY(fixture.view().transform().m11() < 0.5);
-    press(fixture, Qt::Key_Left);
+    QCOMPARE(picture->pos(), QPointF(869, 1000));
+    press(fixture, Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(picture->pos(), QPointF(868, 1000));
+    QCOMPARE(fixture.window().undoAction()->text(), QStringLiteral("Undo Move"));
 }
 
 void tst_ArrangeCommands::ribbonAlignsAndDistributes()

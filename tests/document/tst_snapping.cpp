@@ -362,21 +362,22 @@ void tst_Snapping::keyMovesStopAtLines_data()
 {
     QTest::addColumn<QPointF>("start");
     QTest::addColumn<QPointF>("step");
-    QTest::addColumn<qreal>("scale");
     QTest::addColumn<bool>("snapping");
     QTest::addColumn<QPointF>("moved");
     // The moving outline is 301 x 201; its right edge is at x + 301.
-    QTest::newRow("right edge within reach of a fold")
-        << QPointF(1169 - 301 - 3, 1000) << QPointF(1, 0) << 1.0 << true << QPointF(3, 0);
+    QTest::newRow("a step onto a fold")
+        << QPointF(1169 - 301 - 1, 1000) << QPointF(1, 0) << true << QPointF(1, 0);
+    QTest::newRow("a step that would pass a fold stops on it")
+        << QPointF(1169 - 301 - 0.25, 1000) << QPointF(1, 0) << true << QPointF(0.25, 0);
     QTest::newRow("from the fold on")
-        << QPointF(1169 - 301, 1000) << QPointF(1, 0) << 1.0 << true << QPointF(1, 0);
-    QTest::newRow("a fold beyond reach")
-        << QPointF(1179, 1000) << QPointF(-1, 0) << 1.0 << true << QPointF(-1, 0);
-    QTest::newRow("the same fold within reach when zoomed out")
-        << QPointF(1179, 1000) << QPointF(-1, 0) << 0.25 << true << QPointF(-10, 0);
-    QTest::newRow("a long step stops at a line it passes")
-        << QPointF(500, 54) << QPointF(0, -10) << 4.0 << true << QPointF(0, -4);
-    QTest::newRow("switched off") << QPointF(1169 - 301 - 3, 1000) << QPointF(1, 0) << 1.0 << false
+        << QPointF(1169 - 301, 1000) << QPointF(1, 0) << true << QPointF(1, 0);
+    QTest::newRow("a fold further than the step")
+        << QPointF(1172, 1000) << QPointF(-1, 0) << true << QPointF(-1, 0);
+    QTest::newRow("a long step stops at the margin it passes")
+        << QPointF(500, 54) << QPointF(0, -10) << true << QPointF(0, -4);
+    QTest::newRow("to a panel's centre")
+        << QPointF(584.5 - 150.5 - 7, 1000) << QPointF(10, 0) << true << QPointF(7, 0);
+    QTest::newRow("switched off") << QPointF(1169 - 301 - 0.25, 1000) << QPointF(1, 0) << false
                                   << QPointF(1, 0);
 }
 
@@ -384,14 +385,13 @@ void tst_Snapping::keyMovesStopAtLines()
 {
     QFETCH(QPointF, start);
     QFETCH(QPointF, step);
-    QFETCH(qreal, scale);
     QFETCH(bool, snapping);
     QFETCH(QPointF, moved);
     Face face(1);
     face.scene.setSnapping(snapping);
     face.moving->setPos(start);
     face.moving->setSelected(true);
-    QCOMPARE(face.scene.snappedKeyMove(step, scale), moved);
+    QCOMPARE(face.scene.snappedKeyMove(step), moved);
 }
 
 QTEST_MAIN(tst_Snapping)
