@@ -33,6 +33,8 @@ class QPushButton;
 class QRibbonTabs;
 class QToolButton;
 class RibbonFileMenu;
+class SpellChecker;
+class QComboBox;
 
 namespace Ui {
 class MainWindow;
@@ -65,6 +67,8 @@ public:
     // returns how many were recovered.
     int offerRecovery();
     Autosaver *autosaver() const { return m_Autosaver; }
+    // Tells misspelt words while a text is typed in (mainwindow_spelling.cpp).
+    SpellChecker *spellChecker() const { return m_SpellChecker; }
     ProjectGuard *projectGuard() const { return m_Guard; }
 
 public slots:
@@ -144,6 +148,10 @@ public slots:
     void zoomOut();
     void fitSheet();
     void actualSize();
+    // Picture cropping (mainwindow_crop.cpp): crop mode on the selected picture, on or off, and
+    // the whole picture shown again.
+    void cropPicture(bool p_On);
+    void removeCrop();
 
 protected:
     // The window closes only when the unsaved-changes question allows it.
@@ -229,6 +237,12 @@ private:
     // Align, distribute and the snapping switch, as a section of p_Tab.
     void addArrangeSection(QRibbonTabs *p_Ribbon, QWidget *p_Tab);
     void updateArrangeActions();
+    // mainwindow_spelling.cpp
+    void buildSpelling(QRibbonTabs *p_Ribbon);
+    void markSpelling(BrochureTextItem *p_Text, bool p_Editing);
+    // The corrections of a misspelt word under p_Pos of a text being typed in, "Add to dictionary"
+    // and "Ignore", put at the top of the menu; false when there is no such word.
+    bool addSpellingEntries(QMenu *p_Menu, QGraphicsItem *p_Hit, const QPoint &p_Pos);
     // mainwindow_view.cpp
     void buildViewActions();
     // The title names the document and marks unsaved changes.
@@ -245,6 +259,10 @@ private:
     QList<QWidget *> focusAreas() const;
     // Moves the focus p_Step areas on (1) or back (-1), into the first control there that takes it.
     void focusArea(int p_Step);
+    // mainwindow_crop.cpp
+    void buildCropSection(QRibbonTabs *p_Ribbon);
+    // The crop buttons follow the picture selected: its crop mode and whether it is cropped.
+    void updateCropButtons();
 
     Ui::MainWindow *ui;
     BrochureView *m_View;
@@ -266,6 +284,8 @@ private:
     QToolButton *m_FitWidthButton;
     QToolButton *m_FitHeightButton;
     QToolButton *m_FillButton;
+    QToolButton *m_CropButton = nullptr;
+    QToolButton *m_RemoveCropButton = nullptr;
     bool m_PapersChanged;
     RibbonFileMenu *m_FileMenu;
     QLabel *m_PaperLabel;
@@ -310,4 +330,6 @@ private:
     QAction *m_SnapAction = nullptr;
     QList<QAction *> m_AlignActions; // left, centre, right, top, middle, bottom
     QList<QAction *> m_DistributeActions; // horizontally, vertically
+    SpellChecker *m_SpellChecker = nullptr;
+    QComboBox *m_SpellingBox = nullptr;
 };

@@ -200,6 +200,8 @@ signals:
     // own), gone (itemRemoved), moved between faces or changed any property, and the paper, an
     // orientation or a sheet colour may differ.
     void documentRestored();
+    // A text of the document began or ended being typed in.
+    void textEditingChanged(BrochureTextItem *p_Text, bool p_Editing);
 
 protected:
     void drawForeground(QPainter *p_Painter, const QRectF &p_Rect) override;

@@ -1,6 +1,8 @@
 // Not a test: draws the main window holding a small brochure into a PNG file, so that its look can
-// be judged by eye. Usage: window_screenshot [output file] [--snapping], run with -platform
-// offscreen; --snapping holds the mouse on a picture dragged against a fold, its snap line shown.
+// be judged by eye. Usage: window_screenshot [output file] [typing | crop | snapping], run with
+// -platform offscreen; "typing" shows the second text being typed in, with a misspelt word marked,
+// "crop" the picture in crop mode, a part of it cropped away, "snapping" the mouse holding a
+// picture dragged against a fold, its snap line shown.
 // The screenshots of the software-centre description are made with it (docs/screenshots).
 #include "brochurescene.h"
 #include "brochuretextitem.h"
@@ -14,6 +16,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRect>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,7 +76,9 @@ int main(int argc, char *argv[])
 
     window.addTextClicked();
     auto *body = scene->textItems().last();
-    body->setPlainText(QStringLiteral("Six evenings in the park\nFridays at eight"));
+    const bool typing = argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("typing");
+    body->setPlainText(typing ? QStringLiteral("Six evenigns in the park\nFridays at eight")
+                              : QStringLiteral("Six evenings in the park\nFridays at eight"));
     body->setPos(1250, 1500);
 
     nextPicture = drawPicture(folder, QStringLiteral("lake.png"), QColor(QStringLiteral("#1e5b8c")),
@@ -85,12 +90,27 @@ int main(int argc, char *argv[])
     window.browseForImage();
     PixmapItem *sunset = scene->imageItems().last();
     sunset->setPos(2450, 1300);
-    sunset->setSelected(true);
+    sunset->setSelected(!typing);
+    if (argc > 2 && QByteArray(argv[2]) == "crop") {
+        sunset->cropInPlace(QRect(220, 90, 560, 400));
+        sunset->startCropping();
+    }
 
     // The window fits the whole sheet in the view by itself.
     QApplication::processEvents();
+    if (typing) {
+        // Near enough to see the mark under the word.
+        BrochureView *view = window.view();
+        for (int step = 0; step < 6; ++step)
+            window.zoomIn();
+        view->centerOn(body);
+        const QPoint point = view->mapFromScene(body->sceneBoundingRect().center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QApplication::processEvents();
+    }
 
-    if (argc > 2 && QByteArray(argv[2]) == "--snapping") {
+    if (argc > 2 && QByteArray(argv[2]) == "snapping") {
         // The sunset's left edge dragged to two screen pixels short of the second fold, where it
         // snaps, the mouse still down.
         QGraphicsView *view = window.view();
