@@ -64,6 +64,7 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
 
     buildEditActions();
     buildViewActions();
+    buildArrangeActions();
     m_Ribbon = buildRibbon();
     addToolBar(m_Ribbon);
     m_FileMenu = m_Ribbon->getFileMenuWidget();
@@ -165,6 +166,7 @@ QRibbonTabs *MainWindow::buildRibbon()
                      { m_CutAction, m_CopyAction, m_PasteAction, m_DuplicateAction });
     addActionSection(ribbon, m_TextTab, tr("Order"),
                      { m_FrontAction, m_ForwardAction, m_BackwardAction, m_BackAction });
+    addArrangeSection(ribbon, m_TextTab);
     ribbon->addSection(m_TextTab, tr("Font"))->addWidget(ui->font_group);
     addParagraphSection(ribbon);
     ribbon->addSection(m_TextTab, tr("Geometry"))->addWidget(ui->text_geometry_widget);
@@ -186,6 +188,7 @@ QRibbonTabs *MainWindow::buildRibbon()
                      { m_CutAction, m_CopyAction, m_PasteAction, m_DuplicateAction });
     addActionSection(ribbon, m_ImageTab, tr("Order"),
                      { m_FrontAction, m_ForwardAction, m_BackwardAction, m_BackAction });
+    addArrangeSection(ribbon, m_ImageTab);
     section = ribbon->addSection(m_ImageTab, tr("Geometry"));
     m_FitWidthButton = section->addButton(QIcon(QStringLiteral("://images/fit_width.ico")), false,
                                           QString(), QString());

@@ -157,6 +157,7 @@ public slots:
     void setSelectionScaleLocked(bool p_Locked);
     void moveSelectionToOtherFace();
     void moveSelectionBy(double p_Dx, double p_Dy);
+    void moveSelectionFreelyBy(double p_Dx, double p_Dy);
     void renameItem(QGraphicsItem *p_Item, const QString &p_Name);
     // The view (mainwindow_view.cpp).
     void zoomIn();
@@ -286,6 +287,11 @@ private:
     // when it is a larger picture.
     void placeInPanel(QGraphicsItem *p_Item);
     void showViewMenu(const QPoint &p_Pos);
+    // mainwindow_arrange.cpp
+    void buildArrangeActions();
+    // Align, distribute and the snapping switch, as a section of p_Tab.
+    void addArrangeSection(QRibbonTabs *p_Ribbon, QWidget *p_Tab);
+    void updateArrangeActions();
     // mainwindow_spelling.cpp
     void buildSpelling(QRibbonTabs *p_Ribbon);
     void markSpelling(BrochureTextItem *p_Text, bool p_Editing);
@@ -399,6 +405,9 @@ private:
     ColorChooserButton *m_TextColorMore = nullptr;
     ColorChooserButton *m_SceneColorMore = nullptr;
     QVector<QColor> m_RecentColors;
+    QAction *m_SnapAction = nullptr;
+    QList<QAction *> m_AlignActions; // left, centre, right, top, middle, bottom
+    QList<QAction *> m_DistributeActions; // horizontally, vertically
     SpellChecker *m_SpellChecker = nullptr;
     QComboBox *m_SpellingBox = nullptr;
 };

@@ -181,6 +181,14 @@ void MainWindow::buildEditActions()
             const double dy = nudge.m_Dy * factor;
             connect(action, &QAction::triggered, this, [this, dx, dy] { moveSelectionBy(dx, dy); });
             m_NudgeActions.append(action);
+            // Alt moves past the lines the snapping would stop at, as it drags freely.
+            auto *freely = new QAction(tr("Move the selection without snapping"), m_View);
+            freely->setShortcut(QKeySequence(action->shortcut()[0] | int(Qt::ALT)));
+            freely->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            m_View->addAction(freely);
+            connect(freely, &QAction::triggered, this,
+                    [this, dx, dy] { moveSelectionFreelyBy(dx, dy); });
+            m_NudgeActions.append(freely);
         }
     }
 
@@ -189,6 +197,10 @@ void MainWindow::buildEditActions()
     for (QAction *action :
          { m_DuplicateAction, m_FrontAction, m_ForwardAction, m_BackwardAction, m_BackAction })
         typing += action->shortcuts();
+    // Alt with an arrow moves the selection; in a text being typed in the arrows are the text's.
+    for (QAction *action : qAsConst(m_NudgeActions))
+        if (action->shortcut()[0] & int(Qt::ALT))
+            typing += action->shortcut();
     m_View->setTypingKeys(typing);
 
     m_View->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -449,6 +461,13 @@ void MainWindow::moveSelectionToOtherFace()
 }
 
 void MainWindow::moveSelectionBy(double p_Dx, double p_Dy)
+{
+    // With snapping on, the keys stop at each line of the face they reach; Alt moves freely.
+    const QPointF delta = m_Scene->snappedKeyMove(QPointF(p_Dx, p_Dy));
+    moveSelectionFreelyBy(delta.x(), delta.y());
+}
+
+void MainWindow::moveSelectionFreelyBy(double p_Dx, double p_Dy)
 {
     // A run of presses of the arrow keys on one selection is one step.
     const SceneChange change(m_Scene, tr("Move"), s_ArrowMoves);

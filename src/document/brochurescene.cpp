@@ -219,6 +219,7 @@ void BrochureScene::endGesture()
 void BrochureScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *p_Event)
 {
     QGraphicsScene::mouseReleaseEvent(p_Event);
+    endSnapGesture();
     m_History->itemChanged();
 }
 
@@ -242,6 +243,7 @@ void BrochureScene::drawForeground(QPainter *p_Painter, const QRectF &p_Rect)
     for (const QLineF &fold :
          m_Folds.foldLines(r, m_Sheet->orientation(), static_cast<SideType>(m_Side)))
         p_Painter->drawLine(fold);
+    drawSnapLines(p_Painter);
 }
 
 // ---- Items on the faces and selection ----

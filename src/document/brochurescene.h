@@ -1,6 +1,7 @@
 #pragma once
 #include "foldgeometry.h"
 #include "sidetype.h"
+#include "snapper.h"
 
 #include <QColor>
 #include <QGraphicsScene>
@@ -10,6 +11,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QVector>
 
 #include <memory>
 #include <optional>
@@ -19,6 +21,7 @@ class BrochureTextItem;
 class Paper;
 class PixmapItem;
 class QUndoStack;
+class QWidget;
 class SceneHistory;
 class ShapeItem;
 
@@ -85,6 +88,30 @@ public:
     bool restackSelected(StackMove p_Move);
     // Moves every selected item by p_Delta; true when there was one to move.
     bool moveSelectedBy(const QPointF &p_Delta);
+
+    // Snapping (brochurescene_snap.cpp): while the mouse drags items or a picture's handle, their
+    // edges and centres come to rest on the lines of the face within SnapPixels on screen, unless
+    // Alt is held. It changes only where the mouse lands, so the drag itself is the usual one.
+    static constexpr qreal SnapPixels = 6;
+    bool isSnapping() const { return m_Snapping; }
+    void setSnapping(bool p_Snapping);
+    // The lines of the face shown that items snap to, those of p_Moving left out.
+    Snapper snapper(const QList<QGraphicsItem *> &p_Moving) const;
+    // The lines the gesture under way has snapped to, as drawn over the sheet.
+    QVector<QLineF> snapLines() const { return m_SnapLines; }
+    // What a key move of the selection by p_Delta becomes with snapping on: along each axis it
+    // stops on the first line of the face it would reach or pass, and never goes further than
+    // the key asks, so a run of presses rests on each line in turn and leaves it with the next.
+    QPointF snappedKeyMove(const QPointF &p_Delta) const;
+    // Where an item lies on the sheet: its position and its displayed size.
+    static QRectF outlineOf(const QGraphicsItem *p_Item);
+
+    // Aligning and distributing the selection (brochurescene_arrange.cpp), each one step. Several
+    // items align to the bounds of them all, a single one to the panel it lies on. Distributing
+    // keeps the two outermost of three or more items and gives the others equal gaps between.
+    enum Alignment { AlignLeft, AlignHCenter, AlignRight, AlignTop, AlignVCenter, AlignBottom };
+    bool alignSelected(Alignment p_Alignment);
+    bool distributeSelected(Qt::Orientation p_Orientation);
 
     QString m_FileName;
     bool m_Modified;
@@ -194,6 +221,10 @@ protected:
     void drawForeground(QPainter *p_Painter, const QRectF &p_Rect) override;
     // A drag or a handle resize becomes one undoable step when the button is released.
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *p_Event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *p_Event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *p_Event) override;
+    // The safe margin and the guides of the face shown, as the snapping sees them.
+    virtual SnapLayout snapLayout() const;
 
 private:
     friend class SceneChange;
@@ -211,6 +242,10 @@ private:
     void applySheetRect();
     void renderSheet(QPainter *p_Painter, const QRectF &p_Target, const QRectF &p_Source,
                      Qt::AspectRatioMode p_Mode, bool p_Frame);
+    void snapMouse(QGraphicsSceneMouseEvent *p_Event);
+    void setSnapLines(const QVector<QLineF> &p_Lines);
+    void endSnapGesture();
+    void drawSnapLines(QPainter *p_Painter);
 
     QList<Paper *> m_Papers;
     BrochureItem *m_Sheet;
@@ -228,4 +263,10 @@ private:
     std::optional<double> m_BleedMm;
     FoldGeometry m_Folds;
     std::unique_ptr<SceneHistory> m_History;
+    bool m_Snapping = false;
+    // The gesture under way: the lines gathered at its first move, and the outline of what it
+    // moves as it was then.
+    std::optional<Snapper> m_GestureSnapper;
+    QRectF m_GestureStart;
+    QVector<QLineF> m_SnapLines;
 };

@@ -467,6 +467,49 @@ void PixmapItem::resizeBySizer(SizerItem *p_Sizer)
     m_DragStep = false;
 }
 
+bool PixmapItem::draggedEdges(SizerItem *p_Sizer, const QPointF &p_Travel, QVector<qreal> *p_Xs,
+                              QVector<qreal> *p_Ys) const
+{
+    p_Xs->clear();
+    p_Ys->clear();
+    const int id = sizerId(p_Sizer);
+    if (id < 0 || !m_DragStartRect.isValid())
+        return false;
+    const QRectF start = m_DragStartRect;
+    const bool left = id == TopLeft || id == Left || id == BottomLeft;
+    const bool right = id == TopRight || id == Right || id == BottomRight;
+    const bool top = id == TopLeft || id == Top || id == TopRight;
+    const bool bottom = id == BottomLeft || id == Bottom || id == BottomRight;
+    bool alongX = left || right;
+    bool alongY = top || bottom;
+    if (m_ScaleLocked && alongX && alongY) {
+        // The side resizeKeepingProportions follows.
+        const qreal width = start.width() + (right ? p_Travel.x() : -p_Travel.x());
+        const qreal height = start.height() + (bottom ? p_Travel.y() : -p_Travel.y());
+        alongX = width * start.height() >= height * start.width();
+        alongY = !alongX;
+    }
+    // The left and top edges follow the mouse. So do the others with kept proportions; without,
+    // the handle's own position is the new size, two units short of the edge it sat on.
+    const QPointF handle = m_DragHandleStart + p_Travel;
+    if (alongX)
+        p_Xs->append(left                ? start.left() + p_Travel.x()
+                         : m_ScaleLocked ? start.right() + p_Travel.x()
+                                         : start.left() + handle.x());
+    if (alongY)
+        p_Ys->append(top                 ? start.top() + p_Travel.y()
+                         : m_ScaleLocked ? start.bottom() + p_Travel.y()
+                                         : start.top() + handle.y());
+    // The outline is in the parent's coordinates.
+    if (parentItem()) {
+        for (qreal &x : *p_Xs)
+            x = parentItem()->mapToScene(QPointF(x, 0)).x();
+        for (qreal &y : *p_Ys)
+            y = parentItem()->mapToScene(QPointF(0, y)).y();
+    }
+    return true;
+}
+
 void PixmapItem::startDrag(int p_Id)
 {
     m_DragStartRect = QRectF(pos(), boundingRect().size());

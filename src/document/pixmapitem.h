@@ -78,6 +78,13 @@ public:
     static QSize smoothScaledSize(const QSize &p_Original, Scaling p_Scaling, int p_Width,
                                   int p_Height);
 
+    // Where the edges that handle p_Sizer drags end when the mouse has travelled p_Travel (scene
+    // units) since the press, in scene coordinates, as the resize steps below put them: the
+    // snapping aims these at its lines. An axis the handle does not drive is left empty, as is the
+    // side that a kept-proportions corner drag only lets follow. False outside a handle drag.
+    bool draggedEdges(SizerItem *p_Sizer, const QPointF &p_Travel, QVector<qreal> *p_Xs,
+                      QVector<qreal> *p_Ys) const;
+
     enum SizerId {
         TopLeft,
         Top,

@@ -1,8 +1,9 @@
 // Not a test: draws the main window holding a small brochure into a PNG file, so that its look can
-// be judged by eye. Usage: window_screenshot [output file] [typing | crop | --progress], run with
-// -platform offscreen; "typing" shows the second text being typed in, with a misspelt word marked,
-// "crop" the picture in crop mode, a part of it cropped away, --progress the progress dialog of a
-// long export over the window.
+// be judged by eye. Usage: window_screenshot [output file] [typing | crop | snapping | --progress],
+// run with -platform offscreen; "typing" shows the second text being typed in, with a misspelt word
+// marked, "crop" the picture in crop mode, a part of it cropped away, "snapping" the mouse holding
+// a picture dragged against a fold, its snap line shown, --progress the progress dialog of a long
+// export over the window.
 // The screenshots of the software-centre description are made with it (docs/screenshots).
 #include "brochurescene.h"
 #include "brochuretextitem.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProgressDialog>
 #include <QRect>
@@ -128,5 +130,21 @@ int main(int argc, char *argv[])
         painter.end();
         return shot.save(output) ? 0 : 1;
     }
+    if (argc > 2 && QByteArray(argv[2]) == "snapping") {
+        // The sunset's left edge dragged to two screen pixels short of the second fold, where it
+        // snaps, the mouse still down.
+        QGraphicsView *view = window.view();
+        QWidget *viewport = view->viewport();
+        const QPoint down = view->mapFromScene(sunset->sceneBoundingRect().center());
+        const int pixels = qRound((2338 - sunset->x()) * view->transform().m11()) + 2;
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, down);
+        for (const QPoint &at : { down + QPoint(pixels / 2, 4), down + QPoint(pixels, 4) }) {
+            QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+        }
+        QApplication::processEvents();
+    }
+
     return window.grab().save(output) ? 0 : 1;
 }
