@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lengthunit.h"
 #include "preflight.h"
 #include "prompts.h"
 
@@ -8,6 +9,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPagedPaintDevice>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 
@@ -21,8 +23,10 @@ class BrochureTextItem;
 class BrochureView;
 class QAction;
 class QCloseEvent;
+class QComboBox;
 class ColorListEditor;
 class Graphics_view_zoom;
+class LengthSpinBox;
 class ListItemWidget;
 class PreflightPanel;
 class QGraphicsItem;
@@ -143,6 +147,12 @@ public slots:
     void zoomOut();
     void fitSheet();
     void actualSize();
+    // Layout aids (mainwindow_layout.cpp): the unit of every length shown and typed, kept in the
+    // settings; the fold and safe margin controls follow the document.
+    void setLengthUnit(const LengthUnit &p_Unit);
+    void showLayoutState();
+    void foldChosen();
+    void showPointer(const QPointF &p_ScenePos);
 
 protected:
     // The window closes only when the unsaved-changes question allows it.
@@ -223,6 +233,9 @@ private:
     // when it is a larger picture.
     void placeInPanel(QGraphicsItem *p_Item);
     void showViewMenu(const QPoint &p_Pos);
+    // mainwindow_layout.cpp
+    void buildLayoutControls();
+    QList<LengthSpinBox *> lengthBoxes() const;
     // mainwindow_view.cpp
     void buildViewActions();
     // The title names the document and marks unsaved changes.
@@ -301,4 +314,11 @@ private:
     QAction *m_FitAction;
     QAction *m_ActualSizeAction;
     QPointer<QMenu> m_ViewMenu;
+
+    LengthUnit m_Unit;
+    QComboBox *m_UnitBox = nullptr;
+    QComboBox *m_FoldBox = nullptr;
+    LengthSpinBox *m_FoldInsetBox = nullptr;
+    LengthSpinBox *m_SafeMarginBox = nullptr;
+    QLabel *m_PointerLabel = nullptr;
 };

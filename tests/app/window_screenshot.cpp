@@ -1,11 +1,15 @@
 // Not a test: draws the main window holding a small brochure into a PNG file, so that its look can
-// be judged by eye. Usage: window_screenshot [output file], run with -platform offscreen.
+// be judged by eye. Usage: window_screenshot [output file] [--layout], run with -platform
+// offscreen;
+// --layout adds a roll fold and two guides, and shows the Brochure tab with its layout controls.
 // The screenshots of the software-centre description are made with it (docs/screenshots).
 #include "brochurescene.h"
 #include "brochuretextitem.h"
 #include "brochureview.h"
+#include "foldgeometry.h"
 #include "mainwindow.h"
 #include "pixmapitem.h"
+#include "qribbontabs.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -46,7 +50,9 @@ int main(int argc, char *argv[])
     Startup::installTranslations();
     Startup::setApplicationIdentity(QStringLiteral("1.0.0.0"));
     const QString output
-        = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/work/notes/window.png");
+        = argc > 1 && !QString::fromLocal8Bit(argv[1]).startsWith(QLatin1String("--"))
+        ? QString::fromLocal8Bit(argv[1])
+        : QStringLiteral("/work/notes/window.png");
     QTemporaryDir folder;
 
     MainWindow window(nullptr, folder.path());
@@ -84,6 +90,15 @@ int main(int argc, char *argv[])
     PixmapItem *sunset = scene->imageItems().last();
     sunset->setPos(2450, 1300);
     sunset->setSelected(true);
+
+    if (QCoreApplication::arguments().contains(QStringLiteral("--layout"))) {
+        scene->setFoldGeometry(
+            FoldGeometry(FoldGeometry::RollFold, FoldGeometry::DefaultRollInset));
+        scene->addGuide(Qt::Vertical, 1250);
+        scene->addGuide(Qt::Horizontal, 1500);
+        sunset->setSelected(false);
+        window.findChild<QRibbonTabs *>()->setCurrentTab(2);
+    }
 
     // The window fits the whole sheet in the view by itself.
     QApplication::processEvents();
