@@ -111,7 +111,8 @@ void MainWindow::buildLayoutControls()
         QSettings().setValue(s_UnitKey, unit.key());
         setLengthUnit(unit);
     });
-    for (const auto signal : { &BrochureScene::sceneLoaded, &BrochureScene::documentRestored })
+    for (const auto signal : { &BrochureScene::sceneLoaded, &BrochureScene::documentRestored,
+                               &BrochureScene::layoutAidsChanged })
         connect(m_Scene, signal, this, &MainWindow::showLayoutState);
 
     setLengthUnit(

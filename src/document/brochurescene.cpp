@@ -175,6 +175,7 @@ void BrochureScene::setFoldGeometry(const FoldGeometry &p_Folds)
         update();
     }
     setModyfied();
+    emit layoutAidsChanged();
 }
 
 void BrochureScene::setSafeMargin(qreal p_Units)
@@ -188,6 +189,7 @@ void BrochureScene::setSafeMargin(qreal p_Units)
         update();
     }
     setModyfied();
+    emit layoutAidsChanged();
 }
 
 namespace {

@@ -197,6 +197,9 @@ signals:
     // own), gone (itemRemoved), moved between faces or changed any property, and the paper, an
     // orientation or a sheet colour may differ.
     void documentRestored();
+    // The fold or the safe margin changed through the scene's setters (undo and redo say
+    // documentRestored instead).
+    void layoutAidsChanged();
 
 protected:
     void drawForeground(QPainter *p_Painter, const QRectF &p_Rect) override;
