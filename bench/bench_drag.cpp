@@ -1,6 +1,7 @@
 // A handle drag on a picture with a 24-megapixel original: one resize step (the mouse move a drag
 // delivers, through the view and the handle to the picture) against one full smooth rescale of the
-// original to the same width, which is what every step cost when each rescaled the original.
+// original to the same width, which is what every step cost when each rescaled the original. The
+// same for a step of a crop drag, which must not rescale the original either.
 #include "referencebrochure.h"
 
 #include "brochurescene.h"
@@ -13,6 +14,7 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QRect>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -39,10 +41,12 @@ const QPixmap &original()
     return picture;
 }
 
-// The picture shown across a panel, selected, in a view; its right handle is pressed.
+// The picture shown across a panel, selected, in a view; its right handle is pressed. With
+// p_Crop, the picture shows the middle of its original (a border of 1000 pixels cropped away) and
+// is in crop mode, so the handle moves the crop's right edge.
 struct Drag
 {
-    explicit Drag(benchmark::State &p_State)
+    explicit Drag(benchmark::State &p_State, bool p_Crop = false)
     {
         if (original().isNull()) {
             const QString missing = referencebrochure::missingPhotos();
@@ -53,8 +57,12 @@ struct Drag
         scene.addPaper(QStringLiteral("A4"), QSizeF(3508, 2480));
         scene.selectPaperSize(0);
         item = scene.addImage(original());
+        if (p_Crop)
+            item->setCrop(QRect(1000, 1000, 4000, 2000));
         item->scaleToWidth(ShownWidth);
         item->setSelected(true);
+        if (p_Crop)
+            item->startCropping();
         view.setScene(&scene);
         view.resize(1200, 800);
         view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -124,6 +132,26 @@ void drag_plexafoldStep(benchmark::State &p_State)
         p_State.SkipWithError("the drag did not resize the picture as expected");
 }
 
+// The same mouse moves in crop mode: each moves the crop's right edge, the picture keeping its
+// scale.
+void drag_plexafoldCropStep(benchmark::State &p_State)
+{
+    Drag drag(p_State, true);
+    if (!drag.item)
+        return;
+    const int before = drag.item->cropRect().width();
+    drag.step(3);
+    int i = 0;
+    for (auto _ : p_State)
+        drag.step(i++ % 2 ? 2 : 6);
+    drag.step(2);
+    drag.release(2);
+    // 4 units at a scale of about a quarter: some 16 pixels more of the original.
+    const int gained = drag.item->cropRect().width() - before;
+    if (gained < 12 || gained > 20 || drag.item->pixmap().width() != ShownWidth + 4 - 1)
+        p_State.SkipWithError("the drag did not crop the picture as expected");
+}
+
 // The parts of a drag, to see where its time goes; not in the table.
 void dragPart_pressAndFirstStep(benchmark::State &p_State)
 {
@@ -161,5 +189,6 @@ BENCHMARK(dragPart_pressAndFirstStep)->Unit(benchmark::kMillisecond)->Iterations
 BENCHMARK(dragPart_release)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(drag_fullSmoothRescale)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(drag_plexafoldStep)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(drag_plexafoldCropStep)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace

@@ -20,6 +20,8 @@ FIGURES = [
      "inflate + Base64 + PNG decoding, one after the other"),
     ("drag step", "drag_plexafoldStep", "drag_fullSmoothRescale", 0.1,
      "smooth rescale of the 24-megapixel original"),
+    ("crop drag step", "drag_plexafoldCropStep", "drag_fullSmoothRescale", 0.1,
+     "smooth rescale of the 24-megapixel original"),
     ("add photo", "addphoto_plexafold", "addphoto_decodeFloor", 1.2,
      "decoding the 20-megapixel JPEG"),
     ("add photo, one core busy", "addphoto_plexafoldBusyCore", "addphoto_decodeFloorBusyCore", 1.2,

@@ -24,6 +24,7 @@ done
 packages=(
     build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-tools libqt5svg5-dev
     qt5-image-formats-plugins fonts-crosextra-carlito zlib1g-dev libisal-dev libbenchmark-dev python3
+    libkf5sonnet-dev sonnet-plugins hunspell-en-us # spelling, which the window starts with
     lomiri-wallpapers-20.04 lomiri-wallpapers-16.04 # the reference brochure's photographs
     inkscape scribus librsvg2-bin xvfb libxcb1-dev # peers, and the display they start on
 )

@@ -20,9 +20,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quorvane <plexafold@${PLEXAFOLD_ORGANIZATIO
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so no library link names them: the picture formats beyond PNG and JPEG, the
-# translations of Qt's own dialogs, and the font the brochure texts start in.
+# translations of Qt's own dialogs, the font the brochure texts start in, and spell checking's
+# Hunspell back end with a dictionary (without them texts are simply not checked).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt5-image-formats-plugins, qttranslations5-l10n, fonts-crosextra-carlito")
+    "qt5-image-formats-plugins, qttranslations5-l10n, fonts-crosextra-carlito, sonnet-plugins, hunspell-en-us | hunspell-dictionary")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdg-utils")
 
 include(CPack)

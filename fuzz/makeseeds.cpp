@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QRect>
 #include <QXmlStreamWriter>
 
 #include <cstdio>
@@ -96,6 +97,19 @@ const QVector<Seed> &projectSeeds()
               image->scaleToSize(30, 12);
               image->setOpacity(0.25);
               p_Scene.addText(QStringLiteral("outside"));
+          } },
+        { "cropped-pictures",
+          [](BrochureScene &p_Scene) {
+              p_Scene.selectPaperSize(4);
+              PixmapItem *locked
+                  = p_Scene.addImage(QPixmap::fromImage(picture(QImage::Format_ARGB32, { 9, 6 })));
+              locked->cropInPlace(QRect(2, 1, 5, 4));
+              locked->scaleToWidth(31);
+              PixmapItem *unlocked
+                  = p_Scene.addImage(QPixmap::fromImage(picture(QImage::Format_RGB32, { 5, 7 })));
+              unlocked->setScaleLocked(false);
+              unlocked->cropInPlace(QRect(0, 3, 5, 2));
+              unlocked->scaleToSize(30, 12);
           } },
         { "custom-paper",
           [](BrochureScene &p_Scene) {

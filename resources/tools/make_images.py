@@ -364,6 +364,27 @@ def duplicate(s):
     return svg_doc(s, s, back + front + lines)
 
 
+def crop_brackets(g, x0, y0, x1, y1, reach, color):
+    """The two interlocking right angles of a cropping tool around the box (x0, y0)-(x1, y1)."""
+    t = max(2, round(2 * g.u))
+    return (g.vline(x0, y0 - reach, y1, color, t) + g.hline(x0, x1 + reach, y1, color, t)
+            + g.hline(x0 - reach, x1, y0, color, t) + g.vline(x1, y0, y1 + reach, color, t))
+
+
+def crop(s):
+    """A picture cut down to the part inside the cropping tool's angles."""
+    g = Grid(s)
+    pic, defs = landscape_picture(g, 8, 8, 25, 25)
+    return svg_doc(s, s, pic + crop_brackets(g, 7, 7, 25, 25, 5, INK), defs)
+
+
+def uncrop(s):
+    """The whole picture again, the cropping tool's angles faint inside it."""
+    g = Grid(s)
+    pic, defs = landscape_picture(g, 2, 5, 30, 27)
+    return svg_doc(s, s, pic + crop_brackets(g, 9, 10, 23, 22, 3, "#FFFFFF"), defs)
+
+
 # ---------------------------------------------------------- inside / outside
 
 def inside(s):
@@ -556,6 +577,8 @@ def main():
     own_ico("in.ico", inside)
     own_ico("out.ico", outside)
     own_ico("duplicate.ico", duplicate)
+    own_ico("crop.ico", crop)
+    own_ico("uncrop.ico", uncrop)
     # Letter is 8.5 x 11 in, Legal 8.5 x 14 in.
     for name, ratio, land in (("letl", 11 / 8.5, True), ("letp", 11 / 8.5, False),
                               ("legl", 14 / 8.5, True), ("legp", 14 / 8.5, False)):

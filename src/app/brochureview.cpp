@@ -2,6 +2,7 @@
 
 #include "brochurescene.h"
 #include "brochuretextitem.h"
+#include "pixmapitem.h"
 #include "ruler.h"
 #include "scenechange.h"
 
@@ -236,6 +237,19 @@ bool BrochureView::event(QEvent *p_Event)
             = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         const QKeySequence pressed(key->key() | int(key->modifiers()));
         if ((!commands && key->key() != Qt::Key_Escape) || m_TypingKeys.contains(pressed)) {
+            p_Event->accept();
+            return true;
+        }
+    }
+    // A picture being cropped takes Enter and Escape, which end cropping and nothing else: Escape
+    // would otherwise clear the selection.
+    if (p_Event->type() == QEvent::ShortcutOverride && scene()) {
+        auto *key = static_cast<QKeyEvent *>(p_Event);
+        const auto *picture = dynamic_cast<PixmapItem *>(scene()->focusItem());
+        if (picture && picture->isCropping()
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+            && (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Return
+                || key->key() == Qt::Key_Enter)) {
             p_Event->accept();
             return true;
         }

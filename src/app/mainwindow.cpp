@@ -166,6 +166,7 @@ QRibbonTabs *MainWindow::buildRibbon()
     ribbon->addSection(m_TextTab, tr("Font"))->addWidget(ui->font_group);
     ribbon->addSection(m_TextTab, tr("Geometry"))->addWidget(ui->text_geometry_widget);
     ribbon->addSection(m_TextTab, tr("Opacity"))->addWidget(ui->opacity_slider_text);
+    buildSpelling(ribbon);
 
     m_ImageTab = ribbon->addTab(tr("Image"));
     section = ribbon->addSection(m_ImageTab, tr("Object operations"));
@@ -196,6 +197,7 @@ QRibbonTabs *MainWindow::buildRibbon()
     connect(m_FitHeightButton, &QToolButton::clicked, this, &MainWindow::scaleImageToHeight);
     connect(m_FillButton, &QToolButton::clicked, this, &MainWindow::scaleImageToFill);
     section->addWidget(ui->image_geometry_widget);
+    buildCropSection(ribbon);
     ribbon->addSection(m_ImageTab, tr("Opacity"))->addWidget(ui->opacity_slider_image);
 
     m_BrochureTab = ribbon->addTab(tr("Brochure"));

@@ -37,6 +37,8 @@ class QPushButton;
 class QRibbonTabs;
 class QToolButton;
 class RibbonFileMenu;
+class SpellChecker;
+class QComboBox;
 
 namespace Ui {
 class MainWindow;
@@ -69,6 +71,8 @@ public:
     // returns how many were recovered.
     int offerRecovery();
     Autosaver *autosaver() const { return m_Autosaver; }
+    // Tells misspelt words while a text is typed in (mainwindow_spelling.cpp).
+    SpellChecker *spellChecker() const { return m_SpellChecker; }
     ProjectGuard *projectGuard() const { return m_Guard; }
 
 public slots:
@@ -153,6 +157,10 @@ public slots:
     void showLayoutState();
     void foldChosen();
     void showPointer(const QPointF &p_ScenePos);
+    // Picture cropping (mainwindow_crop.cpp): crop mode on the selected picture, on or off, and
+    // the whole picture shown again.
+    void cropPicture(bool p_On);
+    void removeCrop();
 
 protected:
     // The window closes only when the unsaved-changes question allows it.
@@ -236,6 +244,12 @@ private:
     // mainwindow_layout.cpp
     void buildLayoutControls();
     QList<LengthSpinBox *> lengthBoxes() const;
+    // mainwindow_spelling.cpp
+    void buildSpelling(QRibbonTabs *p_Ribbon);
+    void markSpelling(BrochureTextItem *p_Text, bool p_Editing);
+    // The corrections of a misspelt word under p_Pos of a text being typed in, "Add to dictionary"
+    // and "Ignore", put at the top of the menu; false when there is no such word.
+    bool addSpellingEntries(QMenu *p_Menu, QGraphicsItem *p_Hit, const QPoint &p_Pos);
     // mainwindow_view.cpp
     void buildViewActions();
     // The title names the document and marks unsaved changes.
@@ -252,6 +266,10 @@ private:
     QList<QWidget *> focusAreas() const;
     // Moves the focus p_Step areas on (1) or back (-1), into the first control there that takes it.
     void focusArea(int p_Step);
+    // mainwindow_crop.cpp
+    void buildCropSection(QRibbonTabs *p_Ribbon);
+    // The crop buttons follow the picture selected: its crop mode and whether it is cropped.
+    void updateCropButtons();
 
     Ui::MainWindow *ui;
     BrochureView *m_View;
@@ -273,6 +291,8 @@ private:
     QToolButton *m_FitWidthButton;
     QToolButton *m_FitHeightButton;
     QToolButton *m_FillButton;
+    QToolButton *m_CropButton = nullptr;
+    QToolButton *m_RemoveCropButton = nullptr;
     bool m_PapersChanged;
     RibbonFileMenu *m_FileMenu;
     QLabel *m_PaperLabel;
@@ -321,4 +341,6 @@ private:
     LengthSpinBox *m_FoldInsetBox = nullptr;
     LengthSpinBox *m_SafeMarginBox = nullptr;
     QLabel *m_PointerLabel = nullptr;
+    SpellChecker *m_SpellChecker = nullptr;
+    QComboBox *m_SpellingBox = nullptr;
 };

@@ -483,6 +483,8 @@ void MainWindow::showViewMenu(const QPoint &p_Pos)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addActions({ undoAction(), redoAction() });
     menu->addSeparator();
+    // Over a misspelt word of a text being typed in, its corrections come first.
+    addSpellingEntries(menu, hit, p_Pos);
     if (hit) {
         menu->addActions(
             { m_CutAction, m_CopyAction, m_PasteAction, m_DuplicateAction, m_DeleteAction });

@@ -252,7 +252,7 @@ void MainWindow::scaleImageToFill()
     if (m_Updating || !image)
         return;
     const QRectF sheet = m_Scene->sceneRect();
-    const QSizeF picture = image->originalPixmap().size();
+    const QSizeF picture = image->cropRect().size();
     if (picture.isEmpty() || sheet.isEmpty())
         return;
     // The guard is let go before the change is recorded, as the change may reach the panel.

@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QRect>
 
 namespace {
 
@@ -113,18 +114,28 @@ QJsonObject imageJson(const PixmapItem &p_Item)
 {
     const QRectF rect = p_Item.boundingRect();
     const QSize source = p_Item.originalPixmap().size();
-    return { { QStringLiteral("kind"), QStringLiteral("image") },
-             { QStringLiteral("x"), held(p_Item.scenePos().x()) },
-             { QStringLiteral("y"), held(p_Item.scenePos().y()) },
-             { QStringLiteral("width"), held(rect.width()) },
-             { QStringLiteral("height"), held(rect.height()) },
-             { QStringLiteral("opacity"), held(p_Item.opacity()) },
-             { QStringLiteral("visible"), p_Item.isItemVisible() },
-             { QStringLiteral("locked"), p_Item.isScaleLocked() },
-             { QStringLiteral("name"), p_Item.itemName() },
-             { QStringLiteral("file"), p_Item.fileName() },
-             { QStringLiteral("source_width"), source.width() },
-             { QStringLiteral("source_height"), source.height() } };
+    QJsonObject image { { QStringLiteral("kind"), QStringLiteral("image") },
+                        { QStringLiteral("x"), held(p_Item.scenePos().x()) },
+                        { QStringLiteral("y"), held(p_Item.scenePos().y()) },
+                        { QStringLiteral("width"), held(rect.width()) },
+                        { QStringLiteral("height"), held(rect.height()) },
+                        { QStringLiteral("opacity"), held(p_Item.opacity()) },
+                        { QStringLiteral("visible"), p_Item.isItemVisible() },
+                        { QStringLiteral("locked"), p_Item.isScaleLocked() },
+                        { QStringLiteral("name"), p_Item.itemName() },
+                        { QStringLiteral("file"), p_Item.fileName() },
+                        { QStringLiteral("source_width"), source.width() },
+                        { QStringLiteral("source_height"), source.height() } };
+    // Only a cropped picture says which part of its original it shows.
+    if (p_Item.isCropped()) {
+        const QRect crop = p_Item.cropRect();
+        image.insert(QStringLiteral("crop"),
+                     QJsonObject { { QStringLiteral("x"), crop.x() },
+                                   { QStringLiteral("y"), crop.y() },
+                                   { QStringLiteral("width"), crop.width() },
+                                   { QStringLiteral("height"), crop.height() } });
+    }
+    return image;
 }
 
 QJsonObject sideJson(const BrochureScene &p_Scene, SideType p_Side)

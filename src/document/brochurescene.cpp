@@ -404,6 +404,8 @@ BrochureTextItem *BrochureScene::addText(QString p_Text)
     SceneChange change(this);
     auto *item = new BrochureTextItem(p_Text, nullptr);
     connectItem(item);
+    connect(item, &BrochureTextItem::editingChanged, this,
+            [this, item](bool p_Editing) { emit textEditingChanged(item, p_Editing); });
     addItem(item);
     m_TextItems.append(item);
     placeOnShownFace(item);

@@ -200,6 +200,8 @@ signals:
     // The fold or the safe margin changed through the scene's setters (undo and redo say
     // documentRestored instead).
     void layoutAidsChanged();
+    // A text of the document began or ended being typed in.
+    void textEditingChanged(BrochureTextItem *p_Text, bool p_Editing);
 
 protected:
     void drawForeground(QPainter *p_Painter, const QRectF &p_Rect) override;

@@ -11,6 +11,7 @@
 #include "projectreader.h"
 
 #include <QByteArray>
+#include <QRect>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -161,6 +162,17 @@ QString BrochureScene::xmlText(QList<PixmapItem *> *p_Pictures,
                 writer.writeAttribute(QStringLiteral("LOCKEDSCALE"), flag(image->isScaleLocked()));
                 writer.writeAttribute(QStringLiteral("VISIBLE"), flag(image->isItemVisible()));
                 writer.writeAttribute(QStringLiteral("NAME"), image->itemName());
+                // The part shown, in the original's pixels; the whole original stays in the file,
+                // so the crop can be changed later, and an older version shows it uncropped.
+                if (image->isCropped()) {
+                    const QRect crop = image->cropRect();
+                    writer.writeAttribute(QStringLiteral("CROP_X"), QString::number(crop.x()));
+                    writer.writeAttribute(QStringLiteral("CROP_Y"), QString::number(crop.y()));
+                    writer.writeAttribute(QStringLiteral("CROP_WIDTH"),
+                                          QString::number(crop.width()));
+                    writer.writeAttribute(QStringLiteral("CROP_HEIGHT"),
+                                          QString::number(crop.height()));
+                }
                 // The PNG the item keeps, never a new encoding: saving a document with camera
                 // pictures then costs little more than compressing its text.
                 if (p_Pictures)

@@ -139,14 +139,18 @@ void BrochureTextItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *p_Event)
 void BrochureTextItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *p_Event)
 {
     Q_UNUSED(p_Event)
+    const bool wasEditing = isEditing();
     setFlag(ItemIsMovable, false);
     setTextInteractionFlags(Qt::TextEditorInteraction);
     setFocus(Qt::OtherFocusReason);
     setCursor(QCursor(Qt::IBeamCursor));
+    if (!wasEditing)
+        emit editingChanged(true);
 }
 
 void BrochureTextItem::stopEditing()
 {
+    const bool wasEditing = isEditing();
     setFlag(ItemIsMovable, true);
     setTextInteractionFlags(Qt::NoTextInteraction);
     QTextCursor cursor = textCursor();
@@ -156,6 +160,8 @@ void BrochureTextItem::stopEditing()
     // Keys go to the view's commands again, not to a text that no longer takes them.
     if (hasFocus())
         clearFocus();
+    if (wasEditing)
+        emit editingChanged(false);
 }
 
 QVariant BrochureTextItem::itemChange(GraphicsItemChange p_Change, const QVariant &p_Value)

@@ -46,6 +46,9 @@ signals:
     void itemResized(QGraphicsItem *p_Item);
     // Something a saved project holds has changed; the scene marks the document modified.
     void itemModified(QGraphicsItem *p_Item);
+    // Typing in the text began (a double-click) or ended: helpers that only serve the typing, such
+    // as the spelling marks, come and go with it.
+    void editingChanged(bool p_Editing);
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *p_Event) override;

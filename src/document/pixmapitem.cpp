@@ -1,5 +1,6 @@
 #include "pixmapitem.h"
 #include "backgroundjob.h"
+#include "cropghostitem.h"
 #include "sizeritem.h"
 
 #include <QBuffer>
@@ -9,10 +10,12 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QThreadPool>
 #include <QtConcurrent>
 #include <QtGlobal>
+#include <QtMath>
 
 #include <cmath>
 
@@ -67,6 +70,10 @@ PixmapItem::PixmapItem(QGraphicsItem *p_Parent, QPixmap p_Pixmap)
     , m_PreviewScaling(ToWidth)
     , m_PreviewWidth(0)
     , m_PreviewHeight(0)
+    , m_Cropping(false)
+    , m_Panning(false)
+    , m_Ghost(nullptr)
+    , m_CropPreviewShown(false)
 {
     setPixmap(m_OriginalPixmap);
     setFlag(ItemIsMovable, true);
@@ -266,22 +273,22 @@ QSize PixmapItem::smoothScaledSize(const QSize &p_Original, Scaling p_Scaling, i
 
 QPixmap PixmapItem::scaledOriginal(Scaling p_Scaling, int p_Width, int p_Height) const
 {
+    const QPixmap part = shownPart();
     switch (p_Scaling) {
     case ToWidth:
-        return m_OriginalPixmap.scaledToWidth(p_Width, Qt::SmoothTransformation);
+        return part.scaledToWidth(p_Width, Qt::SmoothTransformation);
     case ToHeight:
-        return m_OriginalPixmap.scaledToHeight(p_Height, Qt::SmoothTransformation);
+        return part.scaledToHeight(p_Height, Qt::SmoothTransformation);
     case ToSize:
         break;
     }
-    return m_OriginalPixmap.scaled(p_Width, p_Height, Qt::IgnoreAspectRatio,
-                                   Qt::SmoothTransformation);
+    return part.scaled(p_Width, p_Height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void PixmapItem::scaleFromOriginal(Scaling p_Scaling, int p_Width, int p_Height)
 {
     if (m_DragStep && !m_OriginalPixmap.isNull()) {
-        const QSize size = smoothScaledSize(m_OriginalPixmap.size(), p_Scaling, p_Width, p_Height);
+        const QSize size = smoothScaledSize(cropRect().size(), p_Scaling, p_Width, p_Height);
         const QPixmap preview = size.isEmpty() ? QPixmap() : dragPreview(size);
         // Made from a halving, and of the very size the original gives (anything else, which
         // would be a fault of this arithmetic, takes the full rescale below).
@@ -313,7 +320,7 @@ bool PixmapItem::isDraggingSizer() const
 // Null when no smaller copy covers p_Size: the original itself is then the one to scale.
 QPixmap PixmapItem::dragPreview(const QSize &p_Size)
 {
-    const QSize original = m_OriginalPixmap.size();
+    const QSize original = cropRect().size();
     int rung = 0;
     for (;;) {
         const QSize next = dragCopySize(original, rung + 1);
@@ -351,12 +358,12 @@ const QImage &PixmapItem::dragCopy(int p_Rung)
     if (m_DragCopies.at(p_Rung).isNull()) {
         QImage copy;
         if (p_Rung == 0) {
-            copy = m_OriginalPixmap.toImage();
+            copy = shownPart().toImage();
         } else {
             // Halvings from halvings, and each rung between two of them from the one above it:
             // the first step of a drag pays little more than one rescale of the original.
             const QImage &from = dragCopy(p_Rung % 2 ? p_Rung - 1 : p_Rung - 2);
-            copy = from.scaled(dragCopySize(m_OriginalPixmap.size(), p_Rung), Qt::IgnoreAspectRatio,
+            copy = from.scaled(dragCopySize(cropRect().size(), p_Rung), Qt::IgnoreAspectRatio,
                                Qt::SmoothTransformation);
         }
         m_DragCopies[p_Rung] = copy;
@@ -366,6 +373,7 @@ const QImage &PixmapItem::dragCopy(int p_Rung)
 
 void PixmapItem::finishDragPreview()
 {
+    finishCropPreview();
     m_DragCopies.clear();
     if (!m_PreviewShown)
         return;
@@ -429,6 +437,18 @@ void PixmapItem::resizeBySizer(SizerItem *p_Sizer)
     // a command) gets the full rescale at once, as there may be no release to complete it.
     m_DragStep = isDraggingSizer();
 
+    if (m_Cropping) {
+        if (!m_DragStartRect.isValid())
+            startDrag(id);
+        const bool dragged = m_DragStep;
+        m_DragStep = false;
+        cropBySizer(id, p_Sizer->pos() - m_DragHandleStart);
+        // Without a release to come, the exact picture is shown at once.
+        if (!dragged)
+            finishCropPreview();
+        return;
+    }
+
     if (m_ScaleLocked) {
         // A step made without a press starts from where the handle rests on the outline.
         if (!m_DragStartRect.isValid())
@@ -487,6 +507,7 @@ void PixmapItem::startDrag(int p_Id)
 {
     m_DragStartRect = QRectF(pos(), boundingRect().size());
     m_DragHandleStart = m_Sizers[p_Id]->pos();
+    m_CropAtPress = cropRect();
 }
 
 // The whole drag is measured from the press: the outline the picture had then, and the handle's
@@ -532,8 +553,12 @@ void PixmapItem::sizerReleased(SizerItem *p_Sizer)
     Q_UNUSED(p_Sizer)
     m_SizerPressPos = QPointF(0, 0);
     m_DragStartRect = QRectF();
-    setFlag(ItemIsMovable, true);
+    setFlag(ItemIsMovable, !m_Cropping);
     finishDragPreview();
+    // A press on a handle outside the picture takes the focus from it; Enter and Escape must still
+    // reach it.
+    if (m_Cropping)
+        setFocus(Qt::OtherFocusReason);
 }
 
 void PixmapItem::setVisibleSizers(bool p_Visible)
@@ -581,10 +606,15 @@ void PixmapItem::setItemName(QString p_Value)
 
 void PixmapItem::setOriginalPixmap(QPixmap p_Value)
 {
-    // A drag step's picture stands for a rescale of the original it was made from.
+    // A drag step's picture stands for a rescale of the original it was made from, and a crop is
+    // a part of that original.
     finishDragPreview();
+    finishCropping();
     cancelPngEncoding();
     m_OriginalPixmap = p_Value;
+    m_Crop = QRect();
+    m_ShownPart = QPixmap();
+    m_ShownPartOf = QRect();
     m_SourcePng.clear();
     emit itemModified(this);
 }
@@ -593,10 +623,17 @@ void PixmapItem::mousePressEvent(QGraphicsSceneMouseEvent *p_Event)
 {
     QGraphicsItem::mousePressEvent(p_Event);
     m_Pressed = true;
+    m_Panning = m_Cropping && p_Event->button() == Qt::LeftButton;
+    if (m_Panning)
+        m_CropAtPress = cropRect();
 }
 
 void PixmapItem::mouseMoveEvent(QGraphicsSceneMouseEvent *p_Event)
 {
+    if (m_Panning && m_Cropping && (p_Event->buttons() & Qt::LeftButton)) {
+        panCrop(p_Event->scenePos() - p_Event->buttonDownScenePos(Qt::LeftButton));
+        return;
+    }
     QGraphicsItem::mouseMoveEvent(p_Event);
 }
 
@@ -604,6 +641,31 @@ void PixmapItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *p_Event)
 {
     QGraphicsItem::mouseReleaseEvent(p_Event);
     m_Pressed = false;
+    m_Panning = false;
+    finishCropPreview();
+}
+
+// A double click crops the picture, and a second one ends cropping; the click goes on as a press,
+// so that a drag may follow it at once.
+void PixmapItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *p_Event)
+{
+    if (m_Cropping)
+        finishCropping();
+    else if (p_Event->button() == Qt::LeftButton)
+        startCropping();
+    QGraphicsItem::mouseDoubleClickEvent(p_Event);
+}
+
+void PixmapItem::keyPressEvent(QKeyEvent *p_Event)
+{
+    if (m_Cropping
+        && (p_Event->key() == Qt::Key_Return || p_Event->key() == Qt::Key_Enter
+            || p_Event->key() == Qt::Key_Escape)) {
+        finishCropping();
+        p_Event->accept();
+        return;
+    }
+    QGraphicsItem::keyPressEvent(p_Event);
 }
 
 QVariant PixmapItem::itemChange(GraphicsItemChange p_Change, const QVariant &p_Value)
@@ -618,8 +680,15 @@ QVariant PixmapItem::itemChange(GraphicsItemChange p_Change, const QVariant &p_V
         setVisibleSizers(selected);
         for (SizerItem *sizer : m_Sizers)
             sizer->setFlag(ItemIsMovable, selected);
+        // Cropping is done on the picture selected; leaving it ends crop mode.
+        if (!selected)
+            finishCropping();
         break;
     }
+    case ItemVisibleHasChanged:
+        if (!p_Value.toBool())
+            finishCropping();
+        break;
     case ItemScenePositionHasChanged:
         emit itemMoved(this);
         break;
@@ -631,4 +700,247 @@ QVariant PixmapItem::itemChange(GraphicsItemChange p_Change, const QVariant &p_V
         break;
     }
     return p_Value;
+}
+
+// ---- Cropping ----
+
+QRect PixmapItem::cropRect() const
+{
+    return m_Crop.isNull() ? m_OriginalPixmap.rect() : m_Crop;
+}
+
+QPixmap PixmapItem::shownPart() const
+{
+    if (m_Crop.isNull())
+        return m_OriginalPixmap;
+    if (m_ShownPartOf != m_Crop) {
+        m_ShownPart = m_OriginalPixmap.copy(m_Crop);
+        m_ShownPartOf = m_Crop;
+    }
+    return m_ShownPart;
+}
+
+QRect PixmapItem::boundedCrop(const QRect &p_Crop) const
+{
+    const QRect whole = m_OriginalPixmap.rect();
+    const QRect crop = p_Crop.intersected(whole);
+    return crop.isEmpty() || crop == whole ? QRect() : crop;
+}
+
+void PixmapItem::setCrop(const QRect &p_Crop)
+{
+    const QRect crop = boundedCrop(p_Crop);
+    if (crop == m_Crop)
+        return;
+    // A resize step's picture and copies are of the part shown until now.
+    finishDragPreview();
+    m_DragCopies.clear();
+    m_Crop = crop;
+    updateGhost();
+    emit itemModified(this);
+}
+
+void PixmapItem::cropInPlace(const QRect &p_Crop)
+{
+    const QRect before = cropRect();
+    const QRect after = boundedCrop(p_Crop.isNull() ? m_OriginalPixmap.rect() : p_Crop);
+    const QRect shown = after.isNull() ? m_OriginalPixmap.rect() : after;
+    if (shown == before || pixmap().isNull() || before.isEmpty()) {
+        setCrop(after);
+        return;
+    }
+    finishCropPreview();
+    const QPointF scale = m_Cropping ? m_CropScale
+                                     : QPointF(qreal(pixmap().width()) / before.width(),
+                                               qreal(pixmap().height()) / before.height());
+    const QPointF at = pos()
+        + QPointF((shown.x() - before.x()) * scale.x(), (shown.y() - before.y()) * scale.y());
+    setCrop(after);
+    const int width = qMax(1, qRound(shown.width() * scale.x()));
+    const int height = qMax(1, qRound(shown.height() * scale.y()));
+    // A locked picture keeps its proportions through its width, as the project reader restores it.
+    if (m_ScaleLocked)
+        scaleFromOriginal(ToWidth, width, 0);
+    else
+        scaleFromOriginal(ToSize, width, height);
+    setPos(at);
+}
+
+bool PixmapItem::startCropping()
+{
+    if (m_Cropping)
+        return true;
+    const QRect crop = cropRect();
+    if (pixmap().isNull() || crop.isEmpty())
+        return false;
+    finishDragPreview();
+    m_CropScale
+        = QPointF(qreal(pixmap().width()) / crop.width(), qreal(pixmap().height()) / crop.height());
+    m_Cropping = true;
+    // The frame stays where it is: a drag inside it moves the picture under it.
+    setFlag(ItemIsMovable, false);
+    setFlag(ItemIsFocusable, true);
+    setCursor(QCursor(Qt::OpenHandCursor));
+    if (!isSelected())
+        setSelected(true);
+    setFocus(Qt::OtherFocusReason);
+    m_Ghost = new CropGhostItem(this);
+    updateGhost();
+    emit croppingChanged(true);
+    return true;
+}
+
+void PixmapItem::finishCropping()
+{
+    if (!m_Cropping)
+        return;
+    finishCropPreview();
+    m_Cropping = false;
+    m_Panning = false;
+    delete m_Ghost;
+    m_Ghost = nullptr;
+    m_CropCopies.clear();
+    clearFocus();
+    setFlag(ItemIsFocusable, false);
+    unsetCursor();
+    setFlag(ItemIsMovable, !m_DragStartRect.isValid());
+    emit croppingChanged(false);
+}
+
+// The rung of m_CropCopies that a crop step cuts from: the smallest halving that still has at
+// least one pixel for each displayed unit, across and down.
+int PixmapItem::cropRung() const
+{
+    QSize size = m_OriginalPixmap.size();
+    int rung = 0;
+    for (;;) {
+        const QSize next((size.width() + 1) / 2, (size.height() + 1) / 2);
+        if (next == size || next.width() < m_CropScale.x() * m_OriginalPixmap.width()
+            || next.height() < m_CropScale.y() * m_OriginalPixmap.height())
+            return rung;
+        size = next;
+        ++rung;
+    }
+}
+
+const QImage &PixmapItem::cropCopy(int p_Rung)
+{
+    if (m_CropCopies.size() <= p_Rung)
+        m_CropCopies.resize(p_Rung + 1);
+    if (m_CropCopies.at(p_Rung).isNull()) {
+        if (p_Rung == 0) {
+            m_CropCopies[0] = m_OriginalPixmap.toImage();
+        } else {
+            const QImage &from = cropCopy(p_Rung - 1);
+            m_CropCopies[p_Rung] = from.scaled((from.width() + 1) / 2, (from.height() + 1) / 2,
+                                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+    }
+    return m_CropCopies.at(p_Rung);
+}
+
+void PixmapItem::updateGhost()
+{
+    if (!m_Ghost)
+        return;
+    const QRect crop = cropRect();
+    const QSizeF whole(m_OriginalPixmap.width() * m_CropScale.x(),
+                       m_OriginalPixmap.height() * m_CropScale.y());
+    const QPointF at(-crop.x() * m_CropScale.x(), -crop.y() * m_CropScale.y());
+    m_Ghost->show(cropCopy(cropRung()), QRectF(at, whole));
+}
+
+// The edges the dragged handle takes along move by the handle's travel since the press, in whole
+// pixels of the original, within the original and never closer than two displayed units to the
+// opposite edge; the picture keeps its scale and its place, so the frame follows the edges.
+void PixmapItem::cropBySizer(int p_Id, const QPointF &p_Travel)
+{
+    const bool left = p_Id == TopLeft || p_Id == Left || p_Id == BottomLeft;
+    const bool right = p_Id == TopRight || p_Id == Right || p_Id == BottomRight;
+    const bool top = p_Id == TopLeft || p_Id == Top || p_Id == TopRight;
+    const bool bottom = p_Id == BottomLeft || p_Id == Bottom || p_Id == BottomRight;
+    const QRect start = m_CropAtPress;
+    const QSize whole = m_OriginalPixmap.size();
+    const int narrowest = qMax(1, qCeil(2 / m_CropScale.x()));
+    const int lowest = qMax(1, qCeil(2 / m_CropScale.y()));
+    const int dx = qRound(p_Travel.x() / m_CropScale.x());
+    const int dy = qRound(p_Travel.y() / m_CropScale.y());
+    int x1 = start.left();
+    int y1 = start.top();
+    int x2 = start.left() + start.width();
+    int y2 = start.top() + start.height();
+    if (left)
+        x1 = qMax(0, qMin(x1 + dx, x2 - narrowest));
+    if (right)
+        x2 = qMin(whole.width(), qMax(x2 + dx, x1 + narrowest));
+    if (top)
+        y1 = qMax(0, qMin(y1 + dy, y2 - lowest));
+    if (bottom)
+        y2 = qMin(whole.height(), qMax(y2 + dy, y1 + lowest));
+    const QRect crop(x1, y1, x2 - x1, y2 - y1);
+    const QPointF framePos = m_DragStartRect.topLeft()
+        + QPointF((x1 - start.left()) * m_CropScale.x(), (y1 - start.top()) * m_CropScale.y());
+    showCropStep(crop, framePos);
+}
+
+// The picture moves under the frame with the pointer, as far as the original reaches.
+void PixmapItem::panCrop(const QPointF &p_Travel)
+{
+    const QRect start = m_CropAtPress;
+    const QSize whole = m_OriginalPixmap.size();
+    const int x = qBound(0, start.x() - qRound(p_Travel.x() / m_CropScale.x()),
+                         whole.width() - start.width());
+    const int y = qBound(0, start.y() - qRound(p_Travel.y() / m_CropScale.y()),
+                         whole.height() - start.height());
+    showCropStep(QRect(QPoint(x, y), start.size()), pos());
+}
+
+// One step of a crop drag: the part is cut from a halving of the original and brought to the
+// frame's size by picking pixels, which costs about what the frame's own pixels cost; the release
+// shows the smooth rescale of the original's part (finishCropPreview). Guarded by bench_drag.
+void PixmapItem::showCropStep(const QRect &p_Crop, const QPointF &p_FramePos)
+{
+    const QRect before = cropRect();
+    const QRect crop = p_Crop.intersected(m_OriginalPixmap.rect());
+    if (crop.isEmpty())
+        return;
+    const QSize frame(qMax(1, qRound(crop.width() * m_CropScale.x())),
+                      qMax(1, qRound(crop.height() * m_CropScale.y())));
+    if (crop == before && frame == pixmap().size() && p_FramePos == pos())
+        return;
+    const QImage &copy = cropCopy(cropRung());
+    const qreal rx = qreal(copy.width()) / m_OriginalPixmap.width();
+    const qreal ry = qreal(copy.height()) / m_OriginalPixmap.height();
+    const QRect from = QRect(QPoint(qFloor(crop.x() * rx), qFloor(crop.y() * ry)),
+                             QPoint(qCeil((crop.x() + crop.width()) * rx) - 1,
+                                    qCeil((crop.y() + crop.height()) * ry) - 1))
+                           .intersected(copy.rect());
+    // The part is read where it lies in the copy, without copying it out first: picking pixels
+    // reads only those it keeps.
+    const QImage part = copy.depth() % 8 == 0
+        ? QImage(copy.constBits() + from.y() * copy.bytesPerLine() + from.x() * (copy.depth() / 8),
+                 from.width(), from.height(), copy.bytesPerLine(), copy.format())
+        : copy.copy(from);
+    m_Crop = boundedCrop(crop);
+    m_DragCopies.clear();
+    m_CropPreviewShown = true;
+    showScaled(
+        QPixmap::fromImage(part.scaled(frame, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    setPos(p_FramePos);
+    updateGhost();
+    if (crop != before)
+        emit itemModified(this);
+}
+
+void PixmapItem::finishCropPreview()
+{
+    if (!m_CropPreviewShown)
+        return;
+    m_CropPreviewShown = false;
+    const QSize frame = pixmap().size();
+    // Rescaled as the project reader will rescale it: a locked picture by its width.
+    if (m_ScaleLocked)
+        scaleFromOriginal(ToWidth, frame.width(), 0);
+    else
+        scaleFromOriginal(ToSize, frame.width(), frame.height());
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
@@ -15,6 +16,7 @@
 #include <memory>
 
 class BackgroundJob;
+class CropGhostItem;
 class SizerItem;
 
 // A picture on one face of the brochure. It keeps the picture it was made from, unscaled, and
@@ -34,6 +36,17 @@ public:
     bool isItemVisible() const { return m_ItemVisible; }
     bool isPressed() const { return m_Pressed; }
     SizerItem *sizer(int p_Index) const { return m_Sizers[p_Index]; }
+
+    // The part of the original the picture shows, in the original's pixels: the whole original
+    // unless it is cropped. The displayed picture is always a rescale of that part, so a crop can
+    // be changed or taken away later without loss.
+    QRect cropRect() const;
+    bool isCropped() const { return !m_Crop.isNull(); }
+    // The original's pixels within cropRect(): the original itself when it is not cropped.
+    QPixmap shownPart() const;
+    // While cropping, the handles move the crop's edges and dragging inside the frame moves the
+    // picture under it; the picture stays where it lies on the sheet.
+    bool isCropping() const { return m_Cropping; }
 
     // PNG bytes of the unscaled original, so that saving never re-encodes a picture it read. Bytes
     // handed in by setSourcePng are kept as they are; otherwise the original is encoded once (on a
@@ -93,6 +106,16 @@ public slots:
     void show();
     void setItemName(QString p_Value);
     void setOriginalPixmap(QPixmap p_Value);
+    // Shows the part p_Crop of the original (clipped to it; an empty or whole rectangle takes the
+    // crop away). The displayed picture is not changed until the next scaling, as with a new
+    // original.
+    void setCrop(const QRect &p_Crop);
+    // Changes the crop and shows it at once, the picture keeping its scale and its place on the
+    // sheet: the frame grows or shrinks around it. A null rectangle shows the whole original.
+    void cropInPlace(const QRect &p_Crop);
+    // Crop mode, on a picture that shows anything; false when there is nothing to crop.
+    bool startCropping();
+    void finishCropping();
 
     // While set, the item draws this picture into its displayed rectangle instead of the copy
     // scaled to 300 dots per inch: a print file embeds the picture's own pixels. A null picture
@@ -109,11 +132,15 @@ signals:
     void itemResized(QGraphicsItem *p_Item);
     // Something a saved project holds has changed; the scene marks the document modified.
     void itemModified(QGraphicsItem *p_Item);
+    // Crop mode began or ended.
+    void croppingChanged(bool p_Cropping);
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *p_Event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *p_Event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *p_Event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *p_Event) override;
+    void keyPressEvent(QKeyEvent *p_Event) override;
     QVariant itemChange(GraphicsItemChange p_Change, const QVariant &p_Value) override;
 
 private:
@@ -132,6 +159,14 @@ private:
     const QImage &dragCopy(int p_Rung);
     void finishDragPreview();
     void cancelPngEncoding() const;
+    QRect boundedCrop(const QRect &p_Crop) const;
+    void cropBySizer(int p_Id, const QPointF &p_Travel);
+    void panCrop(const QPointF &p_Travel);
+    void showCropStep(const QRect &p_Crop, const QPointF &p_FramePos);
+    const QImage &cropCopy(int p_Rung);
+    int cropRung() const;
+    void updateGhost();
+    void finishCropPreview();
 
     QString m_FileName;
     QString m_ItemName;
@@ -143,6 +178,12 @@ private:
     QRectF m_DragStartRect;
     QPointF m_DragHandleStart;
     QPixmap m_OriginalPixmap;
+    // Null while the whole original is shown; otherwise within the original, never all of it.
+    QRect m_Crop;
+    // The original's pixels in m_Crop, cut out when first needed (m_ShownPartOf says of which
+    // crop): a step of a crop drag shows a copy made from m_CropCopies and never needs them.
+    mutable QPixmap m_ShownPart;
+    mutable QRect m_ShownPartOf;
     QPixmap m_PrintPicture;
     mutable QByteArray m_SourcePng;
     bool m_ScaleLocked;
@@ -158,6 +199,18 @@ private:
     Scaling m_PreviewScaling; // the rescale that picture stands for
     int m_PreviewWidth;
     int m_PreviewHeight;
+    // Crop mode. The scale (displayed units per original pixel, across and down) is the one the
+    // picture had when crop mode began, so that many small steps never drift from it.
+    bool m_Cropping;
+    bool m_Panning; // the button went down inside the frame in crop mode
+    QPointF m_CropScale;
+    QRect m_CropAtPress; // the crop when the handle or the picture was pressed
+    CropGhostItem *m_Ghost;
+    // Halvings of the whole original (rung 0 is the original), made as crop mode needs them: a
+    // crop step cuts the part it shows from the smallest that still has the pixels the screen
+    // needs, so it costs what the frame's size costs, whatever the original's.
+    QVector<QImage> m_CropCopies;
+    bool m_CropPreviewShown; // the picture shown is a crop step's; the exact rescale is to come
     // The worker encoding m_SourcePng (prepareSourcePng), at a low priority until sourcePng()
     // waits for it. Cancelling the job tells it its bytes are no longer wanted: it does not start,
     // and nobody reads its result.

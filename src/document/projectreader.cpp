@@ -23,6 +23,7 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QPointF>
+#include <QRect>
 #include <QXmlStreamAttributes>
 #include <QXmlStreamReader>
 #include <QtConcurrent>
@@ -59,6 +60,35 @@ QPointF readPosition(const QXmlStreamAttributes &p_Attributes)
     const double x = readNumber(p_Attributes, QLatin1String("X_POS"));
     const double y = readNumber(p_Attributes, QLatin1String("Y_POS"));
     return QPointF(std::isfinite(x) ? x : 0, std::isfinite(y) ? y : 0);
+}
+
+// The part of a picture a crop shows: all four numbers must be there, and the rectangle is clipped
+// to the picture, in whole pixels covering it. Anything else (a number missing or not finite, a
+// rectangle of no area or outside the picture) shows the whole picture, as older files do.
+QRect readCrop(const QXmlStreamAttributes &p_Attributes, const QSize &p_Picture)
+{
+    static const QLatin1String Names[]
+        = { QLatin1String("CROP_X"), QLatin1String("CROP_Y"), QLatin1String("CROP_WIDTH"),
+            QLatin1String("CROP_HEIGHT") };
+    double values[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        values[i] = p_Attributes.value(Names[i]).toDouble(&ok);
+        if (!ok || !std::isfinite(values[i]))
+            return QRect();
+    }
+    const double width = p_Picture.width();
+    const double height = p_Picture.height();
+    const double left = qBound(0.0, values[0], width);
+    const double top = qBound(0.0, values[1], height);
+    const double right = qBound(0.0, values[0] + values[2], width);
+    const double bottom = qBound(0.0, values[1] + values[3], height);
+    if (!(right > left && bottom > top))
+        return QRect();
+    const int x = static_cast<int>(std::floor(left));
+    const int y = static_cast<int>(std::floor(top));
+    return QRect(x, y, static_cast<int>(std::ceil(right)) - x,
+                 static_cast<int>(std::ceil(bottom)) - y);
 }
 
 // Half a unit of the last of the six significant digits projectNumber() keeps of p_Value: how far
@@ -580,7 +610,12 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
             item->setPos(readPosition(attributes));
             item->setScaleLocked(locked);
             item->setOpacity(readNumber(attributes, QLatin1String("OPACITY")));
-            const QSize source = item->originalPixmap().size();
+            // WIDTH and HEIGHT are the displayed size of the part shown, so the crop comes first.
+            item->setCrop(readCrop(attributes, item->originalPixmap().size()));
+            const QSize source = item->cropRect().size();
+            // The part at its own size, sharing its pixels, until a scaling below says otherwise.
+            if (item->isCropped())
+                item->scaleToSize(source.width() + 1, source.height() + 1);
             // Shown at its own size the picture shares the original's pixels and costs nothing
             // more; every file the program writes says so for an unscaled picture.
             if (locked) {

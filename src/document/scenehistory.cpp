@@ -225,6 +225,10 @@ QString SceneHistory::nameOf(const SceneState &p_Before, const SceneState &p_Aft
             return tr("Edit");
         return orientation ? tr("Change orientation") : tr("Change sheet color");
     }
+    // Moving a crop's edges moves and resizes the frame too; all of it is the crop.
+    if ((aspects & ItemState::Crop)
+        && (aspects & ~(ItemState::Crop | ItemState::Size | ItemState::Position)) == 0)
+        return tr("Crop picture");
     switch (aspects) {
     case ItemState::Position:
         return tr("Move");

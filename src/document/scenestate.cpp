@@ -24,6 +24,8 @@ ItemState ItemState::of(const ItemHandle &p_Item)
         state.m_Name = image->itemName();
         state.m_ShownSize = image->pixmap().size();
         state.m_Original = image->originalPixmap();
+        if (image->isCropped())
+            state.m_Crop = image->cropRect();
         state.m_Png = image->readySourcePng();
         state.m_FileName = image->fileName();
     }
@@ -53,6 +55,8 @@ int ItemState::differences(const ItemState &p_Other) const
         aspects |= Size;
     if (m_Original.cacheKey() != p_Other.m_Original.cacheKey() || m_FileName != p_Other.m_FileName)
         aspects |= Picture;
+    if (m_Crop != p_Other.m_Crop)
+        aspects |= Crop;
     return aspects;
 }
 
@@ -82,11 +86,16 @@ void ItemState::applyTo(QGraphicsItem *p_Item) const
                 image->setSourcePng(m_Png);
         }
         image->setFileName(m_FileName);
-        if (image->pixmap().size() != m_ShownSize) {
-            // The picture shown is the original itself at its own size, else a rescale of it:
-            // rescaled to exactly the size recorded, whichever of the scalings made it.
-            if (m_ShownSize == m_Original.size())
-                image->setPixmap(m_Original);
+        const QRect crop = image->isCropped() ? image->cropRect() : QRect();
+        if (crop != m_Crop)
+            image->setCrop(m_Crop);
+        if (crop != m_Crop || image->pixmap().size() != m_ShownSize) {
+            // The picture shown is the part of the original shown at its own size, else a
+            // rescale of it: rescaled to exactly the size recorded, whichever of the scalings made
+            // it.
+            const QPixmap part = image->shownPart();
+            if (m_ShownSize == part.size())
+                image->setPixmap(part);
             else if (m_ShownSize.isEmpty())
                 image->setPixmap(QPixmap());
             else

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QVector>
@@ -37,7 +38,8 @@ struct ItemState
         Font = 0x40,
         Color = 0x80,
         Text = 0x100,
-        Picture = 0x200
+        Picture = 0x200,
+        Crop = 0x400
     };
 
     ItemHandle m_Item;
@@ -53,6 +55,7 @@ struct ItemState
     double m_Scale = 1;
     QSize m_ShownSize; // pictures
     QPixmap m_Original;
+    QRect m_Crop; // null while the whole original is shown
     QByteArray m_Png; // empty while an encoding is under way
     QString m_FileName;
 

@@ -28,7 +28,15 @@ public:
     // transparency stays lossless); 0, the default, leaves the pictures lossless.
     void setJpegQuality(int p_Quality) { m_JpegQuality = p_Quality; }
 
-    // The finished file from the one Qt wrote, or false with the reason.
+    QString title() const { return m_Title; }
+    QString producer() const { return m_Producer; }
+    QVector<PageBoxes> pageBoxes() const { return m_Boxes; }
+    bool srgbOutputIntent() const { return m_OutputIntent; }
+    int jpegQuality() const { return m_JpegQuality; }
+
+    // The finished file from the one Qt wrote, or false with the reason. The work is done by a
+    // module loaded on first use (pdffinishermodule.cpp), so that a process that writes no PDF
+    // never maps qpdf.
     bool finish(const QByteArray &p_Pdf, QByteArray *p_Result, QString *p_Error) const;
 
 private:

@@ -88,7 +88,7 @@ struct Checker
     void checkPicture(int p_Side, PixmapItem *p_Item, int p_Index, const QString &p_Where)
     {
         const QSizeF placed = drawnRect(p_Item).size();
-        const QSize own = p_Item->originalPixmap().size();
+        const QSize own = p_Item->cropRect().size();
         if (placed.isEmpty() || own.isEmpty())
             return;
         const double ppi = qMin(own.width() / placed.width(), own.height() / placed.height())

@@ -116,7 +116,8 @@ void paintFace(BrochureScene &p_Scene, QPainter &p_Painter, const PageLayout &p_
 void setPrintPictures(BrochureScene &p_Scene, double p_MaxPpi)
 {
     for (PixmapItem *item : p_Scene.imageItems()) {
-        const QPixmap original = item->originalPixmap();
+        // Only the part a crop shows: the file carries no pixels nobody sees.
+        const QPixmap original = item->shownPart();
         // Not boundingRect(): a selectable picture's has room for the selection frame around it.
         const QSizeF placed(item->pixmap().size());
         if (original.isNull() || placed.isEmpty()) {

@@ -23,6 +23,8 @@
 #include <QUndoStack>
 #include <QUrl>
 
+#include <cmath>
+
 #include <functional>
 
 using namespace windowfixture;
@@ -92,13 +94,16 @@ QImage testPicture(QSize p_Size)
     return image;
 }
 
-// The rectangle of the sheet's panel that holds p_Point, for a landscape face.
+// The rectangle of the sheet's panel that holds p_Point, for a landscape face folded in thirds:
+// the fold guides lie at whole units.
 QRectF panelOf(BrochureScene &p_Scene, QPointF p_Point)
 {
     const QRectF sheet = p_Scene.sceneRect();
-    const double width = sheet.width() / 3;
-    const int index = qBound(0, int(p_Point.x() / width), 2);
-    return QRectF(index * width, 0, width, sheet.height());
+    const double folds[] = { std::trunc(sheet.width() / 3), std::trunc(sheet.width() / 3 * 2) };
+    const int index = p_Point.x() < folds[0] ? 0 : p_Point.x() < folds[1] ? 1 : 2;
+    const double left = index == 0 ? 0 : folds[index - 1];
+    const double right = index == 2 ? sheet.width() : folds[index];
+    return QRectF(left, 0, right - left, sheet.height());
 }
 
 QPointF viewCentre(Fixture &p_Fixture)

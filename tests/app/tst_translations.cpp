@@ -153,6 +153,11 @@ bool isData(const QString &p_Key, const QString &p_Text)
         if (p_Key.contains(QLatin1String(box)))
             return true;
     }
+    // The installed dictionaries, which name their languages in those languages; only the first
+    // item, no checking, is the program's.
+    if (p_Key.contains(QLatin1String("/spelling_language_box item "))
+        && !p_Key.endsWith(QLatin1String(" item 0")))
+        return true;
     // The paper names of the catalogue; only "Custom..." among the box's items is the program's.
     return p_Key.contains(QLatin1String("/size_box item"))
         && !p_Text.endsWith(QLatin1String("..."));

@@ -1,7 +1,8 @@
 // Not a test: draws the main window holding a small brochure into a PNG file, so that its look can
-// be judged by eye. Usage: window_screenshot [output file] [--layout], run with -platform
-// offscreen;
-// --layout adds a roll fold and two guides, and shows the Brochure tab with its layout controls.
+// be judged by eye. Usage: window_screenshot [output file] [typing | crop], run with -platform
+// offscreen; "typing" shows the second text being typed in, with a misspelt word marked, "crop"
+// the picture in crop mode, a part of it cropped away.
+// With --layout as well it adds a roll fold and two guides, and shows the Brochure tab.
 // The screenshots of the software-centre description are made with it (docs/screenshots).
 #include "brochurescene.h"
 #include "brochuretextitem.h"
@@ -16,6 +17,7 @@
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRect>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,7 +79,9 @@ int main(int argc, char *argv[])
 
     window.addTextClicked();
     auto *body = scene->textItems().last();
-    body->setPlainText(QStringLiteral("Six evenings in the park\nFridays at eight"));
+    const bool typing = argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("typing");
+    body->setPlainText(typing ? QStringLiteral("Six evenigns in the park\nFridays at eight")
+                              : QStringLiteral("Six evenings in the park\nFridays at eight"));
     body->setPos(1250, 1500);
 
     nextPicture = drawPicture(folder, QStringLiteral("lake.png"), QColor(QStringLiteral("#1e5b8c")),
@@ -89,7 +93,11 @@ int main(int argc, char *argv[])
     window.browseForImage();
     PixmapItem *sunset = scene->imageItems().last();
     sunset->setPos(2450, 1300);
-    sunset->setSelected(true);
+    sunset->setSelected(!typing);
+    if (argc > 2 && QByteArray(argv[2]) == "crop") {
+        sunset->cropInPlace(QRect(220, 90, 560, 400));
+        sunset->startCropping();
+    }
 
     if (QCoreApplication::arguments().contains(QStringLiteral("--layout"))) {
         scene->setFoldGeometry(
@@ -102,6 +110,17 @@ int main(int argc, char *argv[])
 
     // The window fits the whole sheet in the view by itself.
     QApplication::processEvents();
+    if (typing) {
+        // Near enough to see the mark under the word.
+        BrochureView *view = window.view();
+        for (int step = 0; step < 6; ++step)
+            window.zoomIn();
+        view->centerOn(body);
+        const QPoint point = view->mapFromScene(body->sceneBoundingRect().center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QApplication::processEvents();
+    }
 
     return window.grab().save(output) ? 0 : 1;
 }

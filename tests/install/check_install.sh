@@ -62,6 +62,14 @@ for page in plexafold plexafold-cli; do
     [ -z "$warnings" ] || fail "man $page: $warnings"
 done
 "$prefix/bin/plexafold-cli" --version >/dev/null || fail "the installed plexafold-cli does not run"
+# PDF finishing is a module the programs load when they first write a PDF.
+compgen -G "$prefix/lib*/plexafold/libplexafold_pdffinisher.so" >/dev/null \
+    || fail "the PDF finishing module is not installed"
+python3 -c 'import struct, sys, zlib
+text = b"<BROCHURE><PAPER NAME=\"A4\" WIDTH=\"2480\" HEIGHT=\"3508\"/><INSIDE ORIENTATION=\"1\" COLOR=\"#ffffff\"/><OUTSIDE ORIENTATION=\"1\" COLOR=\"#ffffff\"/></BROCHURE>"
+sys.stdout.buffer.write(struct.pack(">I", len(text)) + zlib.compress(text, 9))' >"$work/empty.brc"
+(cd "$work" && HOME="$work/home" QT_QPA_PLATFORM=offscreen "$prefix/bin/plexafold-cli" export \
+    empty.brc empty.pdf >/dev/null 2>&1) || fail "the installed plexafold-cli cannot export a PDF"
 # The installed editor starts and keeps running (it is stopped after two seconds) with a home of
 # its own, away from the build folder.
 status=0

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QMimeData>
+#include <QRect>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,7 +55,15 @@ QString itemText(QGraphicsItem *p_Item)
         const QString picture = image->originalPixmap().isNull()
             ? QStringLiteral("image null")
             : QStringLiteral("image %1x%2").arg(source.width()).arg(source.height());
+        const QRect crop = image->cropRect();
+        const QString cropped = image->isCropped() ? QStringLiteral("cropped to %1,%2 %3x%4 ")
+                                                         .arg(crop.x())
+                                                         .arg(crop.y())
+                                                         .arg(crop.width())
+                                                         .arg(crop.height())
+                                                   : QString();
         return picture + QStringLiteral(" as %1x%2 ").arg(shown.width()).arg(shown.height())
+            + cropped
             + place.arg(image->isItemVisible() ? QStringLiteral("shown")
                                                : QStringLiteral("hidden"));
     }
