@@ -3,6 +3,7 @@
 //   fuzz_seeds FOLDER   makes FOLDER/project, FOLDER/catalogue, FOLDER/picture and FOLDER/paste
 #include "brochurescene.h"
 #include "brochuretextitem.h"
+#include "foldgeometry.h"
 #include "paper.h"
 #include "papercatalogue.h"
 #include "pixmapitem.h"
@@ -165,6 +166,17 @@ const QVector<Seed> &projectSeeds()
               p_Scene.addPaper(QStringLiteral("Flyer"), QSizeF(1200, 1800));
               p_Scene.selectPaperSize(p_Scene.getPaperCount() - 1);
               p_Scene.addText(QString());
+          } },
+        { "layout-aids",
+          [](BrochureScene &p_Scene) {
+              p_Scene.selectPaperSize(4);
+              p_Scene.setFoldGeometry(FoldGeometry(FoldGeometry::RollFold, 30));
+              p_Scene.setSafeMargin(59.05);
+              p_Scene.addGuide(Qt::Vertical, 1250);
+              p_Scene.addGuide(Qt::Horizontal, -12.5);
+              p_Scene.addText(QStringLiteral("inside"));
+              p_Scene.switchSide(Outside);
+              p_Scene.addGuide(Qt::Vertical, 2000);
           } },
     };
     return seeds;

@@ -105,6 +105,7 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
     buildColorChoosers();
     setupWorkSafety();
     connectPrintCommands();
+    buildLayoutControls();
     buildUndoRedo();
 
     // Paper 4 is A4 in the compiled-in catalogue. A shorter catalogue starts on its first paper

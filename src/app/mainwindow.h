@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lengthunit.h"
 #include "preflight.h"
 #include "prompts.h"
 #include "shapecontrols.h"
@@ -11,6 +12,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPagedPaintDevice>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QVector>
@@ -36,8 +38,10 @@ class QSpinBox;
 class QTextCharFormat;
 class QCloseEvent;
 class ColorChooserButton;
+class QComboBox;
 class ColorListEditor;
 class Graphics_view_zoom;
+class LengthSpinBox;
 class ListItemWidget;
 class PreflightPanel;
 class QGraphicsItem;
@@ -182,6 +186,12 @@ public slots:
     void addShapeClicked(int p_Kind);
     // The geometry boxes of the Shape tab follow the shape shown while it is dragged or resized.
     void shapeGeometryChanged(QGraphicsItem *p_Item);
+    // Layout aids (mainwindow_layout.cpp): the unit of every length shown and typed, kept in the
+    // settings; the fold and safe margin controls follow the document.
+    void setLengthUnit(const LengthUnit &p_Unit);
+    void showLayoutState();
+    void foldChosen();
+    void showPointer(const QPointF &p_ScenePos);
     // Picture cropping (mainwindow_crop.cpp): crop mode on the selected picture, on or off, and
     // the whole picture shown again.
     void cropPicture(bool p_On);
@@ -292,6 +302,9 @@ private:
     // Align, distribute and the snapping switch, as a section of p_Tab.
     void addArrangeSection(QRibbonTabs *p_Ribbon, QWidget *p_Tab);
     void updateArrangeActions();
+    // mainwindow_layout.cpp
+    void buildLayoutControls();
+    QList<LengthSpinBox *> lengthBoxes() const;
     // mainwindow_spelling.cpp
     void buildSpelling(QRibbonTabs *p_Ribbon);
     void markSpelling(BrochureTextItem *p_Text, bool p_Editing);
@@ -408,6 +421,13 @@ private:
     QAction *m_SnapAction = nullptr;
     QList<QAction *> m_AlignActions; // left, centre, right, top, middle, bottom
     QList<QAction *> m_DistributeActions; // horizontally, vertically
+
+    LengthUnit m_Unit;
+    QComboBox *m_UnitBox = nullptr;
+    QComboBox *m_FoldBox = nullptr;
+    LengthSpinBox *m_FoldInsetBox = nullptr;
+    LengthSpinBox *m_SafeMarginBox = nullptr;
+    QLabel *m_PointerLabel = nullptr;
     SpellChecker *m_SpellChecker = nullptr;
     QComboBox *m_SpellingBox = nullptr;
 };

@@ -521,6 +521,9 @@ void MainWindow::showViewMenu(const QPoint &p_Pos)
         menu->addActions({ m_LockAction, m_OtherFaceAction });
     } else {
         menu->addActions({ m_PasteAction, m_SelectAllAction, m_FitAction });
+        if (!m_Scene->guides(Qt::Vertical).isEmpty() || !m_Scene->guides(Qt::Horizontal).isEmpty())
+            menu->addAction(tr("Delete the guides of this face"), m_Scene,
+                            &BrochureScene::removeAllGuides);
     }
     m_ViewMenu = menu;
     menu->popup(m_View->viewport()->mapToGlobal(p_Pos));

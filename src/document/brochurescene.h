@@ -59,6 +59,30 @@ public:
     static constexpr double DefaultBleedMm = 3;
     // Where the faces fold, and so where their panels lie.
     const FoldGeometry &foldGeometry() const { return m_Folds; }
+    // An edit; equal thirds is what a document that never chose keeps, and is saved as before.
+    void setFoldGeometry(const FoldGeometry &p_Folds);
+    // How far inside the trim and on either side of each fold nothing important should lie, in
+    // scene units: the document's own once it set one, else the default. A document keeps it
+    // because the paper and the print shop it is made for decide it, and whoever opens the file
+    // must see the same safe area.
+    qreal safeMargin() const { return m_SafeMargin.value_or(DefaultSafeMargin); }
+    bool hasSafeMarginSet() const { return m_SafeMargin.has_value(); }
+    // Kept between 0 and MaxSafeMargin; an edit.
+    void setSafeMargin(qreal p_Units);
+    static constexpr qreal DefaultSafeMargin = 4 / 25.4 * 300;
+    static constexpr qreal MaxSafeMargin = 50 / 25.4 * 300;
+    // The guide lines of the face shown, in scene units: those of Qt::Vertical run up and down and
+    // are given by their x, those of Qt::Horizontal by their y. Each face has its own, since the
+    // two faces are laid out apart (and may differ in orientation). They print nowhere.
+    QList<qreal> guides(Qt::Orientation p_Orientation) const;
+    QList<qreal> guides(SideType p_Side, Qt::Orientation p_Orientation) const;
+    // Edits of the face shown. addGuide returns the new guide's index.
+    int addGuide(Qt::Orientation p_Orientation, qreal p_Position);
+    void moveGuide(Qt::Orientation p_Orientation, int p_Index, qreal p_Position);
+    void removeGuide(Qt::Orientation p_Orientation, int p_Index);
+    void removeAllGuides();
+    // More than this per face and direction is no layout but a file made to hurt.
+    static constexpr int MaxGuides = 1000;
     BrochureItem *sheet() const { return m_Sheet; }
     QList<BrochureTextItem *> textItems() const { return m_TextItems; }
     QList<PixmapItem *> imageItems() const { return m_ImageItems; }
@@ -214,6 +238,9 @@ signals:
     // own), gone (itemRemoved), moved between faces or changed any property, and the paper, an
     // orientation or a sheet colour may differ.
     void documentRestored();
+    // The fold or the safe margin changed through the scene's setters (undo and redo say
+    // documentRestored instead).
+    void layoutAidsChanged();
     // A text of the document began or ended being typed in.
     void textEditingChanged(BrochureTextItem *p_Text, bool p_Editing);
 
@@ -240,6 +267,9 @@ private:
     void placeOnShownFace(QGraphicsItem *p_Item);
     void showItem(QGraphicsItem *p_Item);
     void applySheetRect();
+    // The safe margin and the guides: drawn in the editor only, never in an export.
+    void drawLayoutAids(QPainter *p_Painter, const QRectF &p_Sheet,
+                        const std::array<QLineF, 2> &p_Folds);
     void renderSheet(QPainter *p_Painter, const QRectF &p_Target, const QRectF &p_Source,
                      Qt::AspectRatioMode p_Mode, bool p_Frame);
     void snapMouse(QGraphicsSceneMouseEvent *p_Event);
@@ -262,6 +292,9 @@ private:
     bool m_Exporting;
     std::optional<double> m_BleedMm;
     FoldGeometry m_Folds;
+    std::optional<qreal> m_SafeMargin;
+    // By SideType, then 0 for guides at an x (Qt::Vertical), 1 for guides at a y.
+    QList<qreal> m_Guides[2][2];
     std::unique_ptr<SceneHistory> m_History;
     bool m_Snapping = false;
     // The gesture under way: the lines gathered at its first move, and the outline of what it

@@ -105,6 +105,16 @@ QString BrochureScene::xmlText(QList<PixmapItem *> *p_Pictures,
     writer.writeStartElement(QStringLiteral("BROCHURE"));
     if (m_BleedMm)
         writer.writeAttribute(QStringLiteral("BLEED"), projectNumber(*m_BleedMm));
+    // The layout aids a document chose; one that chose none is written as it always was. A
+    // clipboard text carries none: they belong to the document pasted into.
+    if (!p_Only) {
+        if (m_Folds.kind() == FoldGeometry::RollFold) {
+            writer.writeAttribute(QStringLiteral("FOLD"), QStringLiteral("roll"));
+            writer.writeAttribute(QStringLiteral("FOLD_INSET"), projectNumber(m_Folds.inset()));
+        }
+        if (m_SafeMargin)
+            writer.writeAttribute(QStringLiteral("SAFE_MARGIN"), projectNumber(*m_SafeMargin));
+    }
 
     // A document without a paper (just cleared, or read from a text without one) is written
     // without PAPER, so that it reads back without one instead of with an invented size.
@@ -118,7 +128,8 @@ QString BrochureScene::xmlText(QList<PixmapItem *> *p_Pictures,
     }
 
     const auto writeSide = [&](const QString &p_Element, Qt::Orientation p_Orientation,
-                               const QColor &p_Color, const QList<QGraphicsItem *> &p_Items) {
+                               const QColor &p_Color, const QList<QGraphicsItem *> &p_Items,
+                               const QList<qreal>(&p_Guides)[2]) {
         writer.writeStartElement(p_Element);
         writer.writeAttribute(QStringLiteral("ORIENTATION"),
                               QString::number(static_cast<int>(p_Orientation), 10));
@@ -206,10 +217,23 @@ QString BrochureScene::xmlText(QList<PixmapItem *> *p_Pictures,
                 writer.writeEndElement();
             }
         }
+        // The face's guides after its items: X for a guide at an x, Y for one at a y.
+        if (!p_Only) {
+            for (int axis = 0; axis < 2; ++axis) {
+                for (qreal at : p_Guides[axis]) {
+                    writer.writeStartElement(QStringLiteral("GUIDE"));
+                    writer.writeAttribute(axis == 0 ? QStringLiteral("X") : QStringLiteral("Y"),
+                                          projectNumber(at));
+                    writer.writeEndElement();
+                }
+            }
+        }
         writer.writeEndElement();
     };
-    writeSide(QStringLiteral("INSIDE"), m_InsideOrientation, m_InsideColor, m_InsideItems);
-    writeSide(QStringLiteral("OUTSIDE"), m_OutsideOrientation, m_OutsideColor, m_OutsideItems);
+    writeSide(QStringLiteral("INSIDE"), m_InsideOrientation, m_InsideColor, m_InsideItems,
+              m_Guides[Inside]);
+    writeSide(QStringLiteral("OUTSIDE"), m_OutsideOrientation, m_OutsideColor, m_OutsideItems,
+              m_Guides[Outside]);
 
     writer.writeEndElement();
     writer.writeEndDocument();

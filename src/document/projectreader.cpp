@@ -573,6 +573,18 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
             const double bleed = attributes.value(QLatin1String("BLEED")).toDouble(&ok);
             if (ok && bleed >= 0 && bleed <= BrochureScene::MaxBleedMm)
                 p_Scene.m_BleedMm = bleed;
+            // A fold, inset or margin that is not understood leaves the document with the
+            // default, as a file without one has.
+            if (attributes.value(QLatin1String("FOLD")) == QLatin1String("roll")) {
+                const double inset = attributes.value(QLatin1String("FOLD_INSET")).toDouble(&ok);
+                p_Scene.m_Folds = FoldGeometry(FoldGeometry::RollFold,
+                                               ok && inset >= 0 && inset <= FoldGeometry::MaxInset
+                                                   ? static_cast<double>(static_cast<float>(inset))
+                                                   : FoldGeometry::DefaultRollInset);
+            }
+            const double margin = attributes.value(QLatin1String("SAFE_MARGIN")).toDouble(&ok);
+            if (ok && margin >= 0 && margin <= BrochureScene::MaxSafeMargin)
+                p_Scene.m_SafeMargin = static_cast<double>(static_cast<float>(margin));
         } else if (name == QLatin1String("PAPER")) {
             const QString paperName = attributes.value(QLatin1String("NAME")).toString();
             const double width = readPaperSide(attributes, QLatin1String("WIDTH"));
@@ -600,6 +612,19 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
             p_Scene.switchSide(Outside);
             p_Scene.m_OutsideOrientation = readOrientation(attributes);
             p_Scene.m_OutsideColor = readColor(attributes, QLatin1String("COLOR"));
+        } else if (name == QLatin1String("GUIDE")) {
+            // Belongs to the face named last, as an item does. A position that is no number, or
+            // beyond anything a sheet can hold, is no guide.
+            for (int axis = 0; axis < 2; ++axis) {
+                bool ok = false;
+                const QStringRef text
+                    = attributes.value(axis == 0 ? QLatin1String("X") : QLatin1String("Y"));
+                const double at = static_cast<double>(text.toString().toFloat(&ok));
+                QList<qreal> &guides = p_Scene.m_Guides[p_Scene.m_Side][axis];
+                if (ok && std::abs(at) <= std::numeric_limits<int>::max()
+                    && guides.size() < BrochureScene::MaxGuides)
+                    guides.append(at);
+            }
         } else if (name == QLatin1String("TEXT")) {
             BrochureTextItem *item
                 = p_Scene.addText(attributes.value(QLatin1String("VALUE")).toString());

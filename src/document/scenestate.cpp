@@ -140,7 +140,28 @@ bool SceneState::sameSheet(const SceneState &p_Other) const
     return m_Paper == p_Other.m_Paper && m_Orientation[0] == p_Other.m_Orientation[0]
         && m_Orientation[1] == p_Other.m_Orientation[1]
         && m_SheetColor[0] == p_Other.m_SheetColor[0] && m_SheetColor[1] == p_Other.m_SheetColor[1]
-        && m_BleedMm == p_Other.m_BleedMm;
+        && m_BleedMm == p_Other.m_BleedMm && m_Folds == p_Other.m_Folds
+        && m_SafeMargin == p_Other.m_SafeMargin && sameGuides(p_Other, 0) && sameGuides(p_Other, 1);
+}
+
+bool SceneState::sameGuides(const SceneState &p_Other, int p_Side) const
+{
+    return m_Guides[p_Side][0] == p_Other.m_Guides[p_Side][0]
+        && m_Guides[p_Side][1] == p_Other.m_Guides[p_Side][1];
+}
+
+void SceneState::takeSheetOf(const SceneState &p_From)
+{
+    m_Paper = p_From.m_Paper;
+    m_BleedMm = p_From.m_BleedMm;
+    m_Folds = p_From.m_Folds;
+    m_SafeMargin = p_From.m_SafeMargin;
+    for (int face = 0; face < 2; ++face) {
+        m_Orientation[face] = p_From.m_Orientation[face];
+        m_SheetColor[face] = p_From.m_SheetColor[face];
+        m_Guides[face][0] = p_From.m_Guides[face][0];
+        m_Guides[face][1] = p_From.m_Guides[face][1];
+    }
 }
 
 bool SceneState::sameFaces(const SceneState &p_Other) const

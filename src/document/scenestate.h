@@ -1,8 +1,11 @@
 #pragma once
+#include "foldgeometry.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QList>
 #include <QPixmap>
 #include <QPointF>
 #include <QRect>
@@ -83,10 +86,17 @@ struct SceneState
     Qt::Orientation m_Orientation[2] = { Qt::Horizontal, Qt::Horizontal }; // by SideType
     QColor m_SheetColor[2];
     std::optional<double> m_BleedMm;
+    // The layout aids a document keeps: where it folds, its safe margin, each face's guides.
+    FoldGeometry m_Folds;
+    std::optional<double> m_SafeMargin;
+    QList<qreal> m_Guides[2][2]; // by SideType, then guides at an x, guides at a y
     QVector<QGraphicsItem *> m_Faces[2]; // by SideType, in the order a save writes them
     QHash<QGraphicsItem *, ItemState> m_Items;
 
     bool sameSheet(const SceneState &p_Other) const;
+    bool sameGuides(const SceneState &p_Other, int p_Side) const;
+    // Copies the sheet's part of p_From: paper, bleed, layout aids, orientations and colours.
+    void takeSheetOf(const SceneState &p_From);
     bool sameFaces(const SceneState &p_Other) const;
     bool contains(QGraphicsItem *p_Item) const;
 };

@@ -49,6 +49,7 @@ void tst_MainWindow::initTestCase()
     QVERIFY(m_Settings.isValid());
     keepSettingsIn(m_Settings);
     Startup::setApplicationIdentity(QStringLiteral("1.0.0.0"));
+    usePixels();
 }
 
 void tst_MainWindow::startUpState()

@@ -3,13 +3,16 @@
 // run with -platform offscreen; "typing" shows the second text being typed in, with a misspelt word
 // marked, "crop" the picture in crop mode, a part of it cropped away, "snapping" the mouse holding
 // a picture dragged against a fold, its snap line shown, --progress the progress dialog of a long
-// export over the window.
+// export over the window. With --layout as well it adds a roll fold and two guides, and shows the
+// Brochure tab.
 // The screenshots of the software-centre description are made with it (docs/screenshots).
 #include "brochurescene.h"
 #include "brochuretextitem.h"
 #include "brochureview.h"
+#include "foldgeometry.h"
 #include "mainwindow.h"
 #include "pixmapitem.h"
+#include "qribbontabs.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -53,7 +56,9 @@ int main(int argc, char *argv[])
     Startup::installTranslations();
     Startup::setApplicationIdentity(QStringLiteral("1.0.0.0"));
     const QString output
-        = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/work/notes/window.png");
+        = argc > 1 && !QString::fromLocal8Bit(argv[1]).startsWith(QLatin1String("--"))
+        ? QString::fromLocal8Bit(argv[1])
+        : QStringLiteral("/work/notes/window.png");
     const bool progress = argc > 2 && qstrcmp(argv[2], "--progress") == 0;
     QTemporaryDir folder;
 
@@ -97,6 +102,15 @@ int main(int argc, char *argv[])
     if (argc > 2 && QByteArray(argv[2]) == "crop") {
         sunset->cropInPlace(QRect(220, 90, 560, 400));
         sunset->startCropping();
+    }
+
+    if (QCoreApplication::arguments().contains(QStringLiteral("--layout"))) {
+        scene->setFoldGeometry(
+            FoldGeometry(FoldGeometry::RollFold, FoldGeometry::DefaultRollInset));
+        scene->addGuide(Qt::Vertical, 1250);
+        scene->addGuide(Qt::Horizontal, 1500);
+        sunset->setSelected(false);
+        window.findChild<QRibbonTabs *>()->setCurrentTab(2);
     }
 
     // The window fits the whole sheet in the view by itself.

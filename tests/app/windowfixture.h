@@ -43,6 +43,14 @@ inline void keepSettingsIn(const QTemporaryDir &p_Folder)
             QSettings::setPath(format, scope, p_Folder.path());
 }
 
+// Lengths in the property panel, the paper box and the custom size dialog shown and typed in
+// pixels at 300 dots per inch, the unit these tests give them in. Call after the settings' place
+// and the application's identity are set.
+inline void usePixels()
+{
+    QSettings().setValue(QStringLiteral("Plexafold/view/unit"), QStringLiteral("px"));
+}
+
 // A picture file of the given size in p_Folder.
 inline QString writePicture(const QTemporaryDir &p_Folder, const QString &p_Name, QSize p_Size,
                             QColor p_Color = QColor(40, 120, 200))
