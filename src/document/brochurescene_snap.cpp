@@ -27,9 +27,12 @@ qreal viewScale(const QGraphicsView *p_View)
 
 SnapLayout BrochureScene::snapLayout() const
 {
-    // The safe margin every document has, 4 mm at 300 dots per inch; no guides.
+    // The document's safe margin, inside the trim and on both sides of each fold, and the guides
+    // of the face shown.
     SnapLayout layout;
-    layout.m_SafeMargin = 4 / 25.4 * 300;
+    layout.m_SafeMargin = safeMargin();
+    layout.m_GuidesX = guides(Qt::Vertical);
+    layout.m_GuidesY = guides(Qt::Horizontal);
     return layout;
 }
 
