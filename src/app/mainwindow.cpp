@@ -101,6 +101,7 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
     makeConnections();
     setupWorkSafety();
     connectPrintCommands();
+    connectTemplateCommands();
     buildUndoRedo();
 
     // Paper 4 is A4 in the compiled-in catalogue. A shorter catalogue starts on its first paper

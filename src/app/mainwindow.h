@@ -22,6 +22,7 @@ class BrochureView;
 class QAction;
 class QCloseEvent;
 class ColorListEditor;
+class FoldedPreview;
 class Graphics_view_zoom;
 class ListItemWidget;
 class PreflightPanel;
@@ -65,6 +66,8 @@ public:
     // returns how many were recovered.
     int offerRecovery();
     Autosaver *autosaver() const { return m_Autosaver; }
+    // The folded preview, once it has been opened.
+    FoldedPreview *foldedPreview() const;
     ProjectGuard *projectGuard() const { return m_Guard; }
 
 public slots:
@@ -138,6 +141,10 @@ public slots:
     void moveSelectionToOtherFace();
     void moveSelectionBy(double p_Dx, double p_Dy);
     void renameItem(QGraphicsItem *p_Item, const QString &p_Name);
+    // Templates and the folded preview (mainwindow_templates.cpp).
+    void newFromTemplate();
+    void saveAsTemplate();
+    void showFoldedPreview();
     // The view (mainwindow_view.cpp).
     void zoomIn();
     void zoomOut();
@@ -151,6 +158,7 @@ protected:
 private:
     void makeConnections();
     void connectPrintCommands();
+    void connectTemplateCommands();
     // Runs the check and shows its panel; true when printing may go on (no warnings, or the user
     // goes on anyway).
     bool checkBeforePrinting(const QString &p_Title);
@@ -301,4 +309,5 @@ private:
     QAction *m_FitAction;
     QAction *m_ActualSizeAction;
     QPointer<QMenu> m_ViewMenu;
+    QPointer<FoldedPreview> m_FoldedPreview;
 };

@@ -3,6 +3,7 @@
 #include "recoveryfiles.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -14,6 +15,9 @@ enum class RecoveryChoice { Recover, Keep, Discard };
 
 // The question asked for each copy of unsaved work left by an editor that did not end cleanly.
 RecoveryChoice askAboutRecovery(QWidget *p_Parent, const RecoveryEntry &p_Entry);
+
+// The template gallery: the path of the template chosen, empty when the user cancels.
+QString chooseTemplateInGallery(QWidget *p_Parent);
 
 enum class InUseChoice { ReadOnly, Anyway, Cancel };
 
@@ -62,6 +66,16 @@ struct Prompts
     FileName saveFileName = [](QWidget *p_Parent, const QString &p_Caption,
                                const QString &p_Directory, const QString &p_Filter) {
         return QFileDialog::getSaveFileName(p_Parent, p_Caption, p_Directory, p_Filter);
+    };
+    // The template a new brochure starts from.
+    using ChooseTemplate = std::function<QString(QWidget *p_Parent)>;
+    ChooseTemplate chooseTemplate = chooseTemplateInGallery;
+    // A line of text the user types, such as a name; empty when cancelled.
+    using TextInput = std::function<QString(QWidget *p_Parent, const QString &p_Title,
+                                            const QString &p_Label, const QString &p_Text)>;
+    TextInput textInput = [](QWidget *p_Parent, const QString &p_Title, const QString &p_Label,
+                             const QString &p_Text) {
+        return QInputDialog::getText(p_Parent, p_Title, p_Label, QLineEdit::Normal, p_Text);
     };
     using Recovery = std::function<RecoveryChoice(QWidget *p_Parent, const RecoveryEntry &p_Entry)>;
     Recovery recovery = askAboutRecovery;

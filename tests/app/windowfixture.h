@@ -122,6 +122,13 @@ public:
             m_OutsideFiles.append(p_Path);
             return m_ReadOutside;
         };
+        // The template gallery answers m_NextTemplate; a typed name is m_NextText.
+        prompts.chooseTemplate = [this](QWidget *) { return m_NextTemplate; };
+        prompts.textInput
+            = [this](QWidget *, const QString &p_Title, const QString &, const QString &p_Text) {
+                  m_TextInputs << p_Title + QLatin1Char('|') + p_Text;
+                  return m_NextText;
+              };
         m_Window->setPrompts(prompts);
     }
 
@@ -251,6 +258,9 @@ public:
     QList<Prompted> m_Questions;
     QStringList m_OutsideFiles;
     bool m_ReadOutside = false;
+    QString m_NextTemplate;
+    QString m_NextText;
+    QStringList m_TextInputs;
 
 private:
     std::unique_ptr<MainWindow> m_Window;
