@@ -39,6 +39,8 @@ LANDSCAPE, PORTRAIT = 1, 2
 MARGIN = 110
 # Shapes over the sheet's edge reach this far beyond it, past the 3 mm bleed.
 OVER = 48
+# Shapes keep this far from a fold, as texts do (4 mm is 47 units).
+FOLD_GAP = 60
 
 # Average advance of a letter as a share of the pixel size, generous, for the
 # check below that texts stay inside their panels.
@@ -103,6 +105,7 @@ class Face:
         along = self.h if self.portrait else self.w
         self.folds = [int(along / 3), int(along / 3 * 2)]
         self.texts = []
+        self.shapes = []
 
     def panel(self, i):
         """(left, top, right, bottom) of panel i."""
@@ -144,16 +147,23 @@ class Face:
                  ("FILL", fill), ("STROKE", stroke), ("STROKE_WIDTH", number(stroke_width)),
                  ("DASH", dash), ("RADIUS", number(radius)), ("RISING", str(rising))]
         self.items.append(("SHAPE", attrs, None))
+        half = stroke_width / 2 if stroke != "none" else 0
+        self.shapes.append((name, x - half, y - half, w + 2 * half, h + 2 * half))
 
-    def band(self, i, top, height, fill, name="", bleed_sides=True):
-        """A coloured band across panel i; over the sheet's edge where the panel meets it."""
+    def band(self, i, top, height, fill, name=""):
+        """A coloured band across panel i. Where it meets the sheet's edge it runs on into the
+        bleed; towards a fold it stops short, since a fold a little off would show a strip of
+        the band on the next panel."""
         l, t, r, b = self.panel(i)
         if self.portrait:
             x0, x1 = -OVER, self.w + OVER
-            y0, y1 = t + top, t + top + height
+            y0 = t + top
+            y0 = (-OVER if t == 0 else t + FOLD_GAP) if y0 <= t else y0
+            y1 = t + top + height
+            y1 = (self.h + OVER if b == self.h else b - FOLD_GAP) if y1 >= b else y1
         else:
-            x0 = -OVER if l == 0 and bleed_sides else l
-            x1 = self.w + OVER if r == self.w and bleed_sides else r
+            x0 = -OVER if l == 0 else l + FOLD_GAP
+            x1 = self.w + OVER if r == self.w else r - FOLD_GAP
             y0 = -OVER if top <= 0 else top
             y1 = self.h + OVER if top + height >= self.h else top + height
         self.shape("rectangle", x0, y0, x1 - x0, y1 - y0, fill=fill, name=name)
@@ -169,6 +179,20 @@ class Face:
             edges = [0] + self.folds + [along]
             assert any(e0 + MARGIN - 20 <= a0 and a1 <= e1 - MARGIN + 20
                        for e0, e1 in zip(edges, edges[1:])), (name, a0, a1)
+
+        # Shapes keep clear of folds like texts; one over the sheet's edge fills the bleed.
+        for name, x, y, w, h in self.shapes:
+            a0, a1 = (y, y + h) if self.portrait else (x, x + w)
+            for fold in self.folds:
+                assert a1 <= fold - 48 or a0 >= fold + 48, (name, a0, a1)
+            inside = x >= 0 and y >= 0 and x + w <= self.w and y + h <= self.h
+            if inside:
+                assert min(x, y, self.w - x - w, self.h - y - h) >= 48, name
+            else:
+                assert x <= -36 or x >= 48, name
+                assert y <= -36 or y >= 48, name
+                assert x + w >= self.w + 36 or x + w <= self.w - 48, name
+                assert y + h >= self.h + 36 or y + h <= self.h - 48, name
 
     def xml(self, tag, colour, orientation):
         if not self.items:
@@ -410,7 +434,7 @@ def cafe_menu():
            italic=True, name="Seasonal")
     n.text("Plant milks at no extra cost.\nAll prices in pounds.", x_of(n, 2), 1300, 44, ink,
            name="Prices note")
-    n.band(2, 2380, 100, brown, "Inside foot", bleed_sides=True)
+    n.band(2, 2380, 100, brown, "Inside foot")
     return t
 
 
