@@ -7,6 +7,7 @@
 #include "papercatalogue.h"
 #include "pixmapitem.h"
 #include "projectfile.h"
+#include "shapeitem.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -95,6 +96,26 @@ const QVector<Seed> &projectSeeds()
               image->scaleToSize(30, 12);
               image->setOpacity(0.25);
               p_Scene.addText(QStringLiteral("outside"));
+          } },
+        { "shapes",
+          [](BrochureScene &p_Scene) {
+              p_Scene.selectPaperSize(4);
+              ShapeItem *band = p_Scene.addShape(ShapeItem::Rectangle);
+              band->setPos(-35, 100);
+              band->setSize(QSizeF(1240.5, 300));
+              band->setCornerRadius(24);
+              band->setStrokeColor(QColor(Qt::transparent));
+              band->setItemName(QStringLiteral("Band"));
+              ShapeItem *ring = p_Scene.addShape(ShapeItem::Ellipse);
+              ring->setFillColor(QColor(Qt::transparent));
+              ring->setDash(ShapeStyle::Dotted);
+              ring->setOpacity(0.5);
+              p_Scene.switchSide(Outside);
+              ShapeItem *line = p_Scene.addShape(ShapeItem::Line);
+              line->setRising(true);
+              line->setSize(QSizeF(500, 250));
+              line->setDash(ShapeStyle::DashDotted);
+              line->setItemVisible(false);
           } },
         { "custom-paper",
           [](BrochureScene &p_Scene) {

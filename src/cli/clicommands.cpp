@@ -9,6 +9,7 @@
 #include "preflight.h"
 #include "printexporter.h"
 #include "projectfile.h"
+#include "shapeitem.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -127,6 +128,28 @@ QJsonObject imageJson(const PixmapItem &p_Item)
              { QStringLiteral("source_height"), source.height() } };
 }
 
+QJsonObject shapeJson(const ShapeItem &p_Item)
+{
+    const auto colour = [](const QColor &p_Colour) {
+        return p_Colour.alpha() == 0 ? QStringLiteral("none") : p_Colour.name();
+    };
+    return { { QStringLiteral("kind"), ShapeItem::kindName(p_Item.kind()) },
+             { QStringLiteral("x"), held(p_Item.scenePos().x()) },
+             { QStringLiteral("y"), held(p_Item.scenePos().y()) },
+             { QStringLiteral("width"), held(p_Item.size().width()) },
+             { QStringLiteral("height"), held(p_Item.size().height()) },
+             { QStringLiteral("opacity"), held(p_Item.opacity()) },
+             { QStringLiteral("visible"), p_Item.isItemVisible() },
+             { QStringLiteral("locked"), p_Item.isScaleLocked() },
+             { QStringLiteral("name"), p_Item.itemName() },
+             { QStringLiteral("fill"), colour(p_Item.fillColor()) },
+             { QStringLiteral("stroke"), colour(p_Item.strokeColor()) },
+             { QStringLiteral("stroke_width"), held(p_Item.strokeWidth()) },
+             { QStringLiteral("dash"), ShapeStyle::dashName(p_Item.dash()) },
+             { QStringLiteral("radius"), held(p_Item.cornerRadius()) },
+             { QStringLiteral("rising"), p_Item.isRising() } };
+}
+
 QJsonObject sideJson(const BrochureScene &p_Scene, SideType p_Side)
 {
     QJsonArray items;
@@ -135,6 +158,8 @@ QJsonObject sideJson(const BrochureScene &p_Scene, SideType p_Side)
             items.append(textJson(*text));
         else if (const auto *image = dynamic_cast<const PixmapItem *>(item))
             items.append(imageJson(*image));
+        else if (const auto *shape = dynamic_cast<const ShapeItem *>(item))
+            items.append(shapeJson(*shape));
     }
     return { { QStringLiteral("orientation"),
                p_Scene.orientation(p_Side) == Qt::Vertical ? QStringLiteral("portrait")

@@ -5,6 +5,7 @@
 #include "pixmapitem.h"
 #include "scenechange.h"
 #include "scenehistory.h"
+#include "shapeitem.h"
 
 #include <QBrush>
 #include <QByteArray>
@@ -46,6 +47,8 @@ BrochureScene::~BrochureScene()
     for (BrochureTextItem *item : qAsConst(m_TextItems))
         item->disconnect(this);
     for (PixmapItem *item : qAsConst(m_ImageItems))
+        item->disconnect(this);
+    for (ShapeItem *item : qAsConst(m_ShapeItems))
         item->disconnect(this);
 }
 
@@ -127,6 +130,8 @@ void BrochureScene::showItem(QGraphicsItem *p_Item)
         text->show();
     else if (auto *image = dynamic_cast<PixmapItem *>(p_Item))
         image->show();
+    else if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
+        shape->show();
 }
 
 QColor BrochureScene::getSceneColor()
@@ -289,6 +294,18 @@ PixmapItem *BrochureScene::addImage(QPixmap p_Pixmap)
     return item;
 }
 
+ShapeItem *BrochureScene::addShape(int p_Kind)
+{
+    SceneChange change(this);
+    auto *item = new ShapeItem(static_cast<ShapeItem::Kind>(qBound(0, p_Kind, 2)));
+    connectItem(item);
+    addItem(item);
+    m_ShapeItems.append(item);
+    placeOnShownFace(item);
+    setModyfied();
+    return item;
+}
+
 void BrochureScene::itemWasSeleced(QGraphicsItem *p_Item)
 {
     m_SelectedItems.append(p_Item);
@@ -341,6 +358,8 @@ void BrochureScene::removeSelected()
                 m_TextItems.removeAll(text);
             else if (auto *image = dynamic_cast<PixmapItem *>(item))
                 m_ImageItems.removeAll(image);
+            else if (auto *shape = dynamic_cast<ShapeItem *>(item))
+                m_ShapeItems.removeAll(shape);
             // The step that removes an item keeps it, so that undoing brings back the same one.
             if (!m_History->keeps(item))
                 delete item;
@@ -393,6 +412,7 @@ void BrochureScene::clearScene()
     m_InsideItems.clear();
     m_TextItems.clear();
     m_ImageItems.clear();
+    m_ShapeItems.clear();
     m_FileName.clear();
     m_CurrentPaper = -1;
     m_Exporting = false;
@@ -410,6 +430,9 @@ bool BrochureScene::hasPressed()
                 return true;
         } else if (auto *image = dynamic_cast<PixmapItem *>(item)) {
             if (image->isPressed())
+                return true;
+        } else if (auto *shape = dynamic_cast<ShapeItem *>(item)) {
+            if (shape->isPressed())
                 return true;
         }
     }
@@ -492,6 +515,8 @@ void BrochureScene::setScaleLocked(bool p_Lock)
             text->setScaleLocked(p_Lock);
         else if (auto *image = dynamic_cast<PixmapItem *>(item))
             image->setScaleLocked(p_Lock);
+        else if (auto *shape = dynamic_cast<ShapeItem *>(item))
+            shape->setScaleLocked(p_Lock);
     }
 }
 
@@ -655,6 +680,8 @@ void BrochureScene::setItemVisible(QGraphicsItem *p_Item, bool p_Visible)
         text->setItemVisible(p_Visible);
     else if (auto *image = dynamic_cast<PixmapItem *>(p_Item))
         image->setItemVisible(p_Visible);
+    else if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
+        shape->setItemVisible(p_Visible);
     else
         return;
     if ((m_Side == Inside && onInside) || (m_Side == Outside && !onInside))

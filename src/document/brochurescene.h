@@ -20,6 +20,7 @@ class Paper;
 class PixmapItem;
 class QUndoStack;
 class SceneHistory;
+class ShapeItem;
 
 // The document: one folded sheet with two faces, the text and image items on them, the paper sizes
 // to choose from, the selection in the order it was made, and the unsaved-changes flag. Only the
@@ -58,6 +59,7 @@ public:
     BrochureItem *sheet() const { return m_Sheet; }
     QList<BrochureTextItem *> textItems() const { return m_TextItems; }
     QList<PixmapItem *> imageItems() const { return m_ImageItems; }
+    QList<ShapeItem *> shapeItems() const { return m_ShapeItems; }
     QList<QGraphicsItem *> selectedInOrder() const { return m_SelectedItems; }
     // The undo history of the document. Every edit is one step: wrap edits in a SceneChange
     // (scenechange.h); an edit nobody wrapped becomes a step of its own. Undo and redo through the
@@ -126,6 +128,8 @@ public slots:
     BrochureTextItem *addText(QString p_Text);
     PixmapItem *addImage(QString p_FileName);
     PixmapItem *addImage(QPixmap p_Pixmap);
+    // A rectangle, ellipse or line (a ShapeItem::Kind) of its default size and look at (0, 0).
+    ShapeItem *addShape(int p_Kind);
     void itemWasSeleced(QGraphicsItem *p_Item);
     void itemWasDeseleced(QGraphicsItem *p_Item);
     QGraphicsItem *selectedItem();
@@ -157,6 +161,16 @@ public slots:
     void setItalic(bool p_Italic);
     void setUnderline(bool p_Underline);
     void setStrikeOut(bool p_StrikeOut);
+    // The look and size of the selected shapes (brochurescene_shapes.cpp). A colour with no
+    // alpha is none.
+    void setShapeFill(QColor p_Color);
+    void setShapeStroke(QColor p_Color);
+    void setShapeStrokeWidth(double p_Width);
+    void setShapeDash(int p_Dash); // a ShapeStyle::Dash
+    void setShapeRadius(double p_Radius);
+    // With the proportions kept (the shape's lock), the other side follows.
+    void resizeShapeW(double p_Value);
+    void resizeShapeH(double p_Value);
 
 signals:
     void paperSelected(int p_Id);
@@ -200,6 +214,7 @@ private:
     BrochureItem *m_Sheet;
     QList<BrochureTextItem *> m_TextItems;
     QList<PixmapItem *> m_ImageItems;
+    QList<ShapeItem *> m_ShapeItems;
     int m_Side; // a SideType
     QList<QGraphicsItem *> m_SelectedItems;
     Qt::Orientation m_InsideOrientation;

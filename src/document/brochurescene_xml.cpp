@@ -9,6 +9,7 @@
 #include "pixmapitem.h"
 #include "projectnumber.h"
 #include "projectreader.h"
+#include "shapeitem.h"
 
 #include <QByteArray>
 #include <QXmlStreamWriter>
@@ -18,6 +19,12 @@ namespace {
 QString flag(bool p_Value)
 {
     return QString::number(static_cast<int>(p_Value));
+}
+
+// A shape's fill or stroke: "none" when it has none.
+QString shapeColor(const QColor &p_Color)
+{
+    return p_Color.alpha() == 0 ? QStringLiteral("none") : p_Color.name();
 }
 
 } // namespace
@@ -156,6 +163,29 @@ QString BrochureScene::xmlText(QList<PixmapItem *> *p_Pictures,
                     p_Pictures->append(image);
                 writer.writeCDATA(p_Pictures ? QString()
                                              : QString::fromLatin1(image->sourcePng().toBase64()));
+                writer.writeEndElement();
+            } else if (auto *shape = dynamic_cast<ShapeItem *>(item)) {
+                const QSizeF size = shape->size();
+                writer.writeStartElement(QStringLiteral("SHAPE"));
+                writer.writeAttribute(QStringLiteral("KIND"), ShapeItem::kindName(shape->kind()));
+                writer.writeAttribute(QStringLiteral("X_POS"),
+                                      projectNumber(shape->scenePos().x()));
+                writer.writeAttribute(QStringLiteral("Y_POS"),
+                                      projectNumber(shape->scenePos().y()));
+                writer.writeAttribute(QStringLiteral("WIDTH"), projectNumber(size.width()));
+                writer.writeAttribute(QStringLiteral("HEIGHT"), projectNumber(size.height()));
+                writer.writeAttribute(QStringLiteral("OPACITY"), projectNumber(shape->opacity()));
+                writer.writeAttribute(QStringLiteral("LOCKEDSCALE"), flag(shape->isScaleLocked()));
+                writer.writeAttribute(QStringLiteral("VISIBLE"), flag(shape->isItemVisible()));
+                writer.writeAttribute(QStringLiteral("NAME"), shape->itemName());
+                writer.writeAttribute(QStringLiteral("FILL"), shapeColor(shape->fillColor()));
+                writer.writeAttribute(QStringLiteral("STROKE"), shapeColor(shape->strokeColor()));
+                writer.writeAttribute(QStringLiteral("STROKE_WIDTH"),
+                                      projectNumber(shape->strokeWidth()));
+                writer.writeAttribute(QStringLiteral("DASH"), ShapeStyle::dashName(shape->dash()));
+                writer.writeAttribute(QStringLiteral("RADIUS"),
+                                      projectNumber(shape->cornerRadius()));
+                writer.writeAttribute(QStringLiteral("RISING"), flag(shape->isRising()));
                 writer.writeEndElement();
             }
         }

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QVector>
 
+#include "resizehandles.h"
+
 #include <memory>
 
 class BackgroundJob;
@@ -33,7 +35,7 @@ public:
     bool isScaleLocked() const { return m_ScaleLocked; }
     bool isItemVisible() const { return m_ItemVisible; }
     bool isPressed() const { return m_Pressed; }
-    SizerItem *sizer(int p_Index) const { return m_Sizers[p_Index]; }
+    SizerItem *sizer(int p_Index) const { return m_Handles.at(p_Index); }
 
     // PNG bytes of the unscaled original, so that saving never re-encodes a picture it read. Bytes
     // handed in by setSourcePng are kept as they are; otherwise the original is encoded once (on a
@@ -118,10 +120,8 @@ protected:
 
 private:
     void showScaled(const QPixmap &p_Pixmap);
-    int sizerId(SizerItem *p_Sizer) const;
     QPixmap scaledOriginal(Scaling p_Scaling, int p_Width, int p_Height) const;
     void scaleFromOriginal(Scaling p_Scaling, int p_Width, int p_Height);
-    bool isDraggingSizer() const;
     void startDrag(int p_Id);
     void resizeKeepingProportions(int p_Id, const QPointF &p_Travel);
     QPixmap dragPreview(const QSize &p_Size);
@@ -147,7 +147,7 @@ private:
     mutable QByteArray m_SourcePng;
     bool m_ScaleLocked;
     bool m_ItemVisible;
-    SizerItem *m_Sizers[SizerCount];
+    ResizeHandles m_Handles;
     // While a handle is dragged, each step scales the picture from the smallest of the original's
     // smaller copies that still covers the size asked for, to exactly the size the original would
     // give; the release then shows the full rescale of the original. A step thus costs a fraction

@@ -13,6 +13,7 @@
 #include "projectlimits.h"
 #include "projectnumber.h"
 #include "scenehistory.h"
+#include "shapeitem.h"
 
 #include <QColor>
 #include <QDir>
@@ -126,6 +127,19 @@ QColor readColor(const QXmlStreamAttributes &p_Attributes, QLatin1String p_Name)
     QColor color;
     color.setNamedColor(p_Attributes.value(p_Name).toString());
     return color;
+}
+
+// A shape's fill or stroke: "none", a colour, or p_Otherwise for a value that is neither (no fill
+// rather than an invented one; a black stroke, so that the shape still shows).
+QColor readShapeColor(const QXmlStreamAttributes &p_Attributes, QLatin1String p_Name,
+                      const QColor &p_Otherwise)
+{
+    const QString value = p_Attributes.value(p_Name).toString();
+    if (value == QLatin1String("none"))
+        return QColor(Qt::transparent);
+    QColor color;
+    color.setNamedColor(value);
+    return color.isValid() ? color : p_Otherwise;
 }
 
 // Qt::Orientation has no value for anything but 1 and 2; everything that is not portrait is shown
@@ -467,7 +481,8 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
         const QString &name = element.m_Name;
         const QXmlStreamAttributes &attributes = element.m_Attributes;
 
-        if (adding && name != QLatin1String("TEXT") && name != QLatin1String("IMAGE"))
+        if (adding && name != QLatin1String("TEXT") && name != QLatin1String("IMAGE")
+            && name != QLatin1String("SHAPE"))
             continue;
         if (name == QLatin1String("BROCHURE")) {
             // A bleed that is no number or out of range is left unset, as in a file without one.
@@ -584,6 +599,34 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
                     && (!resized || pictures.take(width - 1, height - 1)))
                     item->scaleToSize(truncated(width), truncated(height));
             }
+            if (adding)
+                p_Added->append(item);
+        } else if (name == QLatin1String("SHAPE")) {
+            // A kind this version does not draw is passed over, as an unknown element is.
+            const std::optional<ShapeItem::Kind> kind
+                = ShapeItem::kindFromName(attributes.value(QLatin1String("KIND")).toString());
+            if (!kind)
+                continue;
+            ShapeItem *item = p_Scene.addShape(*kind);
+            item->setItemVisible(readFlag(attributes, QLatin1String("VISIBLE")));
+            item->setItemName(attributes.value(QLatin1String("NAME")).toString());
+            item->setPos(readPosition(attributes));
+            item->setScaleLocked(readFlag(attributes, QLatin1String("LOCKEDSCALE")));
+            item->setOpacity(readNumber(attributes, QLatin1String("OPACITY")));
+            // The item keeps sizes, widths and radii within its bounds; one that is no number or
+            // negative is 0.
+            item->setSize(QSizeF(readNumber(attributes, QLatin1String("WIDTH")),
+                                 readNumber(attributes, QLatin1String("HEIGHT"))));
+            ShapeStyle style;
+            style.m_Fill
+                = readShapeColor(attributes, QLatin1String("FILL"), QColor(Qt::transparent));
+            style.m_Stroke = readShapeColor(attributes, QLatin1String("STROKE"), QColor(Qt::black));
+            style.m_StrokeWidth = readNumber(attributes, QLatin1String("STROKE_WIDTH"));
+            style.m_Dash
+                = ShapeStyle::dashFromName(attributes.value(QLatin1String("DASH")).toString());
+            style.m_Radius = readNumber(attributes, QLatin1String("RADIUS"));
+            style.m_Rising = readFlag(attributes, QLatin1String("RISING"));
+            item->setStyle(style);
             if (adding)
                 p_Added->append(item);
         }

@@ -6,6 +6,7 @@
 #include "pixmapitem.h"
 #include "scenechange.h"
 #include "scenecommand.h"
+#include "shapeitem.h"
 #include "sidetype.h"
 
 #include <QSet>
@@ -21,6 +22,8 @@ bool isItemVisible(QGraphicsItem *p_Item)
         return text->isItemVisible();
     if (auto *image = dynamic_cast<PixmapItem *>(p_Item))
         return image->isItemVisible();
+    if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
+        return shape->isItemVisible();
     return true;
 }
 
@@ -175,9 +178,14 @@ QString SceneHistory::nameOf(const SceneState &p_Before, const SceneState &p_Aft
             const int texts = int(std::count_if(added.begin(), added.end(), [](QGraphicsItem *p) {
                 return dynamic_cast<BrochureTextItem *>(p) != nullptr;
             }));
+            const int shapes = int(std::count_if(added.begin(), added.end(), [](QGraphicsItem *p) {
+                return dynamic_cast<ShapeItem *>(p) != nullptr;
+            }));
             if (texts == added.size())
                 return tr("Add text");
-            return texts == 0 ? tr("Add picture") : tr("Add items");
+            if (shapes == added.size())
+                return tr("Add shape");
+            return texts == 0 && shapes == 0 ? tr("Add picture") : tr("Add items");
         }
         const QSet<QGraphicsItem *> insideBefore(p_Before.m_Faces[Inside].begin(),
                                                  p_Before.m_Faces[Inside].end());
@@ -234,6 +242,8 @@ QString SceneHistory::nameOf(const SceneState &p_Before, const SceneState &p_Aft
         return tr("Edit text");
     case ItemState::Picture:
         return tr("Change picture");
+    case ItemState::Look:
+        return tr("Change shape");
     default:
         return tr("Edit");
     }
@@ -354,6 +364,8 @@ void SceneHistory::restore(const SceneState &p_Target, bool p_Faces, bool p_Shee
                 scene.m_TextItems.removeAll(text);
             else if (auto *image = dynamic_cast<PixmapItem *>(item))
                 scene.m_ImageItems.removeAll(image);
+            else if (auto *shape = dynamic_cast<ShapeItem *>(item))
+                scene.m_ShapeItems.removeAll(shape);
             emit scene.itemRemoved(item);
         }
         for (const QVector<QGraphicsItem *> &face : p_Target.m_Faces) {
@@ -365,6 +377,8 @@ void SceneHistory::restore(const SceneState &p_Target, bool p_Faces, bool p_Shee
                     scene.m_TextItems.append(text);
                 else if (auto *image = dynamic_cast<PixmapItem *>(item))
                     scene.m_ImageItems.append(image);
+                else if (auto *shape = dynamic_cast<ShapeItem *>(item))
+                    scene.m_ShapeItems.append(shape);
             }
         }
         scene.m_InsideItems = p_Target.m_Faces[Inside].toList();

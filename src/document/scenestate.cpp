@@ -1,6 +1,7 @@
 #include "scenestate.h"
 #include "brochuretextitem.h"
 #include "pixmapitem.h"
+#include "shapeitem.h"
 
 ItemState ItemState::of(const ItemHandle &p_Item)
 {
@@ -26,6 +27,12 @@ ItemState ItemState::of(const ItemHandle &p_Item)
         state.m_Original = image->originalPixmap();
         state.m_Png = image->readySourcePng();
         state.m_FileName = image->fileName();
+    } else if (auto *shape = dynamic_cast<ShapeItem *>(item)) {
+        state.m_ScaleLocked = shape->isScaleLocked();
+        state.m_Visible = shape->isItemVisible();
+        state.m_Name = shape->itemName();
+        state.m_BoxSize = shape->size();
+        state.m_Shape = shape->style();
     }
     return state;
 }
@@ -49,10 +56,13 @@ int ItemState::differences(const ItemState &p_Other) const
         aspects |= Font;
     if (m_Color != p_Other.m_Color)
         aspects |= Color;
-    if (m_Scale != p_Other.m_Scale || m_ShownSize != p_Other.m_ShownSize)
+    if (m_Scale != p_Other.m_Scale || m_ShownSize != p_Other.m_ShownSize
+        || m_BoxSize != p_Other.m_BoxSize)
         aspects |= Size;
     if (m_Original.cacheKey() != p_Other.m_Original.cacheKey() || m_FileName != p_Other.m_FileName)
         aspects |= Picture;
+    if (m_Shape != p_Other.m_Shape)
+        aspects |= Look;
     return aspects;
 }
 
@@ -96,6 +106,12 @@ void ItemState::applyTo(QGraphicsItem *p_Item) const
         image->setScaleLocked(m_ScaleLocked);
         image->setItemName(m_Name);
         image->setItemVisible(m_Visible);
+    } else if (auto *shape = dynamic_cast<ShapeItem *>(p_Item)) {
+        shape->setSize(m_BoxSize);
+        shape->setStyle(m_Shape);
+        shape->setScaleLocked(m_ScaleLocked);
+        shape->setItemName(m_Name);
+        shape->setItemVisible(m_Visible);
     }
     p_Item->setPos(m_Pos);
     p_Item->setOpacity(m_Opacity);

@@ -6,8 +6,11 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QVector>
+
+#include "shapestyle.h"
 
 #include <memory>
 #include <optional>
@@ -34,7 +37,8 @@ struct ItemState
         Font = 0x40,
         Color = 0x80,
         Text = 0x100,
-        Picture = 0x200
+        Picture = 0x200,
+        Look = 0x400 // a shape's fill and stroke
     };
 
     ItemHandle m_Item;
@@ -52,6 +56,8 @@ struct ItemState
     QPixmap m_Original;
     QByteArray m_Png; // empty while an encoding is under way
     QString m_FileName;
+    QSizeF m_BoxSize; // shapes
+    ShapeStyle m_Shape;
 
     static ItemState of(const ItemHandle &p_Item);
     // Gives the item this state; only what differs is touched.

@@ -6,6 +6,7 @@
 #include "paper.h"
 #include "pixmapitem.h"
 #include "printexporter.h"
+#include "shapeitem.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -45,6 +46,18 @@ QString itemLabel(QGraphicsItem *p_Item)
             return tr("Picture \"%1\"").arg(picture->itemName());
         return tr("A picture");
     }
+    if (auto *shape = dynamic_cast<ShapeItem *>(p_Item)) {
+        if (!shape->itemName().isEmpty())
+            return tr("Shape \"%1\"").arg(shape->itemName());
+        switch (shape->kind()) {
+        case ShapeItem::Rectangle:
+            return tr("A rectangle");
+        case ShapeItem::Ellipse:
+            return tr("An ellipse");
+        case ShapeItem::Line:
+            return tr("A line");
+        }
+    }
     return tr("An item");
 }
 
@@ -54,6 +67,8 @@ bool isItemVisible(QGraphicsItem *p_Item)
         return text->isItemVisible();
     if (auto *picture = dynamic_cast<PixmapItem *>(p_Item))
         return picture->isItemVisible();
+    if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
+        return shape->isItemVisible();
     return true;
 }
 
@@ -63,6 +78,9 @@ QRectF drawnRect(QGraphicsItem *p_Item)
 {
     if (auto *picture = dynamic_cast<PixmapItem *>(p_Item))
         return picture->mapRectToScene(QRectF(picture->offset(), QSizeF(picture->pixmap().size())));
+    // A shape's bounding rectangle has room for picking up a thin line; the ink is less.
+    if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
+        return shape->drawnSceneRect();
     return p_Item->sceneBoundingRect();
 }
 
@@ -204,6 +222,10 @@ struct Checker
                 checkText(p_Side, item, i, where, trim, folds);
                 checkFont(p_Side, text, i, where);
             }
+            // A band, frame or divider across a fold or at the trim moves when the sheet is
+            // folded or cut a little off, as text does.
+            if (dynamic_cast<ShapeItem *>(item))
+                checkText(p_Side, item, i, where, trim, folds);
             if (!trim.isEmpty())
                 checkEdges(p_Side, item, i, where, trim, bleed);
         }

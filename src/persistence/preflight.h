@@ -1,7 +1,7 @@
 #pragma once
 // The checks made before a brochure goes to print: pictures with too few pixels for their placed
-// size, text on or near a fold or the trim, items cut at the sheet's edge, hidden items, empty
-// faces, faces of different orientations, and fonts this machine does not have. Each finding
+// size, text and shapes on or near a fold or the trim, items cut at the sheet's edge, hidden items,
+// empty faces, faces of different orientations, and fonts this machine does not have. Each finding
 // names its face and item, so that the window can show them.
 #include "sidetype.h"
 
