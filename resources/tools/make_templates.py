@@ -7,10 +7,11 @@ layout is written here panel by panel; the pictures are drawn here as SVG and
 rasterised with rsvg-convert, then re-encoded by ImageMagick's convert without
 metadata, so reruns give identical bytes.  Nothing is taken from elsewhere.
 
-Texts are written unscaled (LOCKEDSCALE 0): their size comes from the font
-alone, so the sizes stored here need not match the metrics of the fonts, which
-this script cannot measure; the editor writes the measured sizes on the first
-save.  Body texts carry FRAME_WIDTH, the width they wrap inside, and have line
+Texts are written without a size (WIDTH and HEIGHT 0), which the reader takes
+as the text's natural size at its font: this script cannot measure the fonts,
+and a WIDTH would set the text's scale.  The editor writes the measured sizes
+at the first save.  The layout is checked here against generous estimates of
+the texts' sizes, and by tests/app/tst_templates with the real ones.  Body texts carry FRAME_WIDTH, the width they wrap inside, and have line
 breaks of their own so that they read the same without wrapping.  Coloured
 bands, boxes and divider lines are SHAPE elements.
 
@@ -39,6 +40,9 @@ LANDSCAPE, PORTRAIT = 1, 2
 MARGIN = 110
 # Shapes over the sheet's edge reach this far beyond it, past the 3 mm bleed.
 OVER = 48
+# The layouts below give the sizes of body texts (up to 56 pixels at 300 dots per inch) before
+# this factor: 52 becomes 60, about 14 points, which reads well on a folded panel.
+TEXT_SIZE = 1.15
 # Shapes keep this far from a fold, as texts do (4 mm is 47 units).
 FOLD_GAP = 60
 
@@ -116,14 +120,15 @@ class Face:
 
     def text(self, value, x, y, px, color, family="Carlito", bold=False, italic=False,
              name="", frame=None):
+        px = round(px * TEXT_SIZE) if px <= 56 else px
         lines = value.split("\n")
         width = max(len(line) for line in lines) * px * ADVANCE[family] * (1.08 if bold else 1)
         width = max(width, frame or 0) + 8
         height = len(lines) * px * 1.22 + 8
         self.texts.append((name or value, x, y, width, height))
+        # No size: the text is read at its font's own size (a WIDTH would set its scale).
         attrs = [("VALUE", escape(value)), ("X_POS", number(x)), ("Y_POS", number(y)),
-                 ("WIDTH", number(round(width))), ("HEIGHT", number(round(height))),
-                 ("OPACITY", "1"), ("LOCKEDSCALE", "0"),
+                 ("WIDTH", "0"), ("HEIGHT", "0"), ("OPACITY", "1"), ("LOCKEDSCALE", "1"),
                  ("FONT", font(family, px, bold, italic)), ("VISIBLE", "1"),
                  ("NAME", escape(name)), ("COLOR", color)]
         if frame:

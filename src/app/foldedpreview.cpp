@@ -4,6 +4,7 @@
 #include "brochurescene.h"
 #include "brochuretextitem.h"
 #include "pixmapitem.h"
+#include "shapeitem.h"
 
 #include <QGraphicsItem>
 #include <QGridLayout>
@@ -38,6 +39,8 @@ bool printsItem(QGraphicsItem *p_Item, bool p_OnShownFace)
         return text->isItemVisible();
     if (auto *picture = dynamic_cast<PixmapItem *>(p_Item))
         return picture->isItemVisible();
+    if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
+        return shape->isItemVisible();
     return p_OnShownFace ? p_Item->isVisible() : true;
 }
 

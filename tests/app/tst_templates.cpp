@@ -98,6 +98,7 @@ void tst_Templates::everyTemplateIsSound()
     QVERIFY(scene.imageItems().size() >= 2);
     // Coloured bands, boxes and dividers are shapes.
     QVERIFY(text.count(QStringLiteral("<SHAPE ")) >= 4);
+    QCOMPARE(scene.shapeItems().size(), text.count(QStringLiteral("<SHAPE ")));
 
     // It fits its paper: texts and pictures on the sheet, anything over the edge only as far as
     // the bleed reaches.
