@@ -68,7 +68,14 @@ const std::map<std::string, Program> &programs()
     static const std::map<std::string, Program> table {
         { "plexafold",
           { { PLEXAFOLD_EXECUTABLE },
-            [](const MappedWindow &p_Window) { return p_Window.m_Title == "Plexafold"; },
+            // The title names the document first ("Untitled - Plexafold").
+            [](const MappedWindow &p_Window) {
+                return p_Window.m_Title == "Plexafold"
+                    || (p_Window.m_Title.size() > 12
+                        && p_Window.m_Title.compare(p_Window.m_Title.size() - 12, 12,
+                                                    " - Plexafold")
+                            == 0);
+            },
             nothingToPrepare } },
         { "bareWindow",
           { { BARE_WINDOW_EXECUTABLE },

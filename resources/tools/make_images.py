@@ -96,6 +96,15 @@ def write_ico(name, pngs, first=None):
         f.write(header + entries + b"".join(pngs))
 
 
+def write_button_ico(name, pngs, first=None):
+    """A command icon as two files: NAME.ico with the sizes drawn on an ordinary screen, and
+    NAME@2x.ico with the larger ones, which QIcon adds by itself only on a screen of device pixel
+    ratio 2 (Qt looks for an "@2x" file beside every icon file it is given)."""
+    write_ico(name, [d for d in pngs if png_size(d)[0] <= 32], first)
+    base, ext = os.path.splitext(name)
+    write_ico(f"{base}@2x{ext}", [d for d in pngs if png_size(d)[0] > 32])
+
+
 def write_png(name, data):
     with open(os.path.join(OUT, name), "wb") as f:
         f.write(data)
@@ -477,7 +486,7 @@ def borrowed_ico(name, rel, first=None):
     # 24 px (tool buttons of the object list) from the 22 px design, centred.
     pngs.append(normalise_png(oxygen_png(22, rel), ["-background", "none", "-gravity", "center",
                                                     "-extent", "24x24"]))
-    write_ico(name, pngs, first)
+    write_button_ico(name, pngs, first)
 
 
 # ---------------------------------------------------------- main
@@ -485,13 +494,19 @@ def borrowed_ico(name, rel, first=None):
 # The command icons hold only the sizes the window draws them at: 32 (ribbon, backstage menu and
 # picture buttons), 24 (object list, and the 16 x 32 buttons, which Qt fills from the 24 px entry)
 # and 16, and twice the two larger for screens of device pixel ratio 2 (48 and 64). Qt's ICO reader
-# decodes every entry of a file when an icon is made, and the window makes some thirty of them
-# before it is shown (bench_startup), so no other size is kept. The program icon keeps every size:
-# the window manager and Windows' shell draw it at all of them.
+# decodes every entry of a file when an icon is made, and the window makes some forty of them
+# before it is shown (bench_startup), so no other size is kept, and the two large ones, which hold
+# three quarters of the pixels, go in a file of their own that only a high-density screen reads.
+# The program icon keeps every size in one file: the window manager and Windows' shell draw it at
+# all of them.
 BUTTON_SIZES = (16, 24, 32, 48, 64)
 
 
 def own_ico(name, draw, sizes=BUTTON_SIZES):
+    write_button_ico(name, [rasterise(draw(s), s, s, f"{name}-{s}") for s in sizes])
+
+
+def program_ico(name, draw, sizes):
     write_ico(name, [rasterise(draw(s), s, s, f"{name}-{s}") for s in sizes])
 
 
@@ -534,7 +549,7 @@ def main():
         desktop_icons()
         return
     desktop_icons()
-    own_ico("main_icon.ico", main_icon, (16, 24, 32, 48, 64, 128, 256))
+    program_ico("main_icon.ico", main_icon, (16, 24, 32, 48, 64, 128, 256))
     own_ico("fit_width.ico", fit_width)
     own_ico("fit_height.ico", fit_height)
     own_ico("fill.ico", fill)
