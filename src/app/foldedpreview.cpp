@@ -133,7 +133,11 @@ FoldedPreview::FoldedPreview(BrochureScene *p_Scene, QWidget *p_Parent)
 
     m_Timer.setSingleShot(true);
     m_Timer.setInterval(s_RefreshDelayMs);
-    connect(&m_Timer, &QTimer::timeout, this, &FoldedPreview::refresh);
+    // A closed preview draws nothing; showing it again draws the document as it then is.
+    connect(&m_Timer, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            refresh();
+    });
     const auto schedule = [this] { scheduleRefresh(); };
     // Every edit is a step of the history (merged steps included); loading, undoing and the
     // paper bring the rest.
