@@ -28,6 +28,8 @@ FIGURES = [
      "decoding the JPEG, another process spinning on one core"),
     ("paint at 0.25", "paint_plexafold", "paint_withoutPictures", 3.0,
      "the same view with the pictures hidden"),
+    ("template gallery", "gallery_plexafold", "gallery_readTemplatesFloor", 2.0,
+     "reading the same templates into scenes"),
     ("open 2,000 items in the window", "manyitems_plexafold", "manyitems_cliInfo", 8.0,
      "plexafold-cli info of the same project, in process"),
     ("export PNG, whole process", "export_plexafoldPng", ("export_inkscapePng", "export_rsvgPng"),

@@ -106,6 +106,7 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
     setupWorkSafety();
     connectPrintCommands();
     buildLayoutControls();
+    connectTemplateCommands();
     buildUndoRedo();
 
     // Paper 4 is A4 in the compiled-in catalogue. A shorter catalogue starts on its first paper

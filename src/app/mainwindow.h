@@ -40,6 +40,7 @@ class QCloseEvent;
 class ColorChooserButton;
 class QComboBox;
 class ColorListEditor;
+class FoldedPreview;
 class Graphics_view_zoom;
 class LengthSpinBox;
 class ListItemWidget;
@@ -89,6 +90,8 @@ public:
     Autosaver *autosaver() const { return m_Autosaver; }
     // Tells misspelt words while a text is typed in (mainwindow_spelling.cpp).
     SpellChecker *spellChecker() const { return m_SpellChecker; }
+    // The folded preview, once it has been opened.
+    FoldedPreview *foldedPreview() const;
     ProjectGuard *projectGuard() const { return m_Guard; }
 
 public slots:
@@ -163,6 +166,10 @@ public slots:
     void moveSelectionBy(double p_Dx, double p_Dy);
     void moveSelectionFreelyBy(double p_Dx, double p_Dy);
     void renameItem(QGraphicsItem *p_Item, const QString &p_Name);
+    // Templates and the folded preview (mainwindow_templates.cpp).
+    void newFromTemplate();
+    void saveAsTemplate();
+    void showFoldedPreview();
     // The view (mainwindow_view.cpp).
     void zoomIn();
     void zoomOut();
@@ -204,6 +211,7 @@ protected:
 private:
     void makeConnections();
     void connectPrintCommands();
+    void connectTemplateCommands();
     // Runs the check and shows its panel; true when printing may go on (no warnings, or the user
     // goes on anyway).
     bool checkBeforePrinting(const QString &p_Title);
@@ -430,4 +438,5 @@ private:
     QLabel *m_PointerLabel = nullptr;
     SpellChecker *m_SpellChecker = nullptr;
     QComboBox *m_SpellingBox = nullptr;
+    QPointer<FoldedPreview> m_FoldedPreview;
 };

@@ -1,5 +1,7 @@
 #include "prompts.h"
 
+#include "templategallery.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
@@ -115,4 +117,10 @@ InUseChoice askAboutProjectInUse(QWidget *p_Parent, const QString &p_Project,
     if (box.clickedButton() == anyway)
         return InUseChoice::Anyway;
     return InUseChoice::Cancel;
+}
+
+QString chooseTemplateInGallery(QWidget *p_Parent)
+{
+    TemplateGallery gallery(p_Parent);
+    return gallery.exec() == QDialog::Accepted ? gallery.chosenPath() : QString();
 }

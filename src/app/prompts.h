@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -19,6 +20,9 @@ enum class RecoveryChoice { Recover, Keep, Discard };
 
 // The question asked for each copy of unsaved work left by an editor that did not end cleanly.
 RecoveryChoice askAboutRecovery(QWidget *p_Parent, const RecoveryEntry &p_Entry);
+
+// The template gallery: the path of the template chosen, empty when the user cancels.
+QString chooseTemplateInGallery(QWidget *p_Parent);
 
 enum class InUseChoice { ReadOnly, Anyway, Cancel };
 
@@ -86,6 +90,16 @@ struct Prompts
         // Qt's own dialog everywhere: it has the hex entry and shows the custom colours.
         return QColorDialog::getColor(p_Initial, p_Parent, p_Title,
                                       QColorDialog::DontUseNativeDialog);
+    };
+    // The template a new brochure starts from.
+    using ChooseTemplate = std::function<QString(QWidget *p_Parent)>;
+    ChooseTemplate chooseTemplate = chooseTemplateInGallery;
+    // A line of text the user types, such as a name; empty when cancelled.
+    using TextInput = std::function<QString(QWidget *p_Parent, const QString &p_Title,
+                                            const QString &p_Label, const QString &p_Text)>;
+    TextInput textInput = [](QWidget *p_Parent, const QString &p_Title, const QString &p_Label,
+                             const QString &p_Text) {
+        return QInputDialog::getText(p_Parent, p_Title, p_Label, QLineEdit::Normal, p_Text);
     };
     using Recovery = std::function<RecoveryChoice(QWidget *p_Parent, const RecoveryEntry &p_Entry)>;
     Recovery recovery = askAboutRecovery;

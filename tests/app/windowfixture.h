@@ -186,6 +186,13 @@ public:
             m_ColorDialogs.append({ p_Title, p_Initial, p_Swatches });
             return m_NextColor;
         };
+        // The template gallery answers m_NextTemplate; a typed name is m_NextText.
+        prompts.chooseTemplate = [this](QWidget *) { return m_NextTemplate; };
+        prompts.textInput
+            = [this](QWidget *, const QString &p_Title, const QString &, const QString &p_Text) {
+                  m_TextInputs << p_Title + QLatin1Char('|') + p_Text;
+                  return m_NextText;
+              };
         m_Window->setPrompts(prompts);
     }
 
@@ -320,6 +327,9 @@ public:
     std::function<bool(const ProgressReport &)> m_StopProgress;
     QColor m_NextColor;
     QList<ColorAsked> m_ColorDialogs;
+    QString m_NextTemplate;
+    QString m_NextText;
+    QStringList m_TextInputs;
 
 private:
     std::unique_ptr<MainWindow> m_Window;
