@@ -28,6 +28,8 @@ FIGURES = [
      "decoding the JPEG, another process spinning on one core"),
     ("paint at 0.25", "paint_plexafold", "paint_withoutPictures", 3.0,
      "the same view with the pictures hidden"),
+    ("template gallery", "gallery_plexafold", "gallery_readTemplatesFloor", 2.0,
+     "reading the same templates into scenes"),
     ("open 2,000 items in the window", "manyitems_plexafold", "manyitems_cliInfo", 8.0,
      "plexafold-cli info of the same project, in process"),
     ("export PNG, whole process", "export_plexafoldPng", ("export_inkscapePng", "export_rsvgPng"),
@@ -36,6 +38,10 @@ FIGURES = [
      0.5, "faster of inkscape and rsvg-convert on our SVG of the face"),
     ("export PNG, in process", "export_inProcessPng", "export_qimageSaveFloor", 1.3,
      "QImage::save of the same page image"),
+    # Its goal is absolute (at most 100 ms, the longest_ms counter); the ratio is what the steps
+    # cost in all.
+    ("A0 PNG export, window's pause", "longexport_guiPause", "longexport_onePass", None,
+     "the one-pass export, which pauses the window for all of it"),
     ("start-up", "startup_plexafold", "startup_bareWindow", 1.5,
      "a bare Qt Widgets window, launch to mapped window on Xvfb"),
     ("start-up, bare window without OpenGL", "startup_bareWindowNoGl", "startup_bareWindow", None,

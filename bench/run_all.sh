@@ -33,7 +33,7 @@ packages=(
 source "$top/tools/packages.sh"
 
 # In-process benchmarks, each pairing the editor's figure with its floor (see bench/README.md).
-programs=(bench_save bench_autosave bench_open bench_drag bench_addphoto bench_paint bench_manyitems bench_export bench_startup bench_memory)
+programs=(bench_save bench_autosave bench_open bench_drag bench_addphoto bench_paint bench_gallery bench_manyitems bench_export bench_longexport bench_startup bench_memory)
 
 install_missing
 # Other developers compile on the same cores: build gently, and only what is measured.

@@ -3,10 +3,13 @@
 //   fuzz_seeds FOLDER   makes FOLDER/project, FOLDER/catalogue, FOLDER/picture and FOLDER/paste
 #include "brochurescene.h"
 #include "brochuretextitem.h"
+#include "foldgeometry.h"
 #include "paper.h"
 #include "papercatalogue.h"
 #include "pixmapitem.h"
 #include "projectfile.h"
+#include "shapeitem.h"
+#include "textformatting.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -97,6 +100,54 @@ const QVector<Seed> &projectSeeds()
               image->setOpacity(0.25);
               p_Scene.addText(QStringLiteral("outside"));
           } },
+        { "body-text",
+          [](BrochureScene &p_Scene) {
+              p_Scene.selectPaperSize(4);
+              BrochureTextItem *text = p_Scene.addText(
+                  QStringLiteral("Justified body text\nFirst point\nSecond point\nLast words"));
+              text->setFrameWidth(900);
+              TextFormatting formatting;
+              TextFormatting::Paragraph justified;
+              justified.m_Alignment = TextFormatting::AlignJustify;
+              justified.m_LineHeight = 120;
+              justified.m_SpaceAfter = 12;
+              TextFormatting::Paragraph numbered;
+              numbered.m_List = TextFormatting::Decimal;
+              numbered.m_ListLevel = 2;
+              formatting.m_Paragraphs << justified << numbered << numbered;
+              TextFormatting::Run run;
+              run.m_Start = 10;
+              run.m_Length = 4;
+              run.m_Family = QStringLiteral("Carlito");
+              run.m_PixelSize = 60;
+              run.m_Weight = QFont::Bold;
+              run.m_Italic = 1;
+              run.m_Underline = 0;
+              run.m_StrikeOut = 1;
+              run.m_Color = QColor(QStringLiteral("#c03030"));
+              formatting.m_Runs << run;
+              text->setFormatting(formatting);
+          } },
+        { "shapes",
+          [](BrochureScene &p_Scene) {
+              p_Scene.selectPaperSize(4);
+              ShapeItem *band = p_Scene.addShape(ShapeItem::Rectangle);
+              band->setPos(-35, 100);
+              band->setSize(QSizeF(1240.5, 300));
+              band->setCornerRadius(24);
+              band->setStrokeColor(QColor(Qt::transparent));
+              band->setItemName(QStringLiteral("Band"));
+              ShapeItem *ring = p_Scene.addShape(ShapeItem::Ellipse);
+              ring->setFillColor(QColor(Qt::transparent));
+              ring->setDash(ShapeStyle::Dotted);
+              ring->setOpacity(0.5);
+              p_Scene.switchSide(Outside);
+              ShapeItem *line = p_Scene.addShape(ShapeItem::Line);
+              line->setRising(true);
+              line->setSize(QSizeF(500, 250));
+              line->setDash(ShapeStyle::DashDotted);
+              line->setItemVisible(false);
+          } },
         { "cropped-pictures",
           [](BrochureScene &p_Scene) {
               p_Scene.selectPaperSize(4);
@@ -115,6 +166,17 @@ const QVector<Seed> &projectSeeds()
               p_Scene.addPaper(QStringLiteral("Flyer"), QSizeF(1200, 1800));
               p_Scene.selectPaperSize(p_Scene.getPaperCount() - 1);
               p_Scene.addText(QString());
+          } },
+        { "layout-aids",
+          [](BrochureScene &p_Scene) {
+              p_Scene.selectPaperSize(4);
+              p_Scene.setFoldGeometry(FoldGeometry(FoldGeometry::RollFold, 30));
+              p_Scene.setSafeMargin(59.05);
+              p_Scene.addGuide(Qt::Vertical, 1250);
+              p_Scene.addGuide(Qt::Horizontal, -12.5);
+              p_Scene.addText(QStringLiteral("inside"));
+              p_Scene.switchSide(Outside);
+              p_Scene.addGuide(Qt::Vertical, 2000);
           } },
     };
     return seeds;

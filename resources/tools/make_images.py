@@ -484,6 +484,15 @@ BORROWED = {
     "Actions-zoom-out.ico": "actions/zoom-out",
     "Actions-zoom-fit-best.ico": "actions/zoom-fit-best",
     "Actions-zoom-original.ico": "actions/zoom-original",
+    "Actions-align-horizontal-left.ico": "actions/align-horizontal-left",
+    "Actions-align-horizontal-center.ico": "actions/align-horizontal-center",
+    "Actions-align-horizontal-right.ico": "actions/align-horizontal-right",
+    "Actions-align-vertical-top.ico": "actions/align-vertical-top",
+    "Actions-align-vertical-center.ico": "actions/align-vertical-center",
+    "Actions-align-vertical-bottom.ico": "actions/align-vertical-bottom",
+    "Actions-distribute-horizontal-gaps.ico": "actions/distribute-horizontal-gaps",
+    "Actions-distribute-vertical-gaps.ico": "actions/distribute-vertical-gaps",
+    "Actions-snap-guideline.ico": "actions/snap-guideline",
 }
 
 
@@ -501,7 +510,11 @@ def borrowed_ico(name, rel, first=None):
         elif s == 64:
             # The theme stops at 48 px for most actions: enlarge that one so that a 32 px button on
             # a screen of device pixel ratio 2 gets a picture of its own rather than a blurred one.
-            pngs.append(normalise_png(oxygen_png(48, rel), ["-filter", "Lanczos", "-resize", "64x64"]))
+            pngs.append(normalise_png(oxygen_png(48, rel) or oxygen_png(32, rel),
+                                      ["-filter", "Lanczos", "-resize", "64x64"]))
+        elif s == 48 and oxygen_png(32, rel):
+            # A few actions stop at 32 px: enlarged the same way.
+            pngs.append(normalise_png(oxygen_png(32, rel), ["-filter", "Lanczos", "-resize", "48x48"]))
         else:
             sys.exit(f"missing {rel} at {s} px")
     # 24 px (tool buttons of the object list) from the 22 px design, centred.

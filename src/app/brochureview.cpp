@@ -1,11 +1,17 @@
 #include "brochureview.h"
 
+#include "brochurescene.h"
 #include "brochuretextitem.h"
 #include "pixmapitem.h"
+#include "ruler.h"
+#include "scenechange.h"
 
 #include <QGraphicsScene>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+
+#include <cmath>
 
 BrochureView::BrochureView(QWidget *p_Parent)
     : QGraphicsView(p_Parent)
@@ -14,6 +20,199 @@ BrochureView::BrochureView(QWidget *p_Parent)
     setRenderHint(QPainter::TextAntialiasing, true);
     setRenderHint(QPainter::SmoothPixmapTransform, true);
     // HighQualityAntialiasing is not set: Qt 5.14 retired it and draws Antialiasing in its place.
+    m_TopRuler = new Ruler(Qt::Horizontal, this);
+    m_LeftRuler = new Ruler(Qt::Vertical, this);
+    setRulersShown(true);
+}
+
+BrochureView::~BrochureView() = default;
+
+void BrochureView::setUnit(const LengthUnit &p_Unit)
+{
+    m_Unit = p_Unit;
+    m_TopRuler->setUnit(p_Unit);
+    m_LeftRuler->setUnit(p_Unit);
+}
+
+void BrochureView::setRulersShown(bool p_Shown)
+{
+    m_RulersShown = p_Shown;
+    const int thickness = p_Shown ? Ruler::Thickness : 0;
+    setViewportMargins(thickness, thickness, 0, 0);
+    m_TopRuler->setVisible(p_Shown);
+    m_LeftRuler->setVisible(p_Shown);
+    placeRulers();
+}
+
+Ruler *BrochureView::ruler(Qt::Orientation p_Orientation) const
+{
+    return p_Orientation == Qt::Horizontal ? m_TopRuler : m_LeftRuler;
+}
+
+void BrochureView::placeRulers()
+{
+    const QRect port = viewport()->geometry();
+    m_TopRuler->setGeometry(port.left(), port.top() - Ruler::Thickness, port.width(),
+                            Ruler::Thickness);
+    m_LeftRuler->setGeometry(port.left() - Ruler::Thickness, port.top(), Ruler::Thickness,
+                             port.height());
+}
+
+void BrochureView::resizeEvent(QResizeEvent *p_Event)
+{
+    QGraphicsView::resizeEvent(p_Event);
+    placeRulers();
+}
+
+void BrochureView::paintEvent(QPaintEvent *p_Event)
+{
+    QGraphicsView::paintEvent(p_Event);
+    // Zooming and scrolling both repaint the sheet; the rulers follow what it shows.
+    const QTransform shown = viewportTransform();
+    if (shown != m_RulerTransform) {
+        m_RulerTransform = shown;
+        m_TopRuler->update();
+        m_LeftRuler->update();
+    }
+}
+
+bool BrochureView::viewportEvent(QEvent *p_Event)
+{
+    if (p_Event->type() == QEvent::Leave) {
+        m_TopRuler->setPointer(std::nullopt);
+        m_LeftRuler->setPointer(std::nullopt);
+        emit pointerLeft();
+    }
+    return QGraphicsView::viewportEvent(p_Event);
+}
+
+int BrochureView::guideAt(const QPoint &p_ViewportPos, Qt::Orientation *p_Orientation) const
+{
+    auto *brochure = qobject_cast<BrochureScene *>(scene());
+    if (!brochure)
+        return -1;
+    // Close enough to take hold of with a mouse, at any zoom.
+    const qreal reach = 4;
+    qreal nearest = reach + 1;
+    int found = -1;
+    const QTransform toViewport = viewportTransform();
+    for (Qt::Orientation orientation : { Qt::Vertical, Qt::Horizontal }) {
+        const QList<qreal> guides = brochure->guides(orientation);
+        for (int i = 0; i < guides.size(); ++i) {
+            const QPointF at = toViewport.map(QPointF(guides.at(i), guides.at(i)));
+            const qreal distance = orientation == Qt::Vertical
+                ? std::abs(at.x() - p_ViewportPos.x())
+                : std::abs(at.y() - p_ViewportPos.y());
+            if (distance <= reach && distance < nearest) {
+                nearest = distance;
+                found = i;
+                *p_Orientation = orientation;
+            }
+        }
+    }
+    return found;
+}
+
+bool BrochureView::beginNewGuide(Qt::Orientation p_Orientation)
+{
+    return beginGuideDrag(p_Orientation, -1);
+}
+
+bool BrochureView::beginGuideDrag(Qt::Orientation p_Orientation, int p_Index)
+{
+    auto *brochure = qobject_cast<BrochureScene *>(scene());
+    // A text being typed in, or a drag already under way, keeps the mouse.
+    if (!brochure || m_GuideChange || brochure->mouseGrabberItem() || isTyping())
+        return false;
+    m_GuidesBefore[0] = brochure->guides(Qt::Vertical);
+    m_GuidesBefore[1] = brochure->guides(Qt::Horizontal);
+    m_ModifiedBefore = brochure->m_Modified;
+    m_GuideChange = std::make_unique<SceneChange>(brochure);
+    m_GuideOrientation = p_Orientation;
+    m_GuideIndex = p_Index;
+    m_GuideMoved = false;
+    return true;
+}
+
+void BrochureView::dragGuide(const QPoint &p_ViewportPos)
+{
+    auto *brochure = qobject_cast<BrochureScene *>(scene());
+    if (!brochure || !m_GuideChange)
+        return;
+    m_GuideMoved = true;
+    const QPointF scenePos = mapToScene(p_ViewportPos);
+    const qreal at = m_GuideOrientation == Qt::Vertical ? scenePos.x() : scenePos.y();
+    if (viewport()->rect().contains(p_ViewportPos)) {
+        if (m_GuideIndex < 0)
+            m_GuideIndex = brochure->addGuide(m_GuideOrientation, at);
+        else
+            brochure->moveGuide(m_GuideOrientation, m_GuideIndex, at);
+    } else if (m_GuideIndex >= 0) {
+        // Over a ruler, or beyond the view: the guide would go if let go here.
+        brochure->removeGuide(m_GuideOrientation, m_GuideIndex);
+        m_GuideIndex = -1;
+    }
+}
+
+void BrochureView::endGuideDrag(const QPoint &p_ViewportPos)
+{
+    auto *brochure = qobject_cast<BrochureScene *>(scene());
+    if (!m_GuideChange)
+        return;
+    if (m_GuideMoved || !viewport()->rect().contains(p_ViewportPos))
+        dragGuide(p_ViewportPos);
+    m_GuideChange.reset();
+    m_GuideIndex = -1;
+    // A guide taken out and put back where it came from changed nothing.
+    if (brochure && !m_ModifiedBefore && brochure->guides(Qt::Vertical) == m_GuidesBefore[0]
+        && brochure->guides(Qt::Horizontal) == m_GuidesBefore[1])
+        brochure->setModyfied(false);
+}
+
+void BrochureView::mousePressEvent(QMouseEvent *p_Event)
+{
+    Qt::Orientation orientation = Qt::Horizontal;
+    int index = -1;
+    if (p_Event->button() == Qt::LeftButton && p_Event->modifiers() == Qt::NoModifier
+        && (index = guideAt(p_Event->pos(), &orientation)) >= 0
+        && beginGuideDrag(orientation, index)) {
+        p_Event->accept();
+        return;
+    }
+    QGraphicsView::mousePressEvent(p_Event);
+}
+
+void BrochureView::mouseMoveEvent(QMouseEvent *p_Event)
+{
+    const QPointF scenePos = mapToScene(p_Event->pos());
+    m_TopRuler->setPointer(scenePos.x());
+    m_LeftRuler->setPointer(scenePos.y());
+    emit pointerMoved(scenePos);
+    if (m_GuideChange) {
+        dragGuide(p_Event->pos());
+        p_Event->accept();
+        return;
+    }
+    // A guide under the pointer says that it can be taken hold of.
+    Qt::Orientation orientation = Qt::Horizontal;
+    const bool onGuide
+        = p_Event->buttons() == Qt::NoButton && guideAt(p_Event->pos(), &orientation) >= 0;
+    if (onGuide)
+        viewport()->setCursor(orientation == Qt::Vertical ? Qt::SplitHCursor : Qt::SplitVCursor);
+    else if (m_GuideCursor)
+        viewport()->unsetCursor();
+    m_GuideCursor = onGuide;
+    QGraphicsView::mouseMoveEvent(p_Event);
+}
+
+void BrochureView::mouseReleaseEvent(QMouseEvent *p_Event)
+{
+    if (m_GuideChange && p_Event->button() == Qt::LeftButton) {
+        endGuideDrag(p_Event->pos());
+        p_Event->accept();
+        return;
+    }
+    QGraphicsView::mouseReleaseEvent(p_Event);
 }
 
 void BrochureView::setTypingKeys(const QList<QKeySequence> &p_Keys)

@@ -3,9 +3,9 @@
 #include "ui_customsizedialog.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 
 CustomSizeDialog::CustomSizeDialog(QWidget *p_Parent)
     : QDialog(p_Parent)
@@ -15,8 +15,10 @@ CustomSizeDialog::CustomSizeDialog(QWidget *p_Parent)
     setAttribute(Qt::WA_DeleteOnClose, true);
 
     const QString title = tr("The name the paper box shows for the new size");
-    const QString width = tr("Width of the new paper, upright, in pixels at 300 dots per inch");
-    const QString height = tr("Height of the new paper, upright, in pixels at 300 dots per inch");
+    const QString width = tr("Width of the new paper, upright, in the unit shown (or typed after "
+                             "the number: mm, in, pt, px)");
+    const QString height = tr("Height of the new paper, upright, in the unit shown (or typed "
+                              "after the number: mm, in, pt, px)");
     const QString add = tr("Add the new paper size and make it the brochure's paper");
     const QString cancel = tr("Close this window without adding a paper size");
     const struct
@@ -49,6 +51,14 @@ CustomSizeDialog::~CustomSizeDialog()
 void CustomSizeDialog::setPrompts(const Prompts &p_Prompts)
 {
     m_Prompts = p_Prompts;
+}
+
+void CustomSizeDialog::setUnit(const LengthUnit &p_Unit)
+{
+    ui->w_box->setUnit(p_Unit);
+    ui->h_box->setUnit(p_Unit);
+    ui->label_2->setText(tr("Width (%1):").arg(p_Unit.symbol()));
+    ui->label_3->setText(tr("Height (%1):").arg(p_Unit.symbol()));
 }
 
 void CustomSizeDialog::accept()

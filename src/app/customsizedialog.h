@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lengthunit.h"
 #include "prompts.h"
 
 #include <QDialog>
@@ -19,6 +20,8 @@ public:
 
     // The warning about incorrect input goes through here, so tests can answer it.
     void setPrompts(const Prompts &p_Prompts);
+    // The unit the sizes are shown and typed in; they are pixels at 300 dots per inch until set.
+    void setUnit(const LengthUnit &p_Unit);
 
 signals:
     void sizeAdd(QString p_Title, int p_Width, int p_Height);

@@ -2,6 +2,7 @@
 
 #include "brochuretextitem.h"
 #include "pixmapitem.h"
+#include "shapeitem.h"
 #include "ui_listitemwidget.h"
 
 #include <QCoreApplication>
@@ -64,11 +65,15 @@ ListItemWidget::ListItemWidget(const QString &p_Title, QGraphicsItem *p_Item, bo
         ui->visible_button->setChecked(image->isItemVisible());
     else if (auto *text = dynamic_cast<BrochureTextItem *>(p_Item))
         ui->visible_button->setChecked(text->isItemVisible());
+    else if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
+        ui->visible_button->setChecked(shape->isItemVisible());
     ui->side_button->setChecked(!p_Inside);
     if (auto *image = dynamic_cast<PixmapItem *>(p_Item))
         showName(image->itemName());
     else if (auto *text = dynamic_cast<BrochureTextItem *>(p_Item))
         showName(text->itemName());
+    else if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
+        showName(shape->itemName());
     ui->visible_button->setAccessibleName(tr("Visible"));
     ui->visible_button->setToolTip(tr("Show or hide this object on the sheet"));
     ui->visible_button->setAccessibleDescription(ui->visible_button->toolTip());
@@ -108,9 +113,13 @@ void ListItemWidget::setIsImage(bool p_IsImage)
 {
     // Through QIcon, so that a high-density screen gets the file's larger picture instead of the
     // 24-pixel one enlarged.
-    const QIcon icon(p_IsImage ? QStringLiteral("://images/image_icon.ico")
-                               : QStringLiteral("://images/Apps-preferences-desktop-font.ico"));
-    ui->icon_label->setPixmap(icon.pixmap(QSize(24, 24)));
+    setKindIcon(QIcon(p_IsImage ? QStringLiteral("://images/image_icon.ico")
+                                : QStringLiteral("://images/Apps-preferences-desktop-font.ico")));
+}
+
+void ListItemWidget::setKindIcon(const QIcon &p_Icon)
+{
+    ui->icon_label->setPixmap(p_Icon.pixmap(QSize(24, 24)));
 }
 
 void ListItemWidget::setIsImage()
@@ -164,6 +173,8 @@ void ListItemWidget::startRenaming()
         name = image->itemName();
     else if (auto *text = dynamic_cast<BrochureTextItem *>(m_Item))
         name = text->itemName();
+    else if (auto *shape = dynamic_cast<ShapeItem *>(m_Item))
+        name = shape->itemName();
     m_NameEditor = new QLineEdit(name, this);
     m_NameEditor->setObjectName(QStringLiteral("name_editor"));
     m_NameEditor->setPlaceholderText(m_NumberTitle);

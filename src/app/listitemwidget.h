@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QGraphicsItem;
+class QIcon;
 class QLineEdit;
 
 namespace Ui {
@@ -42,6 +43,8 @@ public slots:
     void setItem(QGraphicsItem *value);
     void setIsImage(bool p_IsImage);
     void setIsImage();
+    // The kind icon at the row's end: a picture, a text, or a kind of shape.
+    void setKindIcon(const QIcon &p_Icon);
     void moveItem(bool p_Outside);
     void setItemVisible(bool p_Visible);
 

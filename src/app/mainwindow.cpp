@@ -4,6 +4,7 @@
 #include "brochurescene.h"
 #include "brochuretextitem.h"
 #include "brochureview.h"
+#include "colorchooserbutton.h"
 #include "colorlisteditor.h"
 #include "graphics_view_zoom.h"
 #include "papercatalogue.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTextCharFormat>
 #include <QToolButton>
 
 #ifndef PLEXAFOLD_WEB_ADDRESS
@@ -62,6 +64,7 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
 
     buildEditActions();
     buildViewActions();
+    buildArrangeActions();
     m_Ribbon = buildRibbon();
     addToolBar(m_Ribbon);
     m_FileMenu = m_Ribbon->getFileMenuWidget();
@@ -99,8 +102,11 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
     m_Zoom->setModifiers(Qt::NoModifier);
 
     makeConnections();
+    buildColorChoosers();
     setupWorkSafety();
     connectPrintCommands();
+    buildLayoutControls();
+    connectTemplateCommands();
     buildUndoRedo();
 
     // Paper 4 is A4 in the compiled-in catalogue. A shorter catalogue starts on its first paper
@@ -162,7 +168,9 @@ QRibbonTabs *MainWindow::buildRibbon()
                      { m_CutAction, m_CopyAction, m_PasteAction, m_DuplicateAction });
     addActionSection(ribbon, m_TextTab, tr("Order"),
                      { m_FrontAction, m_ForwardAction, m_BackwardAction, m_BackAction });
+    addArrangeSection(ribbon, m_TextTab);
     ribbon->addSection(m_TextTab, tr("Font"))->addWidget(ui->font_group);
+    addParagraphSection(ribbon);
     ribbon->addSection(m_TextTab, tr("Geometry"))->addWidget(ui->text_geometry_widget);
     ribbon->addSection(m_TextTab, tr("Opacity"))->addWidget(ui->opacity_slider_text);
     buildSpelling(ribbon);
@@ -182,6 +190,7 @@ QRibbonTabs *MainWindow::buildRibbon()
                      { m_CutAction, m_CopyAction, m_PasteAction, m_DuplicateAction });
     addActionSection(ribbon, m_ImageTab, tr("Order"),
                      { m_FrontAction, m_ForwardAction, m_BackwardAction, m_BackAction });
+    addArrangeSection(ribbon, m_ImageTab);
     section = ribbon->addSection(m_ImageTab, tr("Geometry"));
     m_FitWidthButton = section->addButton(QIcon(QStringLiteral("://images/fit_width.ico")), false,
                                           QString(), QString());
@@ -206,11 +215,14 @@ QRibbonTabs *MainWindow::buildRibbon()
     m_SceneColorBox = new ColorListEditor(section);
     m_SceneColorBox->setObjectName(QStringLiteral("scene_color_box"));
     section->addWidget(m_SceneColorBox);
+    m_SceneColorMore = makeColorChooser(section, "scene_color_more", tr("Sheet color"));
+    section->addWidget(m_SceneColorMore);
     m_SceneColorBox->setColor(QColor(Qt::white));
     connect(m_SceneColorBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MainWindow::selectSceneColor);
     addActionSection(ribbon, m_BrochureTab, tr("View"),
                      { m_ZoomInAction, m_ZoomOutAction, m_FitAction, m_ActualSizeAction });
+    buildShapeTab(ribbon);
 
     m_AboutButton = ribbon->addTopButton(QIcon(QStringLiteral("://images/Actions-help-about.ico")),
                                          QString());
@@ -270,10 +282,11 @@ void MainWindow::makeConnections()
     connect(ui->lock_text_scale, &QToolButton::clicked, m_Scene, &BrochureScene::setScaleLocked);
     connect(m_TextColorBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MainWindow::slectColor);
-    connect(ui->b_button, &QPushButton::clicked, m_Scene, &BrochureScene::setBold);
-    connect(ui->i_button, &QPushButton::clicked, m_Scene, &BrochureScene::setItalic);
-    connect(ui->u_button, &QPushButton::clicked, m_Scene, &BrochureScene::setUnderline);
-    connect(ui->s_button, &QPushButton::clicked, m_Scene, &BrochureScene::setStrikeOut);
+    // While a text is edited these format its selected characters, else whole blocks.
+    connect(ui->b_button, &QPushButton::clicked, this, &MainWindow::setTextBold);
+    connect(ui->i_button, &QPushButton::clicked, this, &MainWindow::setTextItalic);
+    connect(ui->u_button, &QPushButton::clicked, this, &MainWindow::setTextUnderline);
+    connect(ui->s_button, &QPushButton::clicked, this, &MainWindow::setTextStrikeOut);
 }
 
 void MainWindow::showAboutDialog()
@@ -284,7 +297,7 @@ void MainWindow::showAboutDialog()
 void MainWindow::switchSide()
 {
     m_Scene->switchSide(ui->inside_box->isChecked() ? Inside : Outside);
-    m_SceneColorBox->setColor(m_Scene->getSceneColor());
+    showSheetColor();
 }
 
 void MainWindow::orientationChanged()
@@ -295,7 +308,10 @@ void MainWindow::orientationChanged()
 void MainWindow::slectColor(int p_Id)
 {
     Q_UNUSED(p_Id)
-    m_Scene->setColor(m_TextColorBox->color());
+    QTextCharFormat format;
+    format.setForeground(m_TextColorBox->color());
+    if (!formatEditedText(format))
+        m_Scene->setColor(m_TextColorBox->color());
 }
 
 void MainWindow::selectSceneColor(int p_Id)

@@ -1,28 +1,48 @@
 #pragma once
 
+#include "lengthunit.h"
 #include "preflight.h"
 #include "prompts.h"
+#include "shapecontrols.h"
+#include "textformatting.h"
 
+#include <QColor>
 #include <QFont>
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
 #include <QPagedPaintDevice>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
+#include <QVector>
 
+#include <functional>
 #include <memory>
 
 class Autosaver;
+enum class ExportKind;
+enum class ExportOutcome;
+enum class ExportStage;
+class ProgressPrompt;
 class ProjectGuard;
 class QLockFile;
 class BrochureScene;
 class BrochureTextItem;
 class BrochureView;
 class QAction;
+class QButtonGroup;
+class QComboBox;
+class QDoubleSpinBox;
+class QSpinBox;
+class QTextCharFormat;
 class QCloseEvent;
+class ColorChooserButton;
+class QComboBox;
 class ColorListEditor;
+class FoldedPreview;
 class Graphics_view_zoom;
+class LengthSpinBox;
 class ListItemWidget;
 class PreflightPanel;
 class QGraphicsItem;
@@ -33,6 +53,7 @@ class QPushButton;
 class QRibbonTabs;
 class QToolButton;
 class RibbonFileMenu;
+class ShapeItem;
 class SpellChecker;
 class QComboBox;
 
@@ -69,6 +90,8 @@ public:
     Autosaver *autosaver() const { return m_Autosaver; }
     // Tells misspelt words while a text is typed in (mainwindow_spelling.cpp).
     SpellChecker *spellChecker() const { return m_SpellChecker; }
+    // The folded preview, once it has been opened.
+    FoldedPreview *foldedPreview() const;
     ProjectGuard *projectGuard() const { return m_Guard; }
 
 public slots:
@@ -141,12 +164,41 @@ public slots:
     void setSelectionScaleLocked(bool p_Locked);
     void moveSelectionToOtherFace();
     void moveSelectionBy(double p_Dx, double p_Dy);
+    void moveSelectionFreelyBy(double p_Dx, double p_Dy);
     void renameItem(QGraphicsItem *p_Item, const QString &p_Name);
+    // Templates and the folded preview (mainwindow_templates.cpp).
+    void newFromTemplate();
+    void saveAsTemplate();
+    void showFoldedPreview();
     // The view (mainwindow_view.cpp).
     void zoomIn();
     void zoomOut();
     void fitSheet();
     void actualSize();
+    // Body text: characters of the text edited, paragraphs and the frame
+    // (mainwindow_textformat.cpp).
+    void setTextBold(bool p_Bold);
+    void setTextItalic(bool p_Italic);
+    void setTextUnderline(bool p_Underline);
+    void setTextStrikeOut(bool p_StrikeOut);
+    void alignParagraphs(int p_Alignment);
+    void setLineHeight(int p_Percent);
+    void setSpaceAfter(double p_Space);
+    void chooseListStyle(int p_Index);
+    void setFrameWidth(double p_Width);
+    void makeFramePanelWide();
+    void showTextFormat(QGraphicsItem *p_Item);
+    // Shapes (mainwindow_shapes.cpp): a rectangle, ellipse or line (a ShapeItem::Kind) added to
+    // the face shown, in the panel in view, selected.
+    void addShapeClicked(int p_Kind);
+    // The geometry boxes of the Shape tab follow the shape shown while it is dragged or resized.
+    void shapeGeometryChanged(QGraphicsItem *p_Item);
+    // Layout aids (mainwindow_layout.cpp): the unit of every length shown and typed, kept in the
+    // settings; the fold and safe margin controls follow the document.
+    void setLengthUnit(const LengthUnit &p_Unit);
+    void showLayoutState();
+    void foldChosen();
+    void showPointer(const QPointF &p_ScenePos);
     // Picture cropping (mainwindow_crop.cpp): crop mode on the selected picture, on or off, and
     // the whole picture shown again.
     void cropPicture(bool p_On);
@@ -159,6 +211,7 @@ protected:
 private:
     void makeConnections();
     void connectPrintCommands();
+    void connectTemplateCommands();
     // Runs the check and shows its panel; true when printing may go on (no warnings, or the user
     // goes on anyway).
     bool checkBeforePrinting(const QString &p_Title);
@@ -173,8 +226,14 @@ private:
     // the writer, and a warning with its reason when it fails.
     void exportShownFace(const QString &p_EmptyTitle, const QString &p_EmptyText,
                          const QString &p_Title, const QString &p_DefaultName,
-                         const QString &p_Filter,
-                         bool (*p_Export)(BrochureScene &, const QString &, QString *));
+                         const QString &p_Filter, ExportKind p_Kind);
+    // mainwindow_longwork.cpp: work that takes more than a moment. Runs p_Work with a progress
+    // prompt titled p_Title while the window takes no input; false when other such work runs.
+    bool runLongWork(const QString &p_Title,
+                     const std::function<bool(ProgressPrompt &p_Prompt)> &p_Work);
+    ExportOutcome exportWithProgress(const QString &p_Title, ExportKind p_Kind,
+                                     const QString &p_Path, QString *p_Error);
+    static QString stageText(ExportStage p_Stage);
     // Replaces the document by a readable project, which then heads the recent files; anything
     // else is refused with the reason and leaves the document, its name and the recent-files list
     // as they were.
@@ -210,6 +269,21 @@ private:
     void buildUndoRedo();
     void showUndoRedoState();
     void showRowState(ListItemWidget *p_Row);
+    // mainwindow_shapes.cpp
+    void buildShapeTab(QRibbonTabs *p_Ribbon);
+    // The full colour choosers beside the text, sheet, fill and stroke colour lists.
+    ColorChooserButton *makeColorChooser(QWidget *p_Parent, const char *p_Name,
+                                         const QString &p_Title);
+    void buildColorChoosers();
+    void describeShapeControls();
+    void showShape(ShapeItem *p_Shape);
+    void clearShapePanel();
+    // The sheet colour list and its chooser show the colour of the face shown.
+    void showSheetColor();
+    // The colours the full chooser offers as swatches: those chosen lately, newest first, then
+    // the others the document uses.
+    QVector<QColor> documentColors() const;
+    void rememberColor(const QColor &p_Color);
 
     // mainwindow_edit.cpp
     QAction *makeAction(const char *p_Name, const QString &p_Text, const QString &p_Icon,
@@ -231,6 +305,14 @@ private:
     // when it is a larger picture.
     void placeInPanel(QGraphicsItem *p_Item);
     void showViewMenu(const QPoint &p_Pos);
+    // mainwindow_arrange.cpp
+    void buildArrangeActions();
+    // Align, distribute and the snapping switch, as a section of p_Tab.
+    void addArrangeSection(QRibbonTabs *p_Ribbon, QWidget *p_Tab);
+    void updateArrangeActions();
+    // mainwindow_layout.cpp
+    void buildLayoutControls();
+    QList<LengthSpinBox *> lengthBoxes() const;
     // mainwindow_spelling.cpp
     void buildSpelling(QRibbonTabs *p_Ribbon);
     void markSpelling(BrochureTextItem *p_Text, bool p_Editing);
@@ -253,6 +335,15 @@ private:
     QList<QWidget *> focusAreas() const;
     // Moves the focus p_Step areas on (1) or back (-1), into the first control there that takes it.
     void focusArea(int p_Step);
+    // The Text tab's Paragraph section: alignment, spacing, lists and the text frame.
+    void addParagraphSection(QRibbonTabs *p_Ribbon);
+    // While the shown text is edited, gives its selected characters p_Format as part of the
+    // editing session's step and returns true; false when no text is edited.
+    bool formatEditedText(const QTextCharFormat &p_Format);
+    // The frame box follows a frame set by the handles or the panel-width button.
+    void showFrameWidth(BrochureTextItem *p_Text);
+    void changeParagraphs(const QString &p_Name, int p_MergeKey,
+                          const std::function<void(TextFormatting::Paragraph &)> &p_Change);
     // mainwindow_crop.cpp
     void buildCropSection(QRibbonTabs *p_Ribbon);
     // The crop buttons follow the picture selected: its crop mode and whether it is cropped.
@@ -301,6 +392,8 @@ private:
     QAction *m_RedoAction = nullptr;
     QPushButton *m_UndoButton = nullptr;
     QPushButton *m_RedoButton = nullptr;
+    // An export or print under way: the window neither starts another nor closes.
+    bool m_LongWork = false;
 
     // Editing and view commands, each with its keys; also in the ribbon and the view's menu.
     QAction *m_CutAction;
@@ -321,6 +414,29 @@ private:
     QAction *m_FitAction;
     QAction *m_ActualSizeAction;
     QPointer<QMenu> m_ViewMenu;
+    QWidget *m_ParagraphWidget = nullptr;
+    QButtonGroup *m_AlignGroup = nullptr;
+    QSpinBox *m_LineHeightBox = nullptr;
+    QDoubleSpinBox *m_SpaceAfterBox = nullptr;
+    QComboBox *m_ListBox = nullptr;
+    QDoubleSpinBox *m_FrameWidthBox = nullptr;
+    QToolButton *m_PanelWidthButton = nullptr;
+
+    ShapeControls m_Shape;
+    ColorChooserButton *m_TextColorMore = nullptr;
+    ColorChooserButton *m_SceneColorMore = nullptr;
+    QVector<QColor> m_RecentColors;
+    QAction *m_SnapAction = nullptr;
+    QList<QAction *> m_AlignActions; // left, centre, right, top, middle, bottom
+    QList<QAction *> m_DistributeActions; // horizontally, vertically
+
+    LengthUnit m_Unit;
+    QComboBox *m_UnitBox = nullptr;
+    QComboBox *m_FoldBox = nullptr;
+    LengthSpinBox *m_FoldInsetBox = nullptr;
+    LengthSpinBox *m_SafeMarginBox = nullptr;
+    QLabel *m_PointerLabel = nullptr;
     SpellChecker *m_SpellChecker = nullptr;
     QComboBox *m_SpellingBox = nullptr;
+    QPointer<FoldedPreview> m_FoldedPreview;
 };

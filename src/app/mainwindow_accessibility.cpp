@@ -74,11 +74,11 @@ void MainWindow::describeControls()
         QString m_ToolTip;
     } geometry[] = {
         { ui->text_x_box, tr("X position"),
-          tr("Distance of the selected object from the sheet's left edge, in pixels") },
+          tr("Distance of the selected object from the sheet's left edge, in the unit chosen") },
         { ui->text_y_box, tr("Y position"),
-          tr("Distance of the selected object from the sheet's top edge, in pixels") },
-        { ui->text_w_box, tr("Width"), tr("Width of the selected object, in pixels") },
-        { ui->text_h_box, tr("Height"), tr("Height of the selected object, in pixels") },
+          tr("Distance of the selected object from the sheet's top edge, in the unit chosen") },
+        { ui->text_w_box, tr("Width"), tr("Width of the selected object, in the unit chosen") },
+        { ui->text_h_box, tr("Height"), tr("Height of the selected object, in the unit chosen") },
     };
     for (const auto &box : geometry)
         describe(box.m_Box, box.m_Name, box.m_ToolTip);
@@ -123,7 +123,8 @@ void MainWindow::describeControls()
              tr("The texts and pictures of the brochure: select one to edit it"));
     describe(m_View, tr("Brochure sheet"),
              tr("The face shown: click an object to select it, drag to move it, double-click a "
-                "text to edit it, turn the mouse wheel to zoom"));
+                "text to edit it, turn the mouse wheel to zoom; drag from a ruler to make a "
+                "guide, and drag a guide back onto a ruler to delete it"));
 
     // The ribbon's buttons of the window's commands speak for their action, whose tooltip names
     // its key.
@@ -156,10 +157,11 @@ void MainWindow::describeControls()
     }
 
     const QStringList tabTips = { tr("Add and style text blocks"), tr("Add and place pictures"),
-                                  tr("Paper, orientation, face and sheet color") };
+                                  tr("Paper, orientation, face, sheet color, fold and layout") };
     QTabBar *tabs = m_Ribbon->findChild<QTabBar *>();
     for (int tab = 0; tab < qMin(tabs->count(), tabTips.size()); ++tab)
         tabs->setTabToolTip(tab, tabTips.at(tab));
+    describeShapeControls();
 }
 
 void MainWindow::setUpKeyboard()
@@ -170,7 +172,7 @@ void MainWindow::setUpKeyboard()
     QList<QWidget *> order;
     order << m_Ribbon->findChild<QPushButton *>(QStringLiteral("fileButton"))
           << m_Ribbon->findChild<QTabBar *>();
-    for (QWidget *page : { m_TextTab, m_ImageTab, m_BrochureTab })
+    for (QWidget *page : { m_TextTab, m_ImageTab, m_BrochureTab, m_Shape.m_Tab })
         order << tabStops(page);
     order << m_AboutButton << ui->object_list << m_View;
     for (int i = 1; i < order.size(); ++i)

@@ -18,6 +18,8 @@
 #include <QScopedValueRollback>
 #include <QStatusBar>
 
+#include <new>
+
 namespace {
 QString projectFilter()
 {
@@ -105,6 +107,11 @@ bool MainWindow::askForSave()
 
 void MainWindow::closeEvent(QCloseEvent *p_Event)
 {
+    // An export or print still uses the document.
+    if (m_LongWork) {
+        p_Event->ignore();
+        return;
+    }
     if (askForSave()) {
         m_Autosaver->discard();
         p_Event->accept();
@@ -133,7 +140,15 @@ bool MainWindow::openProject(const QString &p_FileName)
             refused.append(QDir::toNativeSeparators(p_Path));
         return allowed;
     };
-    if (!loadProject(*m_Scene, p_FileName, &error, outsideFiles)) {
+    bool loaded = false;
+    try {
+        loaded = loadProject(*m_Scene, p_FileName, &error, outsideFiles);
+    } catch (const std::bad_alloc &) {
+        // The project is read through before the document is replaced, and that is where its
+        // memory is taken: what was taken is freed on the way here, and the document is intact.
+        error = tr("there is not enough memory to open it");
+    }
+    if (!loaded) {
         m_Prompts.warning(this, tr("Open project"),
                           tr("\"%1\" could not be opened.\r\nReason: %2.\r\nThe brochure was not "
                              "changed.")
@@ -235,5 +250,5 @@ void MainWindow::showDocumentState()
     (m_Scene->orientation(side) == Qt::Horizontal ? ui->landscape_box : ui->portrait_box)
         ->setChecked(true);
     // Choosing the colour the face already has changes nothing in the document.
-    m_SceneColorBox->setColor(m_Scene->getSceneColor());
+    showSheetColor();
 }

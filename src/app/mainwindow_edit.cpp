@@ -12,6 +12,7 @@
 #include "qribbontabs.h"
 #include "ribbonsection.h"
 #include "scenechange.h"
+#include "shapeitem.h"
 #include "sidetype.h"
 #include "ui_mainwindow.h"
 
@@ -40,7 +41,10 @@ QGraphicsItem *brochureItemOf(QGraphicsItem *p_Item)
 {
     // A picture's handles belong to it.
     QGraphicsItem *top = p_Item->topLevelItem();
-    return dynamic_cast<BrochureTextItem *>(top) || dynamic_cast<PixmapItem *>(top) ? top : nullptr;
+    return dynamic_cast<BrochureTextItem *>(top) || dynamic_cast<PixmapItem *>(top)
+            || dynamic_cast<ShapeItem *>(top)
+        ? top
+        : nullptr;
 }
 
 bool isScaleLocked(QGraphicsItem *p_Item)
@@ -49,6 +53,8 @@ bool isScaleLocked(QGraphicsItem *p_Item)
         return text->isScaleLocked();
     if (auto *image = dynamic_cast<PixmapItem *>(p_Item))
         return image->isScaleLocked();
+    if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
+        return shape->isScaleLocked();
     return false;
 }
 }
@@ -175,6 +181,14 @@ void MainWindow::buildEditActions()
             const double dy = nudge.m_Dy * factor;
             connect(action, &QAction::triggered, this, [this, dx, dy] { moveSelectionBy(dx, dy); });
             m_NudgeActions.append(action);
+            // Alt moves past the lines the snapping would stop at, as it drags freely.
+            auto *freely = new QAction(tr("Move the selection without snapping"), m_View);
+            freely->setShortcut(QKeySequence(action->shortcut()[0] | int(Qt::ALT)));
+            freely->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            m_View->addAction(freely);
+            connect(freely, &QAction::triggered, this,
+                    [this, dx, dy] { moveSelectionFreelyBy(dx, dy); });
+            m_NudgeActions.append(freely);
         }
     }
 
@@ -183,6 +197,10 @@ void MainWindow::buildEditActions()
     for (QAction *action :
          { m_DuplicateAction, m_FrontAction, m_ForwardAction, m_BackwardAction, m_BackAction })
         typing += action->shortcuts();
+    // Alt with an arrow moves the selection; in a text being typed in the arrows are the text's.
+    for (QAction *action : qAsConst(m_NudgeActions))
+        if (action->shortcut()[0] & int(Qt::ALT))
+            typing += action->shortcut();
     m_View->setTypingKeys(typing);
 
     m_View->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -444,6 +462,13 @@ void MainWindow::moveSelectionToOtherFace()
 
 void MainWindow::moveSelectionBy(double p_Dx, double p_Dy)
 {
+    // With snapping on, the keys stop at each line of the face they reach; Alt moves freely.
+    const QPointF delta = m_Scene->snappedKeyMove(QPointF(p_Dx, p_Dy));
+    moveSelectionFreelyBy(delta.x(), delta.y());
+}
+
+void MainWindow::moveSelectionFreelyBy(double p_Dx, double p_Dy)
+{
     // A run of presses of the arrow keys on one selection is one step.
     const SceneChange change(m_Scene, tr("Move"), s_ArrowMoves);
     m_Scene->moveSelectedBy(QPointF(p_Dx, p_Dy));
@@ -456,6 +481,8 @@ void MainWindow::renameItem(QGraphicsItem *p_Item, const QString &p_Name)
         text->setItemName(p_Name);
     else if (auto *image = dynamic_cast<PixmapItem *>(p_Item))
         image->setItemName(p_Name);
+    else if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
+        shape->setItemName(p_Name);
     else
         return;
     for (ListItemWidget *row : qAsConst(m_ItemWidgets))
@@ -494,6 +521,9 @@ void MainWindow::showViewMenu(const QPoint &p_Pos)
         menu->addActions({ m_LockAction, m_OtherFaceAction });
     } else {
         menu->addActions({ m_PasteAction, m_SelectAllAction, m_FitAction });
+        if (!m_Scene->guides(Qt::Vertical).isEmpty() || !m_Scene->guides(Qt::Horizontal).isEmpty())
+            menu->addAction(tr("Delete the guides of this face"), m_Scene,
+                            &BrochureScene::removeAllGuides);
     }
     m_ViewMenu = menu;
     menu->popup(m_View->viewport()->mapToGlobal(p_Pos));

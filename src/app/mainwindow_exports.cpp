@@ -6,6 +6,7 @@
 #include "ribbonfilemenu.h"
 
 #include <QDir>
+#include <QStatusBar>
 #include <QStringList>
 
 namespace {
@@ -29,8 +30,7 @@ QString imageFilter()
 
 void MainWindow::exportShownFace(const QString &p_EmptyTitle, const QString &p_EmptyText,
                                  const QString &p_Title, const QString &p_DefaultName,
-                                 const QString &p_Filter,
-                                 bool (*p_Export)(BrochureScene &, const QString &, QString *))
+                                 const QString &p_Filter, ExportKind p_Kind)
 {
     m_FileMenu->hide();
     if (m_Scene->hasNoVisibleItems()
@@ -42,10 +42,18 @@ void MainWindow::exportShownFace(const QString &p_EmptyTitle, const QString &p_E
     if (name.isEmpty())
         return;
     QString error;
-    if (!p_Export(*m_Scene, name, &error))
+    switch (exportWithProgress(p_Title, p_Kind, name, &error)) {
+    case ExportOutcome::Written:
+        break;
+    case ExportOutcome::Stopped:
+        statusBar()->showMessage(tr("The export was stopped; no file was written."), 8000);
+        break;
+    case ExportOutcome::Failed:
         m_Prompts.warning(this, p_Title,
                           tr("\"%1\" could not be written.\r\nReason: %2.")
                               .arg(QDir::toNativeSeparators(name), error));
+        break;
+    }
 }
 
 void MainWindow::saveToImage()
@@ -54,7 +62,7 @@ void MainWindow::saveToImage()
                     tr("Brochure does not contains any visible elements!\r\nDo you want to save "
                        "empty image?"),
                     tr("Save image"), exportName(QStringLiteral("png")), imageFilter(),
-                    exportImage);
+                    ExportKind::Image);
 }
 
 void MainWindow::saveToPDF()
@@ -63,7 +71,7 @@ void MainWindow::saveToPDF()
                     tr("Brochure does not contains any visible elements!\r\nDo you want to save "
                        "empty file?"),
                     tr("Save to PDF"), exportName(QStringLiteral("pdf")),
-                    tr("PDF Files (*.pdf);;All files (*.*)"), exportPdf);
+                    tr("PDF Files (*.pdf);;All files (*.*)"), ExportKind::Pdf);
 }
 
 void MainWindow::saveToSVG()
@@ -72,5 +80,5 @@ void MainWindow::saveToSVG()
                     tr("Brochure does not contains any visible elements!\r\nDo you want to save "
                        "empty image?"),
                     tr("Save to SVG"), exportName(QStringLiteral("svg")),
-                    tr("SVG Files (*.svg);;All files (*.*)"), exportSvg);
+                    tr("SVG Files (*.svg);;All files (*.*)"), ExportKind::Svg);
 }

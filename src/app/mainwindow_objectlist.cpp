@@ -7,6 +7,7 @@
 #include "listitemwidget.h"
 #include "pixmapitem.h"
 #include "scenechange.h"
+#include "shapeitem.h"
 #include "sidetype.h"
 #include "ui_mainwindow.h"
 
@@ -25,6 +26,8 @@ void MainWindow::addRow(int p_Number, QGraphicsItem *p_Item, bool p_Inside, bool
 {
     auto *row = new ListItemWidget(tr("Item %1").arg(p_Number), p_Item, p_Inside, ui->object_list);
     row->setIsImage(p_IsImage);
+    if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
+        row->setKindIcon(shapeIcon(shape->kind()));
     QListWidgetItem *listItem = p_ListItem ? p_ListItem : new QListWidgetItem(ui->object_list);
     connect(row, &ListItemWidget::moveItemToInside, m_Scene, &BrochureScene::moveItemToInside);
     connect(row, &ListItemWidget::moveItemToOutside, m_Scene, &BrochureScene::moveItemToOutside);
@@ -103,7 +106,7 @@ void MainWindow::fillItemList()
         addRow(i + 1, item, inside, !dynamic_cast<BrochureTextItem *>(item),
                ui->object_list->item(i));
     }
-    m_SceneColorBox->setColor(m_Scene->getSceneColor());
+    showSheetColor();
 }
 
 void MainWindow::itemRemoved(QGraphicsItem *p_Item)

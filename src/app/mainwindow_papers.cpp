@@ -57,6 +57,7 @@ void MainWindow::selectPaperSize(int p_Id)
     } else if (m_HasCustomEntry && p_Id == paperEntries) {
         auto *dialog = new CustomSizeDialog(this);
         dialog->setPrompts(m_Prompts);
+        dialog->setUnit(m_Unit);
         connect(dialog, &CustomSizeDialog::sizeAdd, this, &MainWindow::sizeAdd);
         dialog->show();
     }
@@ -81,9 +82,14 @@ void MainWindow::selectCurrentPaper(int p_Id)
         return;
     ui->size_box->setCurrentIndex(p_Id);
     const Paper *paper = m_Scene->getPaper(p_Id);
-    m_PaperLabel->setText(tr("Paper %1 %2 X %3")
-                              .arg(paper->m_Name, QString::number(paper->m_Size.width(), 'g', 6),
-                                   QString::number(paper->m_Size.height(), 'g', 6)));
+    // Pixels as they have always been written; any other unit with its sign.
+    const auto side = [this](double p_Units) {
+        return m_Unit.kind() == LengthUnit::Pixels ? QString::number(p_Units, 'g', 6)
+                                                   : m_Unit.format(p_Units, locale());
+    };
+    m_PaperLabel->setText(
+        tr("Paper %1 %2 X %3")
+            .arg(paper->m_Name, side(paper->m_Size.width()), side(paper->m_Size.height())));
 }
 
 void MainWindow::sizeAdd(QString p_Title, int w, int h)

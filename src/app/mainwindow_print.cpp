@@ -6,6 +6,7 @@
 #include "brochureview.h"
 #include "preflightpanel.h"
 #include "printexporter.h"
+#include "progressprompt.h"
 #include "qribbontabs.h"
 #include "ribbonfilemenu.h"
 #include "ribbonsection.h"
@@ -154,10 +155,20 @@ void MainWindow::printBrochure()
     QPrinter printer(QPrinter::HighResolution);
     presetPrinter(*m_Scene, printer);
     QString failure;
-    m_Prompts.printPreview(this, printer, [this, &failure](QPrinter *p_Printer) {
+    m_Prompts.printPreview(this, printer, [this, &failure, &title](QPrinter *p_Printer) {
         QString error;
-        if (!::printBrochure(*m_Scene, *p_Printer, &error))
-            failure = error;
+        runLongWork(title, [&](ProgressPrompt &p_Prompt) {
+            const auto progress = [&p_Prompt](int p_Page, int p_Pages) {
+                p_Prompt.setStage(p_Page < p_Pages
+                                      ? tr("Printing page %1 of %2...").arg(p_Page + 1).arg(p_Pages)
+                                      : tr("Finishing the print job..."));
+                p_Prompt.setPercent(p_Page * 100 / p_Pages);
+                return !p_Prompt.stopRequested();
+            };
+            if (!::printBrochure(*m_Scene, *p_Printer, &error, progress) && !error.isEmpty())
+                failure = error;
+            return true;
+        });
     });
     if (!failure.isEmpty())
         m_Prompts.warning(this, title,

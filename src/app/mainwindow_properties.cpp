@@ -4,10 +4,13 @@
 
 #include "brochurescene.h"
 #include "brochuretextitem.h"
+#include "colorchooserbutton.h"
 #include "colorlisteditor.h"
+#include "panelvalue.h"
 #include "pixmapitem.h"
 #include "qribbontabs.h"
 #include "scenechange.h"
+#include "shapeitem.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -19,29 +22,9 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QTextCharFormat>
 #include <QToolButton>
 #include <QtMath>
-
-namespace {
-
-// Shows a value in a geometry box. Those boxes drive the scene's commands for the whole selection,
-// so a value the window merely shows must not travel back as a command. An unchanged value is
-// left alone, so text the user is typing is not rewritten under the cursor.
-void showValue(QDoubleSpinBox *p_Box, double p_Value)
-{
-    const double shown = QString::number(p_Value, 'f', p_Box->decimals()).toDouble();
-    if (p_Box->value() == shown)
-        return;
-    const QSignalBlocker blocker(p_Box);
-    p_Box->setValue(p_Value);
-}
-
-int dialValue(double p_Opacity)
-{
-    return int(p_Opacity * 255.0);
-}
-
-}
 
 void MainWindow::itemSeleced(QGraphicsItem *p_Item)
 {
@@ -76,6 +59,7 @@ void MainWindow::itemSeleced(QGraphicsItem *p_Item, bool fromList)
                 const QSignalBlocker blocker(m_TextColorBox);
                 m_TextColorBox->setColor(text->defaultTextColor());
             }
+            m_TextColorMore->setColor(text->defaultTextColor());
             const QFont font = text->font();
             ui->b_button->setChecked(font.weight() > QFont::Normal);
             ui->i_button->setChecked(font.style() != QFont::StyleNormal);
@@ -90,6 +74,10 @@ void MainWindow::itemSeleced(QGraphicsItem *p_Item, bool fromList)
             showValue(ui->text_x_box, text->pos().x());
             showValue(ui->text_y_box, text->pos().y());
             ui->lock_text_scale->setChecked(text->isScaleLocked());
+            m_ParagraphWidget->setEnabled(true);
+            showTextFormat(text);
+            connect(text, &BrochureTextItem::cursorFormatChanged, this, &MainWindow::showTextFormat,
+                    Qt::UniqueConnection);
             connect(text, &BrochureTextItem::itemMoved, this, &MainWindow::textMoved,
                     Qt::UniqueConnection);
             // A new font size, typing or a scale of the selection changes what is drawn.
@@ -100,6 +88,7 @@ void MainWindow::itemSeleced(QGraphicsItem *p_Item, bool fromList)
             ui->opacity_slider_text->setEnabled(false);
             ui->opacity_slider_image->setEnabled(true);
             ui->font_group->setEnabled(false);
+            m_ParagraphWidget->setEnabled(false);
             ui->picture_box->setEnabled(true);
             m_Ribbon->setCurrentTab(1);
             m_RemoveImageButton->setEnabled(true);
@@ -118,6 +107,12 @@ void MainWindow::itemSeleced(QGraphicsItem *p_Item, bool fromList)
             // A resize through a handle or through one size box changes the other size too.
             connect(image, &PixmapItem::itemResized, this, &MainWindow::imageResized,
                     Qt::UniqueConnection);
+        } else if (auto *shape = dynamic_cast<ShapeItem *>(p_Item)) {
+            ui->opacity_slider_text->setEnabled(false);
+            ui->opacity_slider_image->setEnabled(false);
+            ui->font_group->setEnabled(false);
+            ui->picture_box->setEnabled(false);
+            showShape(shape);
         } else {
             ui->opacity_slider_text->setEnabled(false);
             ui->opacity_slider_image->setEnabled(false);
@@ -145,6 +140,8 @@ void MainWindow::itemDeseleced(QGraphicsItem *p_Item)
             button->setChecked(false);
         disconnect(text, &BrochureTextItem::itemMoved, this, &MainWindow::textMoved);
         disconnect(text, &BrochureTextItem::itemResized, this, &MainWindow::textResized);
+        disconnect(text, &BrochureTextItem::cursorFormatChanged, this, &MainWindow::showTextFormat);
+        m_ParagraphWidget->setEnabled(false);
     } else if (auto *image = dynamic_cast<PixmapItem *>(p_Item)) {
         disconnect(image, &PixmapItem::itemMoved, this, &MainWindow::imageMoved);
         disconnect(image, &PixmapItem::itemResized, this, &MainWindow::imageResized);
@@ -154,6 +151,10 @@ void MainWindow::itemDeseleced(QGraphicsItem *p_Item)
         m_FitWidthButton->setEnabled(false);
         m_FitHeightButton->setEnabled(false);
         m_FillButton->setEnabled(false);
+    } else if (auto *shape = dynamic_cast<ShapeItem *>(p_Item)) {
+        disconnect(shape, &ShapeItem::itemMoved, this, &MainWindow::shapeGeometryChanged);
+        disconnect(shape, &ShapeItem::itemResized, this, &MainWindow::shapeGeometryChanged);
+        clearShapePanel();
     }
     m_SelectedText = nullptr;
     m_SelectedItem = nullptr;
@@ -162,6 +163,7 @@ void MainWindow::itemDeseleced(QGraphicsItem *p_Item)
 void MainWindow::clearPanel()
 {
     ui->font_group->setEnabled(false);
+    m_ParagraphWidget->setEnabled(false);
     ui->picture_box->setEnabled(false);
     m_RemoveTextButton->setEnabled(false);
     ui->opacity_slider_text->setEnabled(false);
@@ -174,6 +176,7 @@ void MainWindow::clearPanel()
     m_FitWidthButton->setEnabled(false);
     m_FitHeightButton->setEnabled(false);
     m_FillButton->setEnabled(false);
+    clearShapePanel();
     m_SelectedText = nullptr;
     m_SelectedItem = nullptr;
 }
@@ -182,22 +185,38 @@ void MainWindow::currentFontChanged(QFont p_Font)
 {
     if (m_Updating || !m_SelectedText)
         return;
+    QTextCharFormat format;
+    format.setFontFamily(p_Font.family());
+    if (formatEditedText(format))
+        return;
     const SceneChange change(m_Scene, QString(), SceneChange::FontFamily);
     // Only the family: size, weight and the other attributes are the item's own.
     QFont font = m_SelectedText->font();
     font.setFamily(p_Font.family());
     m_SelectedText->setFont(font);
+    m_SelectedText->clearRunProperties(QFont::FamilyResolved);
 }
 
 void MainWindow::fontSizeChanged(QString p_Size)
 {
     if (m_Updating || !m_SelectedText)
         return;
+    if (m_SelectedText->isEditing()) {
+        // The selected characters take each size typed that QFont would take.
+        if (p_Size.toInt() > 0) {
+            QTextCharFormat format;
+            format.setProperty(QTextFormat::FontPixelSize, p_Size.toInt());
+            formatEditedText(format);
+        }
+        return;
+    }
     const SceneChange change(m_Scene, QString(), SceneChange::FontSize);
     // Text that forms no number asks for size 0, which QFont refuses: the item keeps its size.
     QFont font = m_SelectedText->font();
     font.setPixelSize(p_Size.toInt());
     m_SelectedText->setFont(font);
+    if (p_Size.toInt() > 0)
+        m_SelectedText->clearRunProperties(QFont::SizeResolved);
 }
 
 void MainWindow::opacityChanged(int p_Opacity)
@@ -303,6 +322,7 @@ void MainWindow::showTextSize(BrochureTextItem *p_Text)
     const QRectF bounds = p_Text->boundingRect();
     showValue(ui->text_h_box, bounds.height() * p_Text->scale());
     showValue(ui->text_w_box, bounds.width() * p_Text->scale());
+    showFrameWidth(p_Text);
 }
 
 void MainWindow::textResized(QGraphicsItem *p_Item)

@@ -7,6 +7,7 @@
 #include "listitemwidget.h"
 #include "pixmapitem.h"
 #include "qribbontabs.h"
+#include "shapeitem.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -138,6 +139,8 @@ void MainWindow::showRowState(ListItemWidget *p_Row)
         visible = text->isItemVisible();
     else if (auto *image = dynamic_cast<PixmapItem *>(item))
         visible = image->isItemVisible();
+    else if (auto *shape = dynamic_cast<ShapeItem *>(item))
+        visible = shape->isItemVisible();
     // setChecked() sends no clicked(), which alone reaches the scene.
     if (auto *button = p_Row->findChild<QToolButton *>(QStringLiteral("visible_button")))
         button->setChecked(visible);

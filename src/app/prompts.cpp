@@ -1,8 +1,12 @@
 #include "prompts.h"
 
+#include "templategallery.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 
 namespace {
@@ -10,6 +14,58 @@ QString tr(const char *p_Text)
 {
     return QCoreApplication::translate("Prompts", p_Text);
 }
+}
+
+namespace {
+
+class ProgressDialogPrompt : public ProgressPrompt
+{
+public:
+    ProgressDialogPrompt(QWidget *p_Parent, const QString &p_Title)
+        : m_Dialog(p_Parent)
+    {
+        m_Dialog.setWindowTitle(p_Title);
+        m_Dialog.setAccessibleName(p_Title);
+        // Modal to the window, so that the document stays as it is being written.
+        m_Dialog.setWindowModality(Qt::WindowModal);
+        // Work done in less than a moment shows nothing.
+        m_Dialog.setMinimumDuration(500);
+        m_Dialog.setAutoReset(false);
+        m_Dialog.setAutoClose(false);
+        auto *bar = new QProgressBar(&m_Dialog);
+        bar->setAccessibleName(tr("Progress"));
+        bar->setToolTip(tr("How much of the work is done"));
+        m_Dialog.setBar(bar);
+        auto *cancel = new QPushButton(tr("Cancel"), &m_Dialog);
+        cancel->setAccessibleName(tr("Cancel"));
+        cancel->setToolTip(tr("Stops the work; no file is written and a file of that name is left "
+                              "as it was (Esc)"));
+        m_Dialog.setCancelButton(cancel);
+        m_Dialog.setRange(0, 100);
+        m_Dialog.setValue(0);
+    }
+    void setStage(const QString &p_Text) override
+    {
+        if (m_Dialog.labelText() != p_Text)
+            m_Dialog.setLabelText(p_Text);
+    }
+    void setPercent(int p_Percent) override
+    {
+        // No range is a busy bar.
+        m_Dialog.setMaximum(p_Percent < 0 ? 0 : 100);
+        m_Dialog.setValue(qMax(0, p_Percent));
+    }
+    bool stopRequested() const override { return m_Dialog.wasCanceled(); }
+
+private:
+    QProgressDialog m_Dialog;
+};
+
+} // namespace
+
+std::unique_ptr<ProgressPrompt> showProgress(QWidget *p_Parent, const QString &p_Title)
+{
+    return std::make_unique<ProgressDialogPrompt>(p_Parent, p_Title);
 }
 
 RecoveryChoice askAboutRecovery(QWidget *p_Parent, const RecoveryEntry &p_Entry)
@@ -61,4 +117,10 @@ InUseChoice askAboutProjectInUse(QWidget *p_Parent, const QString &p_Project,
     if (box.clickedButton() == anyway)
         return InUseChoice::Anyway;
     return InUseChoice::Cancel;
+}
+
+QString chooseTemplateInGallery(QWidget *p_Parent)
+{
+    TemplateGallery gallery(p_Parent);
+    return gallery.exec() == QDialog::Accepted ? gallery.chosenPath() : QString();
 }

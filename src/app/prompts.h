@@ -1,19 +1,28 @@
 #pragma once
 
+#include "progressprompt.h"
 #include "recoveryfiles.h"
 
+#include <QColor>
+#include <QColorDialog>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QString>
+#include <QVector>
 
 #include <functional>
+#include <memory>
 
 enum class RecoveryChoice { Recover, Keep, Discard };
 
 // The question asked for each copy of unsaved work left by an editor that did not end cleanly.
 RecoveryChoice askAboutRecovery(QWidget *p_Parent, const RecoveryEntry &p_Entry);
+
+// The template gallery: the path of the template chosen, empty when the user cancels.
+QString chooseTemplateInGallery(QWidget *p_Parent);
 
 enum class InUseChoice { ReadOnly, Anyway, Cancel };
 
@@ -21,6 +30,10 @@ enum class InUseChoice { ReadOnly, Anyway, Cancel };
 // says which.
 InUseChoice askAboutProjectInUse(QWidget *p_Parent, const QString &p_Project,
                                  const QString &p_Owner);
+
+// A progress dialog for the work named p_Title, shown when the work takes more than a moment,
+// with a Cancel button; it keeps the window from edits while it is there.
+std::unique_ptr<ProgressPrompt> showProgress(QWidget *p_Parent, const QString &p_Title);
 
 // Every modal question and file dialog the main window shows goes through here. Each default
 // opens the real dialog exactly as users see it; tests replace the functions with answers, so no
@@ -63,6 +76,31 @@ struct Prompts
                                const QString &p_Directory, const QString &p_Filter) {
         return QFileDialog::getSaveFileName(p_Parent, p_Caption, p_Directory, p_Filter);
     };
+    // The full colour chooser: any colour, by its hex code too, with p_Swatches (the colours the
+    // document uses, the latest chosen first) among its custom colours. An invalid colour when the
+    // user cancels.
+    using ColorChoice
+        = std::function<QColor(QWidget *p_Parent, const QColor &p_Initial, const QString &p_Title,
+                               const QVector<QColor> &p_Swatches)>;
+    ColorChoice color = [](QWidget *p_Parent, const QColor &p_Initial, const QString &p_Title,
+                           const QVector<QColor> &p_Swatches) {
+        for (int i = 0; i < QColorDialog::customCount(); ++i)
+            QColorDialog::setCustomColor(
+                i, i < p_Swatches.size() ? p_Swatches.at(i) : QColor(Qt::white));
+        // Qt's own dialog everywhere: it has the hex entry and shows the custom colours.
+        return QColorDialog::getColor(p_Initial, p_Parent, p_Title,
+                                      QColorDialog::DontUseNativeDialog);
+    };
+    // The template a new brochure starts from.
+    using ChooseTemplate = std::function<QString(QWidget *p_Parent)>;
+    ChooseTemplate chooseTemplate = chooseTemplateInGallery;
+    // A line of text the user types, such as a name; empty when cancelled.
+    using TextInput = std::function<QString(QWidget *p_Parent, const QString &p_Title,
+                                            const QString &p_Label, const QString &p_Text)>;
+    TextInput textInput = [](QWidget *p_Parent, const QString &p_Title, const QString &p_Label,
+                             const QString &p_Text) {
+        return QInputDialog::getText(p_Parent, p_Title, p_Label, QLineEdit::Normal, p_Text);
+    };
     using Recovery = std::function<RecoveryChoice(QWidget *p_Parent, const RecoveryEntry &p_Entry)>;
     Recovery recovery = askAboutRecovery;
     using InUse = std::function<InUseChoice(QWidget *p_Parent, const QString &p_Project,
@@ -72,6 +110,10 @@ struct Prompts
     // the pages on whatever printer it is given.
     using PrintPreview = std::function<void(QWidget *p_Parent, QPrinter &p_Printer,
                                             const std::function<void(QPrinter *)> &p_Paint)>;
+    // Progress of a long export or print, which the user may stop.
+    using Progress
+        = std::function<std::unique_ptr<ProgressPrompt>(QWidget *p_Parent, const QString &p_Title)>;
+    Progress progress = showProgress;
     PrintPreview printPreview = [](QWidget *p_Parent, QPrinter &p_Printer,
                                    const std::function<void(QPrinter *)> &p_Paint) {
         QPrintPreviewDialog preview(&p_Printer, p_Parent);

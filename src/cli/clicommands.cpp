@@ -9,6 +9,7 @@
 #include "preflight.h"
 #include "printexporter.h"
 #include "projectfile.h"
+#include "shapeitem.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -19,6 +20,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QRect>
+
+#include <new>
 
 namespace {
 
@@ -138,6 +141,28 @@ QJsonObject imageJson(const PixmapItem &p_Item)
     return image;
 }
 
+QJsonObject shapeJson(const ShapeItem &p_Item)
+{
+    const auto colour = [](const QColor &p_Colour) {
+        return p_Colour.alpha() == 0 ? QStringLiteral("none") : p_Colour.name();
+    };
+    return { { QStringLiteral("kind"), ShapeItem::kindName(p_Item.kind()) },
+             { QStringLiteral("x"), held(p_Item.scenePos().x()) },
+             { QStringLiteral("y"), held(p_Item.scenePos().y()) },
+             { QStringLiteral("width"), held(p_Item.size().width()) },
+             { QStringLiteral("height"), held(p_Item.size().height()) },
+             { QStringLiteral("opacity"), held(p_Item.opacity()) },
+             { QStringLiteral("visible"), p_Item.isItemVisible() },
+             { QStringLiteral("locked"), p_Item.isScaleLocked() },
+             { QStringLiteral("name"), p_Item.itemName() },
+             { QStringLiteral("fill"), colour(p_Item.fillColor()) },
+             { QStringLiteral("stroke"), colour(p_Item.strokeColor()) },
+             { QStringLiteral("stroke_width"), held(p_Item.strokeWidth()) },
+             { QStringLiteral("dash"), ShapeStyle::dashName(p_Item.dash()) },
+             { QStringLiteral("radius"), held(p_Item.cornerRadius()) },
+             { QStringLiteral("rising"), p_Item.isRising() } };
+}
+
 QJsonObject sideJson(const BrochureScene &p_Scene, SideType p_Side)
 {
     QJsonArray items;
@@ -146,6 +171,8 @@ QJsonObject sideJson(const BrochureScene &p_Scene, SideType p_Side)
             items.append(textJson(*text));
         else if (const auto *image = dynamic_cast<const PixmapItem *>(item))
             items.append(imageJson(*image));
+        else if (const auto *shape = dynamic_cast<const ShapeItem *>(item))
+            items.append(shapeJson(*shape));
     }
     return { { QStringLiteral("orientation"),
                p_Scene.orientation(p_Side) == Qt::Vertical ? QStringLiteral("portrait")
@@ -182,8 +209,12 @@ bool load(BrochureScene &p_Scene, const QString &p_Path, QIODevice &p_Err, bool 
                       .arg(program(), p_Path, p_File));
         return p_AllowOutside;
     };
-    if (loadProject(p_Scene, p_Path, &error, outsideFiles))
-        return true;
+    try {
+        if (loadProject(p_Scene, p_Path, &error, outsideFiles))
+            return true;
+    } catch (const std::bad_alloc &) {
+        error = QStringLiteral("there is not enough memory to open it");
+    }
     fileError(p_Err, p_Path, error);
     return false;
 }
@@ -229,7 +260,14 @@ int exportSide(const QString &p_Input, const QString &p_Output, SideType p_Side,
         return CliFileError;
     scene.switchSide(p_Side);
     QString error;
-    if (!exportFile(scene, p_Output, &error))
+    bool written = false;
+    // What was allocated is freed on the way out, the half-written temporary file with it.
+    try {
+        written = exportFile(scene, p_Output, &error);
+    } catch (const std::bad_alloc &) {
+        error = QStringLiteral("there is not enough memory to export at this size");
+    }
+    if (!written)
         return fileError(p_Err, p_Output, error);
     return CliSuccess;
 }
@@ -296,7 +334,28 @@ bool optionValue(const QStringList &p_Arguments, int &p_Index, const QString &p_
 
 } // namespace
 
+namespace {
+int runCommand(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err);
+}
+
 int runCli(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
+{
+    // Any other command that runs out of memory ends with a message and the file error status
+    // rather than an abort; the commands write their files through temporary ones, which are
+    // removed on the way here.
+    try {
+        return runCommand(p_Arguments, p_Out, p_Err);
+    } catch (const std::bad_alloc &) {
+        write(p_Err,
+              QStringLiteral("%1: there is not enough memory to finish the command\n")
+                  .arg(program()));
+        return CliFileError;
+    }
+}
+
+namespace {
+
+int runCommand(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
 {
     bool allowOutside = false;
     QStringList positional;
@@ -417,3 +476,5 @@ int runCli(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Err)
     }
     return usageError(p_Err, QStringLiteral("unknown command '%1'").arg(command));
 }
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "pixmapitem.h"
 #include "scenechange.h"
 #include "scenehistory.h"
+#include "shapeitem.h"
 
 #include <QBrush>
 #include <QByteArray>
@@ -46,6 +47,8 @@ BrochureScene::~BrochureScene()
     for (BrochureTextItem *item : qAsConst(m_TextItems))
         item->disconnect(this);
     for (PixmapItem *item : qAsConst(m_ImageItems))
+        item->disconnect(this);
+    for (ShapeItem *item : qAsConst(m_ShapeItems))
         item->disconnect(this);
 }
 
@@ -127,6 +130,8 @@ void BrochureScene::showItem(QGraphicsItem *p_Item)
         text->show();
     else if (auto *image = dynamic_cast<PixmapItem *>(p_Item))
         image->show();
+    else if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
+        shape->show();
 }
 
 QColor BrochureScene::getSceneColor()
@@ -161,6 +166,105 @@ void BrochureScene::setBleedMm(double p_Mm)
     {
         SceneChange change(this, QString(), SceneChange::Bleed);
         m_BleedMm = mm;
+    }
+    setModyfied();
+}
+
+void BrochureScene::setFoldGeometry(const FoldGeometry &p_Folds)
+{
+    if (m_Folds == p_Folds)
+        return;
+    {
+        SceneChange change(this);
+        m_Folds = p_Folds;
+        update();
+    }
+    setModyfied();
+    emit layoutAidsChanged();
+}
+
+void BrochureScene::setSafeMargin(qreal p_Units)
+{
+    const qreal margin = qBound<qreal>(0, std::isfinite(p_Units) ? p_Units : 0, MaxSafeMargin);
+    if (m_SafeMargin == margin)
+        return;
+    {
+        SceneChange change(this, QString(), SceneChange::SafeMargin);
+        m_SafeMargin = margin;
+        update();
+    }
+    setModyfied();
+    emit layoutAidsChanged();
+}
+
+namespace {
+int axisOf(Qt::Orientation p_Orientation)
+{
+    return p_Orientation == Qt::Vertical ? 0 : 1;
+}
+}
+
+QList<qreal> BrochureScene::guides(Qt::Orientation p_Orientation) const
+{
+    return guides(static_cast<SideType>(m_Side), p_Orientation);
+}
+
+QList<qreal> BrochureScene::guides(SideType p_Side, Qt::Orientation p_Orientation) const
+{
+    return m_Guides[p_Side == Inside ? Inside : Outside][axisOf(p_Orientation)];
+}
+
+int BrochureScene::addGuide(Qt::Orientation p_Orientation, qreal p_Position)
+{
+    QList<qreal> &guides = m_Guides[m_Side][axisOf(p_Orientation)];
+    if (!std::isfinite(p_Position) || guides.size() >= MaxGuides)
+        return -1;
+    {
+        SceneChange change(this);
+        guides.append(p_Position);
+        update();
+    }
+    setModyfied();
+    return int(guides.size()) - 1;
+}
+
+void BrochureScene::moveGuide(Qt::Orientation p_Orientation, int p_Index, qreal p_Position)
+{
+    QList<qreal> &guides = m_Guides[m_Side][axisOf(p_Orientation)];
+    if (p_Index < 0 || p_Index >= guides.size() || !std::isfinite(p_Position)
+        || guides.at(p_Index) == p_Position)
+        return;
+    {
+        SceneChange change(this);
+        guides[p_Index] = p_Position;
+        update();
+    }
+    setModyfied();
+}
+
+void BrochureScene::removeGuide(Qt::Orientation p_Orientation, int p_Index)
+{
+    QList<qreal> &guides = m_Guides[m_Side][axisOf(p_Orientation)];
+    if (p_Index < 0 || p_Index >= guides.size())
+        return;
+    {
+        SceneChange change(this);
+        guides.removeAt(p_Index);
+        update();
+    }
+    setModyfied();
+}
+
+void BrochureScene::removeAllGuides()
+{
+    auto &guides = m_Guides[m_Side];
+    if (guides[0].isEmpty() && guides[1].isEmpty())
+        return;
+    {
+        SceneChange change(this);
+        guides[0].clear();
+        guides[1].clear();
+        update();
     }
     setModyfied();
 }
@@ -214,6 +318,7 @@ void BrochureScene::endGesture()
 void BrochureScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *p_Event)
 {
     QGraphicsScene::mouseReleaseEvent(p_Event);
+    endSnapGesture();
     m_History->itemChanged();
 }
 
@@ -234,9 +339,54 @@ void BrochureScene::drawForeground(QPainter *p_Painter, const QRectF &p_Rect)
         p_Painter->drawRect(r.adjusted(-bleed, -bleed, bleed, bleed));
         p_Painter->restore();
     }
-    for (const QLineF &fold :
-         m_Folds.foldLines(r, m_Sheet->orientation(), static_cast<SideType>(m_Side)))
+    const SideType side = static_cast<SideType>(m_Side);
+    const Qt::Orientation orientation = m_Sheet->orientation();
+    const std::array<QLineF, 2> folds = m_Folds.foldLines(r, orientation, side);
+    for (const QLineF &fold : folds)
         p_Painter->drawLine(fold);
+    drawLayoutAids(p_Painter, r, folds);
+    drawSnapLines(p_Painter);
+}
+
+void BrochureScene::drawLayoutAids(QPainter *p_Painter, const QRectF &p_Sheet,
+                                   const std::array<QLineF, 2> &p_Folds)
+{
+    p_Painter->save();
+    p_Painter->setBrush(Qt::NoBrush);
+    // The safe area: inside the trim, and on both sides of each fold. Faint, so that it guides the
+    // eye without being taken for part of the design; cosmetic, so it stays one pixel at any zoom.
+    const qreal margin = safeMargin();
+    if (margin > 0) {
+        QPen safe(QColor(255, 0, 160, 110), 0, Qt::DashLine);
+        safe.setCosmetic(true);
+        p_Painter->setPen(safe);
+        p_Painter->drawRect(p_Sheet.adjusted(margin, margin, -margin, -margin));
+        for (const QLineF &fold : p_Folds) {
+            const bool across = fold.x1() == fold.x2(); // a vertical fold line
+            const QPointF shift = across ? QPointF(margin, 0) : QPointF(0, margin);
+            for (const QPointF &by : { shift, -shift }) {
+                QLineF line = fold.translated(by);
+                // Only as far as the margin along the trim.
+                if (across)
+                    line = QLineF(line.x1(), p_Sheet.top() + margin, line.x2(),
+                                  p_Sheet.bottom() - margin);
+                else
+                    line = QLineF(p_Sheet.left() + margin, line.y1(), p_Sheet.right() - margin,
+                                  line.y2());
+                p_Painter->drawLine(line);
+            }
+        }
+    }
+    // Guides run across the whole view, beyond the sheet, as a ruler's line does.
+    const QRectF reach = p_Sheet.united(sceneRect()).adjusted(-1e5, -1e5, 1e5, 1e5);
+    QPen guide(QColor(0, 150, 220), 0);
+    guide.setCosmetic(true);
+    p_Painter->setPen(guide);
+    for (qreal x : qAsConst(m_Guides[m_Side][0]))
+        p_Painter->drawLine(QLineF(x, reach.top(), x, reach.bottom()));
+    for (qreal y : qAsConst(m_Guides[m_Side][1]))
+        p_Painter->drawLine(QLineF(reach.left(), y, reach.right(), y));
+    p_Painter->restore();
 }
 
 // ---- Items on the faces and selection ----
@@ -286,6 +436,18 @@ PixmapItem *BrochureScene::addImage(QPixmap p_Pixmap)
     connectItem(item);
     addItem(item);
     m_ImageItems.append(item);
+    placeOnShownFace(item);
+    setModyfied();
+    return item;
+}
+
+ShapeItem *BrochureScene::addShape(int p_Kind)
+{
+    SceneChange change(this);
+    auto *item = new ShapeItem(static_cast<ShapeItem::Kind>(qBound(0, p_Kind, 2)));
+    connectItem(item);
+    addItem(item);
+    m_ShapeItems.append(item);
     placeOnShownFace(item);
     setModyfied();
     return item;
@@ -343,6 +505,8 @@ void BrochureScene::removeSelected()
                 m_TextItems.removeAll(text);
             else if (auto *image = dynamic_cast<PixmapItem *>(item))
                 m_ImageItems.removeAll(image);
+            else if (auto *shape = dynamic_cast<ShapeItem *>(item))
+                m_ShapeItems.removeAll(shape);
             // The step that removes an item keeps it, so that undoing brings back the same one.
             if (!m_History->keeps(item))
                 delete item;
@@ -395,10 +559,16 @@ void BrochureScene::clearScene()
     m_InsideItems.clear();
     m_TextItems.clear();
     m_ImageItems.clear();
+    m_ShapeItems.clear();
     m_FileName.clear();
     m_CurrentPaper = -1;
     m_Exporting = false;
     m_BleedMm.reset();
+    m_Folds = FoldGeometry();
+    m_SafeMargin.reset();
+    for (auto &face : m_Guides)
+        for (QList<qreal> &guides : face)
+            guides.clear();
     m_InsideOrientation = m_OutsideOrientation = Qt::Horizontal;
     m_History->reset();
     m_Modified = false;
@@ -412,6 +582,9 @@ bool BrochureScene::hasPressed()
                 return true;
         } else if (auto *image = dynamic_cast<PixmapItem *>(item)) {
             if (image->isPressed())
+                return true;
+        } else if (auto *shape = dynamic_cast<ShapeItem *>(item)) {
+            if (shape->isPressed())
                 return true;
         }
     }
@@ -494,6 +667,8 @@ void BrochureScene::setScaleLocked(bool p_Lock)
             text->setScaleLocked(p_Lock);
         else if (auto *image = dynamic_cast<PixmapItem *>(item))
             image->setScaleLocked(p_Lock);
+        else if (auto *shape = dynamic_cast<ShapeItem *>(item))
+            shape->setScaleLocked(p_Lock);
     }
 }
 
@@ -586,6 +761,10 @@ template <typename Change> void changeFonts(QList<QGraphicsItem *> p_Selected, C
             QFont font = text->font();
             p_Change(font);
             text->setFont(font);
+            // All of the block, also characters formatted otherwise.
+            QFont touched;
+            p_Change(touched);
+            text->clearRunProperties(touched.resolve());
         }
     }
 }
@@ -657,6 +836,8 @@ void BrochureScene::setItemVisible(QGraphicsItem *p_Item, bool p_Visible)
         text->setItemVisible(p_Visible);
     else if (auto *image = dynamic_cast<PixmapItem *>(p_Item))
         image->setItemVisible(p_Visible);
+    else if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
+        shape->setItemVisible(p_Visible);
     else
         return;
     if ((m_Side == Inside && onInside) || (m_Side == Outside && !onInside))

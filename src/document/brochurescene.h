@@ -1,6 +1,7 @@
 #pragma once
 #include "foldgeometry.h"
 #include "sidetype.h"
+#include "snapper.h"
 
 #include <QColor>
 #include <QGraphicsScene>
@@ -10,6 +11,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QVector>
 
 #include <memory>
 #include <optional>
@@ -19,7 +21,9 @@ class BrochureTextItem;
 class Paper;
 class PixmapItem;
 class QUndoStack;
+class QWidget;
 class SceneHistory;
+class ShapeItem;
 
 // The document: one folded sheet with two faces, the text and image items on them, the paper sizes
 // to choose from, the selection in the order it was made, and the unsaved-changes flag. Only the
@@ -55,9 +59,34 @@ public:
     static constexpr double DefaultBleedMm = 3;
     // Where the faces fold, and so where their panels lie.
     const FoldGeometry &foldGeometry() const { return m_Folds; }
+    // An edit; equal thirds is what a document that never chose keeps, and is saved as before.
+    void setFoldGeometry(const FoldGeometry &p_Folds);
+    // How far inside the trim and on either side of each fold nothing important should lie, in
+    // scene units: the document's own once it set one, else the default. A document keeps it
+    // because the paper and the print shop it is made for decide it, and whoever opens the file
+    // must see the same safe area.
+    qreal safeMargin() const { return m_SafeMargin.value_or(DefaultSafeMargin); }
+    bool hasSafeMarginSet() const { return m_SafeMargin.has_value(); }
+    // Kept between 0 and MaxSafeMargin; an edit.
+    void setSafeMargin(qreal p_Units);
+    static constexpr qreal DefaultSafeMargin = 4 / 25.4 * 300;
+    static constexpr qreal MaxSafeMargin = 50 / 25.4 * 300;
+    // The guide lines of the face shown, in scene units: those of Qt::Vertical run up and down and
+    // are given by their x, those of Qt::Horizontal by their y. Each face has its own, since the
+    // two faces are laid out apart (and may differ in orientation). They print nowhere.
+    QList<qreal> guides(Qt::Orientation p_Orientation) const;
+    QList<qreal> guides(SideType p_Side, Qt::Orientation p_Orientation) const;
+    // Edits of the face shown. addGuide returns the new guide's index.
+    int addGuide(Qt::Orientation p_Orientation, qreal p_Position);
+    void moveGuide(Qt::Orientation p_Orientation, int p_Index, qreal p_Position);
+    void removeGuide(Qt::Orientation p_Orientation, int p_Index);
+    void removeAllGuides();
+    // More than this per face and direction is no layout but a file made to hurt.
+    static constexpr int MaxGuides = 1000;
     BrochureItem *sheet() const { return m_Sheet; }
     QList<BrochureTextItem *> textItems() const { return m_TextItems; }
     QList<PixmapItem *> imageItems() const { return m_ImageItems; }
+    QList<ShapeItem *> shapeItems() const { return m_ShapeItems; }
     QList<QGraphicsItem *> selectedInOrder() const { return m_SelectedItems; }
     // The undo history of the document. Every edit is one step: wrap edits in a SceneChange
     // (scenechange.h); an edit nobody wrapped becomes a step of its own. Undo and redo through the
@@ -83,6 +112,30 @@ public:
     bool restackSelected(StackMove p_Move);
     // Moves every selected item by p_Delta; true when there was one to move.
     bool moveSelectedBy(const QPointF &p_Delta);
+
+    // Snapping (brochurescene_snap.cpp): while the mouse drags items or a picture's handle, their
+    // edges and centres come to rest on the lines of the face within SnapPixels on screen, unless
+    // Alt is held. It changes only where the mouse lands, so the drag itself is the usual one.
+    static constexpr qreal SnapPixels = 6;
+    bool isSnapping() const { return m_Snapping; }
+    void setSnapping(bool p_Snapping);
+    // The lines of the face shown that items snap to, those of p_Moving left out.
+    Snapper snapper(const QList<QGraphicsItem *> &p_Moving) const;
+    // The lines the gesture under way has snapped to, as drawn over the sheet.
+    QVector<QLineF> snapLines() const { return m_SnapLines; }
+    // What a key move of the selection by p_Delta becomes with snapping on: along each axis it
+    // stops on the first line of the face it would reach or pass, and never goes further than
+    // the key asks, so a run of presses rests on each line in turn and leaves it with the next.
+    QPointF snappedKeyMove(const QPointF &p_Delta) const;
+    // Where an item lies on the sheet: its position and its displayed size.
+    static QRectF outlineOf(const QGraphicsItem *p_Item);
+
+    // Aligning and distributing the selection (brochurescene_arrange.cpp), each one step. Several
+    // items align to the bounds of them all, a single one to the panel it lies on. Distributing
+    // keeps the two outermost of three or more items and gives the others equal gaps between.
+    enum Alignment { AlignLeft, AlignHCenter, AlignRight, AlignTop, AlignVCenter, AlignBottom };
+    bool alignSelected(Alignment p_Alignment);
+    bool distributeSelected(Qt::Orientation p_Orientation);
 
     QString m_FileName;
     bool m_Modified;
@@ -126,6 +179,8 @@ public slots:
     BrochureTextItem *addText(QString p_Text);
     PixmapItem *addImage(QString p_FileName);
     PixmapItem *addImage(QPixmap p_Pixmap);
+    // A rectangle, ellipse or line (a ShapeItem::Kind) of its default size and look at (0, 0).
+    ShapeItem *addShape(int p_Kind);
     void itemWasSeleced(QGraphicsItem *p_Item);
     void itemWasDeseleced(QGraphicsItem *p_Item);
     QGraphicsItem *selectedItem();
@@ -157,6 +212,16 @@ public slots:
     void setItalic(bool p_Italic);
     void setUnderline(bool p_Underline);
     void setStrikeOut(bool p_StrikeOut);
+    // The look and size of the selected shapes (brochurescene_shapes.cpp). A colour with no
+    // alpha is none.
+    void setShapeFill(QColor p_Color);
+    void setShapeStroke(QColor p_Color);
+    void setShapeStrokeWidth(double p_Width);
+    void setShapeDash(int p_Dash); // a ShapeStyle::Dash
+    void setShapeRadius(double p_Radius);
+    // With the proportions kept (the shape's lock), the other side follows.
+    void resizeShapeW(double p_Value);
+    void resizeShapeH(double p_Value);
 
 signals:
     void paperSelected(int p_Id);
@@ -173,6 +238,9 @@ signals:
     // own), gone (itemRemoved), moved between faces or changed any property, and the paper, an
     // orientation or a sheet colour may differ.
     void documentRestored();
+    // The fold or the safe margin changed through the scene's setters (undo and redo say
+    // documentRestored instead).
+    void layoutAidsChanged();
     // A text of the document began or ended being typed in.
     void textEditingChanged(BrochureTextItem *p_Text, bool p_Editing);
 
@@ -180,6 +248,10 @@ protected:
     void drawForeground(QPainter *p_Painter, const QRectF &p_Rect) override;
     // A drag or a handle resize becomes one undoable step when the button is released.
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *p_Event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *p_Event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *p_Event) override;
+    // The safe margin and the guides of the face shown, as the snapping sees them.
+    virtual SnapLayout snapLayout() const;
 
 private:
     friend class SceneChange;
@@ -195,13 +267,21 @@ private:
     void placeOnShownFace(QGraphicsItem *p_Item);
     void showItem(QGraphicsItem *p_Item);
     void applySheetRect();
+    // The safe margin and the guides: drawn in the editor only, never in an export.
+    void drawLayoutAids(QPainter *p_Painter, const QRectF &p_Sheet,
+                        const std::array<QLineF, 2> &p_Folds);
     void renderSheet(QPainter *p_Painter, const QRectF &p_Target, const QRectF &p_Source,
                      Qt::AspectRatioMode p_Mode, bool p_Frame);
+    void snapMouse(QGraphicsSceneMouseEvent *p_Event);
+    void setSnapLines(const QVector<QLineF> &p_Lines);
+    void endSnapGesture();
+    void drawSnapLines(QPainter *p_Painter);
 
     QList<Paper *> m_Papers;
     BrochureItem *m_Sheet;
     QList<BrochureTextItem *> m_TextItems;
     QList<PixmapItem *> m_ImageItems;
+    QList<ShapeItem *> m_ShapeItems;
     int m_Side; // a SideType
     QList<QGraphicsItem *> m_SelectedItems;
     Qt::Orientation m_InsideOrientation;
@@ -212,5 +292,14 @@ private:
     bool m_Exporting;
     std::optional<double> m_BleedMm;
     FoldGeometry m_Folds;
+    std::optional<qreal> m_SafeMargin;
+    // By SideType, then 0 for guides at an x (Qt::Vertical), 1 for guides at a y.
+    QList<qreal> m_Guides[2][2];
     std::unique_ptr<SceneHistory> m_History;
+    bool m_Snapping = false;
+    // The gesture under way: the lines gathered at its first move, and the outline of what it
+    // moves as it was then.
+    std::optional<Snapper> m_GestureSnapper;
+    QRectF m_GestureStart;
+    QVector<QLineF> m_SnapLines;
 };

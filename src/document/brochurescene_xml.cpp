@@ -9,6 +9,7 @@
 #include "pixmapitem.h"
 #include "projectnumber.h"
 #include "projectreader.h"
+#include "shapeitem.h"
 
 #include <QByteArray>
 #include <QRect>
@@ -19,6 +20,12 @@ namespace {
 QString flag(bool p_Value)
 {
     return QString::number(static_cast<int>(p_Value));
+}
+
+// A shape's fill or stroke: "none" when it has none.
+QString shapeColor(const QColor &p_Color)
+{
+    return p_Color.alpha() == 0 ? QStringLiteral("none") : p_Color.name();
 }
 
 } // namespace
@@ -98,6 +105,16 @@ QString BrochureScene::xmlText(QList<PixmapItem *> *p_Pictures,
     writer.writeStartElement(QStringLiteral("BROCHURE"));
     if (m_BleedMm)
         writer.writeAttribute(QStringLiteral("BLEED"), projectNumber(*m_BleedMm));
+    // The layout aids a document chose; one that chose none is written as it always was. A
+    // clipboard text carries none: they belong to the document pasted into.
+    if (!p_Only) {
+        if (m_Folds.kind() == FoldGeometry::RollFold) {
+            writer.writeAttribute(QStringLiteral("FOLD"), QStringLiteral("roll"));
+            writer.writeAttribute(QStringLiteral("FOLD_INSET"), projectNumber(m_Folds.inset()));
+        }
+        if (m_SafeMargin)
+            writer.writeAttribute(QStringLiteral("SAFE_MARGIN"), projectNumber(*m_SafeMargin));
+    }
 
     // A document without a paper (just cleared, or read from a text without one) is written
     // without PAPER, so that it reads back without one instead of with an invented size.
@@ -111,7 +128,8 @@ QString BrochureScene::xmlText(QList<PixmapItem *> *p_Pictures,
     }
 
     const auto writeSide = [&](const QString &p_Element, Qt::Orientation p_Orientation,
-                               const QColor &p_Color, const QList<QGraphicsItem *> &p_Items) {
+                               const QColor &p_Color, const QList<QGraphicsItem *> &p_Items,
+                               const QList<qreal>(&p_Guides)[2]) {
         writer.writeStartElement(p_Element);
         writer.writeAttribute(QStringLiteral("ORIENTATION"),
                               QString::number(static_cast<int>(p_Orientation), 10));
@@ -136,6 +154,11 @@ QString BrochureScene::xmlText(QList<PixmapItem *> *p_Pictures,
                 writer.writeAttribute(QStringLiteral("VISIBLE"), flag(text->isItemVisible()));
                 writer.writeAttribute(QStringLiteral("NAME"), text->itemName());
                 writer.writeAttribute(QStringLiteral("COLOR"), text->defaultTextColor().name());
+                // Body text: written only when used, so other texts are written as before.
+                if (text->frameWidth() > 0)
+                    writer.writeAttribute(QStringLiteral("FRAME_WIDTH"),
+                                          projectNumber(text->frameWidth()));
+                text->formatting().write(writer);
                 writer.writeEndElement();
             } else if (auto *image = dynamic_cast<PixmapItem *>(item)) {
                 const QRectF rect = image->boundingRect();
@@ -169,12 +192,48 @@ QString BrochureScene::xmlText(QList<PixmapItem *> *p_Pictures,
                 writer.writeCDATA(p_Pictures ? QString()
                                              : QString::fromLatin1(image->sourcePng().toBase64()));
                 writer.writeEndElement();
+            } else if (auto *shape = dynamic_cast<ShapeItem *>(item)) {
+                const QSizeF size = shape->size();
+                writer.writeStartElement(QStringLiteral("SHAPE"));
+                writer.writeAttribute(QStringLiteral("KIND"), ShapeItem::kindName(shape->kind()));
+                writer.writeAttribute(QStringLiteral("X_POS"),
+                                      projectNumber(shape->scenePos().x()));
+                writer.writeAttribute(QStringLiteral("Y_POS"),
+                                      projectNumber(shape->scenePos().y()));
+                writer.writeAttribute(QStringLiteral("WIDTH"), projectNumber(size.width()));
+                writer.writeAttribute(QStringLiteral("HEIGHT"), projectNumber(size.height()));
+                writer.writeAttribute(QStringLiteral("OPACITY"), projectNumber(shape->opacity()));
+                writer.writeAttribute(QStringLiteral("LOCKEDSCALE"), flag(shape->isScaleLocked()));
+                writer.writeAttribute(QStringLiteral("VISIBLE"), flag(shape->isItemVisible()));
+                writer.writeAttribute(QStringLiteral("NAME"), shape->itemName());
+                writer.writeAttribute(QStringLiteral("FILL"), shapeColor(shape->fillColor()));
+                writer.writeAttribute(QStringLiteral("STROKE"), shapeColor(shape->strokeColor()));
+                writer.writeAttribute(QStringLiteral("STROKE_WIDTH"),
+                                      projectNumber(shape->strokeWidth()));
+                writer.writeAttribute(QStringLiteral("DASH"), ShapeStyle::dashName(shape->dash()));
+                writer.writeAttribute(QStringLiteral("RADIUS"),
+                                      projectNumber(shape->cornerRadius()));
+                writer.writeAttribute(QStringLiteral("RISING"), flag(shape->isRising()));
+                writer.writeEndElement();
+            }
+        }
+        // The face's guides after its items: X for a guide at an x, Y for one at a y.
+        if (!p_Only) {
+            for (int axis = 0; axis < 2; ++axis) {
+                for (qreal at : p_Guides[axis]) {
+                    writer.writeStartElement(QStringLiteral("GUIDE"));
+                    writer.writeAttribute(axis == 0 ? QStringLiteral("X") : QStringLiteral("Y"),
+                                          projectNumber(at));
+                    writer.writeEndElement();
+                }
             }
         }
         writer.writeEndElement();
     };
-    writeSide(QStringLiteral("INSIDE"), m_InsideOrientation, m_InsideColor, m_InsideItems);
-    writeSide(QStringLiteral("OUTSIDE"), m_OutsideOrientation, m_OutsideColor, m_OutsideItems);
+    writeSide(QStringLiteral("INSIDE"), m_InsideOrientation, m_InsideColor, m_InsideItems,
+              m_Guides[Inside]);
+    writeSide(QStringLiteral("OUTSIDE"), m_OutsideOrientation, m_OutsideColor, m_OutsideItems,
+              m_Guides[Outside]);
 
     writer.writeEndElement();
     writer.writeEndDocument();

@@ -1,11 +1,17 @@
 #include "brochuretextitem.h"
+#include "sizeritem.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCursor>
 #include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
 
 BrochureTextItem::BrochureTextItem(QString p_Text, QGraphicsItem *p_Parent)
     : QGraphicsTextItem(p_Parent)
@@ -28,6 +34,8 @@ BrochureTextItem::BrochureTextItem(QString p_Text, QGraphicsItem *p_Parent)
     // A new font, bold letters or typing change the size of the laid-out text.
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             [this] { emit itemResized(this); });
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &BrochureTextItem::placeFrameHandles);
 }
 
 void BrochureTextItem::setFont(const QFont &p_Font)
@@ -116,6 +124,8 @@ void BrochureTextItem::setItemName(QString p_Value)
 
 void BrochureTextItem::setColor(QColor p_Color)
 {
+    // A colour given to the whole block colours all of it.
+    clearRunProperties(0, true);
     setDefaultTextColor(p_Color);
 }
 
@@ -128,22 +138,32 @@ void BrochureTextItem::mousePressEvent(QGraphicsSceneMouseEvent *p_Event)
 void BrochureTextItem::mouseMoveEvent(QGraphicsSceneMouseEvent *p_Event)
 {
     QGraphicsTextItem::mouseMoveEvent(p_Event);
+    if (isEditing())
+        emit cursorFormatChanged(this);
 }
 
 void BrochureTextItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *p_Event)
 {
     QGraphicsTextItem::mouseReleaseEvent(p_Event);
     m_Pressed = false;
+    if (isEditing())
+        emit cursorFormatChanged(this);
 }
 
 void BrochureTextItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *p_Event)
 {
-    Q_UNUSED(p_Event)
     const bool wasEditing = isEditing();
+    // Qt's own undo inside the text covers this editing session only; what came before is the
+    // document's history.
+    if (!wasEditing)
+        document()->clearUndoRedoStacks();
     setFlag(ItemIsMovable, false);
     setTextInteractionFlags(Qt::TextEditorInteraction);
     setFocus(Qt::OtherFocusReason);
     setCursor(QCursor(Qt::IBeamCursor));
+    placeCursorAt(p_Event->pos());
+    showFrameHandles();
+    emit cursorFormatChanged(this);
     if (!wasEditing)
         emit editingChanged(true);
 }
@@ -160,6 +180,9 @@ void BrochureTextItem::stopEditing()
     // Keys go to the view's commands again, not to a text that no longer takes them.
     if (hasFocus())
         clearFocus();
+    showFrameHandles();
+    // The panel shows the block's formatting again.
+    emit cursorFormatChanged(this);
     if (wasEditing)
         emit editingChanged(false);
 }
@@ -170,6 +193,7 @@ QVariant BrochureTextItem::itemChange(GraphicsItemChange p_Change, const QVarian
     case ItemSelectedHasChanged:
         if (p_Value == QVariant(true)) {
             emit itemSeleced(this);
+            showFrameHandles();
         } else {
             emit itemDeseleced(this);
             stopEditing();
@@ -191,4 +215,185 @@ QVariant BrochureTextItem::itemChange(GraphicsItemChange p_Change, const QVarian
         break;
     }
     return p_Value;
+}
+
+void BrochureTextItem::keyPressEvent(QKeyEvent *p_Event)
+{
+    QGraphicsTextItem::keyPressEvent(p_Event);
+    if (isEditing())
+        emit cursorFormatChanged(this);
+}
+
+// The editing starts where the user double-clicked, not at the start of the text.
+void BrochureTextItem::placeCursorAt(const QPointF &p_Pos)
+{
+    const int position = document()->documentLayout()->hitTest(p_Pos, Qt::FuzzyHit);
+    if (position < 0)
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(position);
+    setTextCursor(cursor);
+}
+
+double BrochureTextItem::frameWidth() const
+{
+    return textWidth() > 0 ? textWidth() : 0;
+}
+
+void BrochureTextItem::setFrameWidth(double p_Width)
+{
+    const double width = p_Width > 0 && std::isfinite(p_Width) ? p_Width : -1;
+    if (textWidth() == width)
+        return;
+    setTextWidth(width);
+    placeFrameHandles();
+    emit itemModified(this);
+}
+
+TextFormatting BrochureTextItem::formatting() const
+{
+    return TextFormatting::of(document());
+}
+
+void BrochureTextItem::setFormatting(const TextFormatting &p_Formatting)
+{
+    if (formatting() == p_Formatting)
+        return;
+    p_Formatting.applyTo(document());
+}
+
+bool BrochureTextItem::mergeEditedCharFormat(const QTextCharFormat &p_Format)
+{
+    if (!isEditing())
+        return false;
+    QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection())
+        cursor.select(QTextCursor::WordUnderCursor);
+    if (cursor.hasSelection())
+        cursor.mergeCharFormat(p_Format);
+    return true;
+}
+
+QTextCharFormat BrochureTextItem::charFormatAtCursor() const
+{
+    return isEditing() ? textCursor().charFormat() : QTextCharFormat();
+}
+
+TextFormatting::Paragraph BrochureTextItem::paragraphAtCursor() const
+{
+    const int block = isEditing() ? textCursor().blockNumber() : 0;
+    return formatting().paragraph(block);
+}
+
+void BrochureTextItem::changeParagraphs(
+    const std::function<void(TextFormatting::Paragraph &)> &p_Change)
+{
+    int first = 0;
+    int last = document()->blockCount() - 1;
+    if (isEditing()) {
+        const QTextCursor cursor = textCursor();
+        first = document()->findBlock(cursor.selectionStart()).blockNumber();
+        last = document()->findBlock(cursor.selectionEnd()).blockNumber();
+    }
+    TextFormatting formatting = this->formatting();
+    for (int i = first; i <= last; ++i) {
+        TextFormatting::Paragraph paragraph = formatting.paragraph(i);
+        p_Change(paragraph);
+        formatting.setParagraph(i, paragraph);
+    }
+    setFormatting(formatting);
+    if (isEditing())
+        emit cursorFormatChanged(this);
+}
+
+void BrochureTextItem::clearRunProperties(uint p_FontProperties, bool p_Color)
+{
+    TextFormatting formatting = this->formatting();
+    if (formatting.m_Runs.isEmpty())
+        return;
+    for (TextFormatting::Run &run : formatting.m_Runs) {
+        if (p_FontProperties & (QFont::FamilyResolved | QFont::FamiliesResolved))
+            run.m_Family.clear();
+        if (p_FontProperties & QFont::SizeResolved)
+            run.m_PixelSize = 0;
+        if (p_FontProperties & QFont::WeightResolved)
+            run.m_Weight = -1;
+        if (p_FontProperties & QFont::StyleResolved)
+            run.m_Italic = -1;
+        if (p_FontProperties & QFont::UnderlineResolved)
+            run.m_Underline = -1;
+        if (p_FontProperties & QFont::StrikeOutResolved)
+            run.m_StrikeOut = -1;
+        if (p_Color)
+            run.m_Color = QColor();
+    }
+    formatting.m_Runs.erase(
+        std::remove_if(formatting.m_Runs.begin(), formatting.m_Runs.end(),
+                       [](const TextFormatting::Run &p_Run) { return p_Run.isPlain(); }),
+        formatting.m_Runs.end());
+    setFormatting(formatting);
+}
+
+void BrochureTextItem::makeFrameHandles()
+{
+    for (SizerItem *&handle : m_FrameHandles) {
+        handle = new SizerItem(this);
+        // Centred on the edge, the same size on screen at every zoom.
+        handle->setRect(QRectF(-4, -4, 8, 8));
+        handle->setCursor(QCursor(Qt::SizeHorCursor));
+        handle->setVisible(false);
+        connect(handle, &SizerItem::clicked, this, &BrochureTextItem::frameHandlePressed);
+        connect(handle, &SizerItem::moved, this, &BrochureTextItem::frameHandleMoved);
+    }
+    placeFrameHandles();
+}
+
+void BrochureTextItem::placeFrameHandles()
+{
+    if (!m_FrameHandles[LeftEdge])
+        return;
+    const QRectF bounds = boundingRect();
+    m_FrameHandles[LeftEdge]->setPos(bounds.left(), bounds.center().y());
+    m_FrameHandles[RightEdge]->setPos(bounds.right(), bounds.center().y());
+}
+
+void BrochureTextItem::showFrameHandles()
+{
+    // Not while typing: a press near the edge then places the cursor.
+    const bool shown = isSelected() && !isEditing();
+    // Made when first shown: a text never selected has no items of its own on the sheet.
+    if (!m_FrameHandles[LeftEdge]) {
+        if (!shown)
+            return;
+        makeFrameHandles();
+    }
+    for (SizerItem *handle : m_FrameHandles) {
+        handle->setVisible(shown);
+        handle->setFlag(ItemIsMovable, shown);
+    }
+}
+
+void BrochureTextItem::frameHandlePressed(SizerItem *p_Handle)
+{
+    Q_UNUSED(p_Handle)
+    // A text without a frame gets one as wide as it is.
+    m_DragStartWidth = frameWidth() > 0 ? frameWidth() : boundingRect().width();
+    m_DragStartPos = pos();
+}
+
+// The handle follows the mouse in the text's unscaled units; the text keeps its scale and only
+// its frame changes, the left handle moving the text so that its right edge stays.
+void BrochureTextItem::frameHandleMoved(SizerItem *p_Handle)
+{
+    if (m_DragStartWidth <= 0)
+        frameHandlePressed(p_Handle);
+    const double x = p_Handle->pos().x();
+    if (p_Handle == m_FrameHandles[RightEdge]) {
+        setFrameWidth(std::max(MinFrameWidth, x));
+    } else {
+        const double moved = std::min(x, m_DragStartWidth - MinFrameWidth);
+        setFrameWidth(m_DragStartWidth - moved);
+        setPos(m_DragStartPos + QPointF(moved * scale(), 0));
+    }
+    placeFrameHandles();
 }

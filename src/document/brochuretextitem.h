@@ -3,6 +3,14 @@
 #include <QFont>
 #include <QGraphicsTextItem>
 #include <QString>
+#include <QTextCharFormat>
+
+#include "textformatting.h"
+
+#include <array>
+#include <functional>
+
+class SizerItem;
 
 // A block of text on one face of the brochure: dragged with the mouse, edited in place after a
 // double click, scaled uniformly. The scene, not the item, knows which face it is on.
@@ -26,6 +34,35 @@ public:
     void setFont(const QFont &p_Font);
     void setDefaultTextColor(const QColor &p_Color);
 
+    // The width the text wraps inside, in its own unscaled units; 0 when it has no frame and
+    // grows sideways, one line per paragraph.
+    double frameWidth() const;
+    void setFrameWidth(double p_Width);
+    // Paragraph formats and character runs beyond the block's one font and colour.
+    TextFormatting formatting() const;
+    void setFormatting(const TextFormatting &p_Formatting);
+    // While the text is edited: gives the selected characters (else the word at the cursor) the
+    // properties set in p_Format and returns true. Returns false, changing nothing, when the text
+    // is not being edited: the whole block's font is then the one to change.
+    bool mergeEditedCharFormat(const QTextCharFormat &p_Format);
+    // What the panel shows: the character format at the cursor while editing (empty otherwise)
+    // and the paragraph at the cursor (the first one when not editing).
+    QTextCharFormat charFormatAtCursor() const;
+    TextFormatting::Paragraph paragraphAtCursor() const;
+    // Changes the paragraphs the user means: those the selection touches while editing, else all.
+    void changeParagraphs(const std::function<void(TextFormatting::Paragraph &)> &p_Change);
+    // Drops from every run the font properties named in p_FontProperties (QFont's resolve bits)
+    // and, with p_Color, the colour: a font or colour given to the whole block shows on all of it.
+    void clearRunProperties(uint p_FontProperties, bool p_Color = false);
+    // The frame handles on the left and right edges, shown while the block is selected; null
+    // until it first is.
+    SizerItem *frameHandle(int p_Edge) const { return m_FrameHandles.at(p_Edge); }
+    enum FrameEdge { LeftEdge, RightEdge };
+    // The narrowest frame a handle makes, in unscaled units.
+    static constexpr double MinFrameWidth = 20;
+    // The widest frame a file may give, about eight metres at 300 dots per inch.
+    static constexpr double MaxFrameWidth = 100000;
+
 public slots:
     void scaleToWidth(double p_Width);
     void scaleToHeight(double p_Height);
@@ -46,6 +83,8 @@ signals:
     void itemResized(QGraphicsItem *p_Item);
     // Something a saved project holds has changed; the scene marks the document modified.
     void itemModified(QGraphicsItem *p_Item);
+    // While editing, the cursor moved or the format at it changed: the panel shows it anew.
+    void cursorFormatChanged(QGraphicsItem *p_Item);
     // Typing in the text began (a double-click) or ended: helpers that only serve the typing, such
     // as the spelling marks, come and go with it.
     void editingChanged(bool p_Editing);
@@ -56,9 +95,20 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *p_Event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *p_Event) override;
     QVariant itemChange(GraphicsItemChange p_Change, const QVariant &p_Value) override;
+    void keyPressEvent(QKeyEvent *p_Event) override;
 
 private:
     void setUniformScale(double p_Scale);
+    void makeFrameHandles();
+    void placeFrameHandles();
+    void showFrameHandles();
+    void frameHandlePressed(SizerItem *p_Handle);
+    void frameHandleMoved(SizerItem *p_Handle);
+    void placeCursorAt(const QPointF &p_Pos);
+
+    std::array<SizerItem *, 2> m_FrameHandles {};
+    double m_DragStartWidth = 0;
+    QPointF m_DragStartPos;
 
     bool m_ScaleLocked;
     bool m_ItemVisible;

@@ -12,6 +12,7 @@
 #endif
 
 #include <limits>
+#include <new>
 
 void preferLargePages(void *p_Data, qint64 p_Size)
 {
@@ -27,7 +28,7 @@ void preferLargePages(void *p_Data, qint64 p_Size)
 #endif
 }
 
-QImage readBoundedImage(QImageReader &p_Reader)
+QImage readBoundedImage(QImageReader &p_Reader, bool *p_OutOfMemory)
 {
     const QSize size = p_Reader.size();
     if (size.isEmpty() || !withinPictureBound(size.width(), size.height()))
@@ -39,8 +40,12 @@ QImage readBoundedImage(QImageReader &p_Reader)
     if (qstricmp(p_Reader.format().constData(), "png") == 0
         && (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32)) {
         image = QImage(size, format);
-        if (!image.isNull())
-            preferLargePages(image.bits(), image.sizeInBytes());
+        if (image.isNull()) {
+            if (p_OutOfMemory)
+                *p_OutOfMemory = true;
+            return image;
+        }
+        preferLargePages(image.bits(), image.sizeInBytes());
     }
     // As QImageReader::read(): a failed read may have left something behind, which is not shown.
     return p_Reader.read(&image) ? image : QImage();
@@ -76,7 +81,13 @@ DecodedPicture decodePng(const QByteArray &p_Png)
         QBuffer buffer(&picture.m_Png);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, "PNG");
-        picture.m_Image = readBoundedImage(reader);
+        // On a worker an exception would only come back as an unnamed one: it is said here.
+        try {
+            picture.m_Image = readBoundedImage(reader, &picture.m_OutOfMemory);
+        } catch (const std::bad_alloc &) {
+            picture.m_Image = QImage();
+            picture.m_OutOfMemory = true;
+        }
     }
     return picture;
 }

@@ -12,6 +12,8 @@ struct DecodedPicture
 {
     QByteArray m_Png; // the PNG bytes, kept so that a save writes them back unchanged
     QImage m_Image; // null when the bytes are no picture, or one beyond the bounds
+    // The picture is within the bounds but its pixels could not be allocated.
+    bool m_OutOfMemory = false;
 };
 
 // The picture of PNG bytes, within MaxPicturePixels.
@@ -19,7 +21,8 @@ DecodedPicture decodePng(const QByteArray &p_Png);
 
 // The reader's picture, null when it does not say its size or is beyond MaxPicturePixels, or, with
 // p_Budget, when the document's budget has no room left for it.
-QImage readBoundedImage(QImageReader &p_Reader);
+// p_OutOfMemory, when given, is set when a picture within the bounds got no memory for its pixels.
+QImage readBoundedImage(QImageReader &p_Reader, bool *p_OutOfMemory = nullptr);
 QImage readBoundedImage(QImageReader &p_Reader, PictureBudget &p_Budget);
 
 // The width and height a PNG's header declares, from its first 24 bytes; empty for anything else.

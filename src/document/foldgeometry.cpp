@@ -1,5 +1,7 @@
 #include "foldgeometry.h"
 
+#include <QtGlobal>
+
 #include <cmath>
 
 FoldGeometry::FoldGeometry(Kind p_Kind, qreal p_Inset)
@@ -16,13 +18,17 @@ std::array<qreal, 2> FoldGeometry::folds(const QRectF &p_Sheet, Qt::Orientation 
     const qreal length = portrait ? p_Sheet.height() : p_Sheet.width();
     if (m_Kind == EqualThirds)
         return { start + std::trunc(length / 3), start + std::trunc(length / 3 * 2) };
-    // The two outer panels share what the narrow one gives up.
-    const qreal narrow = (length - m_Inset * 2) / 3;
+    // The two outer panels share what the narrow one gives up. An inset beyond half the sheet
+    // would leave the narrow panel less than nothing.
+    const qreal inset = qBound<qreal>(0, m_Inset, length / 2);
+    const qreal narrow = (length - inset * 2) / 3;
     const qreal wide = (length - narrow) / 2;
-    const bool narrowFirst = p_Side == Outside;
-    return narrowFirst
-        ? std::array<qreal, 2> { start + std::trunc(narrow), start + std::trunc(narrow + wide) }
-        : std::array<qreal, 2> { start + std::trunc(wide), start + std::trunc(wide * 2) };
+    const std::array<qreal, 2> outside { std::trunc(narrow), std::trunc(narrow + wide) };
+    if (p_Side == Outside)
+        return { start + outside[0], start + outside[1] };
+    // The inside face is the outside one seen through the paper: its folds are the outside's
+    // mirrored, exactly, so that they meet on the sheet whatever the truncation did.
+    return { start + (length - outside[1]), start + (length - outside[0]) };
 }
 
 std::array<QLineF, 2> FoldGeometry::foldLines(const QRectF &p_Sheet, Qt::Orientation p_Orientation,

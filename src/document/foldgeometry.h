@@ -21,6 +21,12 @@ public:
     FoldGeometry() = default;
     FoldGeometry(Kind p_Kind, qreal p_Inset);
 
+    // Scene units are pixels at 300 dots per inch. Two millimetres suits the papers a brochure is
+    // usually folded from; a thicker card needs more.
+    static constexpr qreal DefaultRollInset = 2 / 25.4 * 300;
+    // Fifty millimetres: beyond that no tri-fold closes, and a file saying more is not believed.
+    static constexpr qreal MaxInset = 50 / 25.4 * 300;
+
     Kind kind() const { return m_Kind; }
     // How much narrower the folding-in panel of a roll fold is, in scene units.
     qreal inset() const { return m_Inset; }

@@ -65,6 +65,7 @@ PixmapItem::PixmapItem(QGraphicsItem *p_Parent, QPixmap p_Pixmap)
     , m_OriginalPixmap(p_Pixmap)
     , m_ScaleLocked(true)
     , m_ItemVisible(true)
+    , m_Handles(this)
     , m_DragStep(false)
     , m_PreviewShown(false)
     , m_PreviewScaling(ToWidth)
@@ -81,22 +82,14 @@ PixmapItem::PixmapItem(QGraphicsItem *p_Parent, QPixmap p_Pixmap)
     setFlag(ItemSendsScenePositionChanges, true);
     setFlag(ItemSendsGeometryChanges, true);
 
-    for (SizerItem *&sizer : m_Sizers)
-        sizer = new SizerItem(this);
-    static const Qt::CursorShape cursors[SizerCount]
-        = { Qt::SizeFDiagCursor, Qt::SizeVerCursor,   Qt::SizeBDiagCursor, Qt::SizeHorCursor,
-            Qt::SizeHorCursor,   Qt::SizeBDiagCursor, Qt::SizeVerCursor,   Qt::SizeFDiagCursor };
-    for (int i = 0; i < SizerCount; ++i)
-        m_Sizers[i]->setCursor(QCursor(cursors[i]));
-
-    for (SizerItem *sizer : m_Sizers)
+    for (SizerItem *sizer : m_Handles)
         connect(sizer, &SizerItem::moved, this, &PixmapItem::resizeBySizer);
-    for (SizerItem *sizer : m_Sizers)
+    for (SizerItem *sizer : m_Handles)
         connect(sizer, &SizerItem::clicked, this, &PixmapItem::sizerClicked);
-    for (SizerItem *sizer : m_Sizers)
+    for (SizerItem *sizer : m_Handles)
         connect(sizer, &SizerItem::released, this, &PixmapItem::sizerReleased);
 
-    for (SizerItem *sizer : m_Sizers)
+    for (SizerItem *sizer : m_Handles)
         connect(sizer, &SizerItem::grabEnded, this, &PixmapItem::finishDragPreview);
 
     setVisibleSizers(false);
@@ -305,18 +298,6 @@ void PixmapItem::scaleFromOriginal(Scaling p_Scaling, int p_Width, int p_Height)
     showScaled(scaledOriginal(p_Scaling, p_Width, p_Height));
 }
 
-bool PixmapItem::isDraggingSizer() const
-{
-    const QGraphicsItem *grabber = scene() ? scene()->mouseGrabberItem() : nullptr;
-    if (!grabber)
-        return false;
-    for (const SizerItem *sizer : m_Sizers) {
-        if (static_cast<const QGraphicsItem *>(sizer) == grabber)
-            return true;
-    }
-    return false;
-}
-
 // Null when no smaller copy covers p_Size: the original itself is then the one to scale.
 QPixmap PixmapItem::dragPreview(const QSize &p_Size)
 {
@@ -403,29 +384,12 @@ void PixmapItem::setScaleLocked(bool p_Value)
 
 void PixmapItem::placeSizers()
 {
-    const qreal w = boundingRect().width();
-    const qreal h = boundingRect().height();
-    m_Sizers[TopLeft]->setPos(-2, -2);
-    m_Sizers[Top]->setPos(w * 0.5 - 2, -2);
-    m_Sizers[TopRight]->setPos(w - 2, -2);
-    m_Sizers[Left]->setPos(-2, h * 0.5 - 2);
-    m_Sizers[Right]->setPos(w - 2, h * 0.5 - 2);
-    m_Sizers[BottomLeft]->setPos(-2, h - 2);
-    m_Sizers[Bottom]->setPos(w * 0.5 - 2, h - 2);
-    m_Sizers[BottomRight]->setPos(w - 2, h - 2);
-}
-
-int PixmapItem::sizerId(SizerItem *p_Sizer) const
-{
-    for (int i = 0; i < SizerCount; ++i)
-        if (m_Sizers[i] == p_Sizer)
-            return i;
-    return -1;
+    m_Handles.place(QRectF(QPointF(0, 0), boundingRect().size()));
 }
 
 void PixmapItem::resizeBySizer(SizerItem *p_Sizer)
 {
-    const int id = sizerId(p_Sizer);
+    const int id = m_Handles.idOf(p_Sizer);
     if (id < 0)
         return;
     const qreal sx = p_Sizer->pos().x();
@@ -435,7 +399,7 @@ void PixmapItem::resizeBySizer(SizerItem *p_Sizer)
     const QSizeF current = boundingRect().size();
     // Only a step the mouse makes is shown from the drag's copies: a call made otherwise (a test,
     // a command) gets the full rescale at once, as there may be no release to complete it.
-    m_DragStep = isDraggingSizer();
+    m_DragStep = m_Handles.isDragging();
 
     if (m_Cropping) {
         if (!m_DragStartRect.isValid())
@@ -503,10 +467,53 @@ void PixmapItem::resizeBySizer(SizerItem *p_Sizer)
     m_DragStep = false;
 }
 
+bool PixmapItem::draggedEdges(SizerItem *p_Sizer, const QPointF &p_Travel, QVector<qreal> *p_Xs,
+                              QVector<qreal> *p_Ys) const
+{
+    p_Xs->clear();
+    p_Ys->clear();
+    const int id = sizerId(p_Sizer);
+    if (id < 0 || !m_DragStartRect.isValid())
+        return false;
+    const QRectF start = m_DragStartRect;
+    const bool left = id == TopLeft || id == Left || id == BottomLeft;
+    const bool right = id == TopRight || id == Right || id == BottomRight;
+    const bool top = id == TopLeft || id == Top || id == TopRight;
+    const bool bottom = id == BottomLeft || id == Bottom || id == BottomRight;
+    bool alongX = left || right;
+    bool alongY = top || bottom;
+    if (m_ScaleLocked && alongX && alongY) {
+        // The side resizeKeepingProportions follows.
+        const qreal width = start.width() + (right ? p_Travel.x() : -p_Travel.x());
+        const qreal height = start.height() + (bottom ? p_Travel.y() : -p_Travel.y());
+        alongX = width * start.height() >= height * start.width();
+        alongY = !alongX;
+    }
+    // The left and top edges follow the mouse. So do the others with kept proportions; without,
+    // the handle's own position is the new size, two units short of the edge it sat on.
+    const QPointF handle = m_DragHandleStart + p_Travel;
+    if (alongX)
+        p_Xs->append(left                ? start.left() + p_Travel.x()
+                         : m_ScaleLocked ? start.right() + p_Travel.x()
+                                         : start.left() + handle.x());
+    if (alongY)
+        p_Ys->append(top                 ? start.top() + p_Travel.y()
+                         : m_ScaleLocked ? start.bottom() + p_Travel.y()
+                                         : start.top() + handle.y());
+    // The outline is in the parent's coordinates.
+    if (parentItem()) {
+        for (qreal &x : *p_Xs)
+            x = parentItem()->mapToScene(QPointF(x, 0)).x();
+        for (qreal &y : *p_Ys)
+            y = parentItem()->mapToScene(QPointF(0, y)).y();
+    }
+    return true;
+}
+
 void PixmapItem::startDrag(int p_Id)
 {
     m_DragStartRect = QRectF(pos(), boundingRect().size());
-    m_DragHandleStart = m_Sizers[p_Id]->pos();
+    m_DragHandleStart = m_Handles.at(p_Id)->pos();
     m_CropAtPress = cropRect();
 }
 
@@ -518,31 +525,21 @@ void PixmapItem::startDrag(int p_Id)
 void PixmapItem::resizeKeepingProportions(int p_Id, const QPointF &p_Travel)
 {
     const QRectF start = m_DragStartRect;
-    const bool left = p_Id == TopLeft || p_Id == Left || p_Id == BottomLeft;
-    const bool right = p_Id == TopRight || p_Id == Right || p_Id == BottomRight;
-    const bool top = p_Id == TopLeft || p_Id == Top || p_Id == TopRight;
-    const bool bottom = p_Id == BottomLeft || p_Id == Bottom || p_Id == BottomRight;
-    const qreal width = start.width() + (right ? p_Travel.x() : left ? -p_Travel.x() : 0);
-    const qreal height = start.height() + (bottom ? p_Travel.y() : top ? -p_Travel.y() : 0);
-    bool byWidth = left || right;
-    if (byWidth && (top || bottom))
-        byWidth = width * start.height() >= height * start.width();
+    const QSizeF wanted = ResizeHandles::draggedSize(start, p_Id, p_Travel);
     // Pushed past the opposite side, the picture keeps one pixel rather than vanishing.
     const int smallest = 2;
-    if (byWidth)
-        scaleToWidth(qMax(smallest, qRound(width)));
+    if (ResizeHandles::followsWidth(start, p_Id, wanted))
+        scaleToWidth(qMax(smallest, qRound(wanted.width())));
     else
-        scaleToHeight(qMax(smallest, qRound(height)));
-    const QSizeF size = boundingRect().size();
-    setPos(left ? start.right() - size.width() : start.left(),
-           top ? start.bottom() - size.height() : start.top());
+        scaleToHeight(qMax(smallest, qRound(wanted.height())));
+    setPos(ResizeHandles::anchoredPos(start, p_Id, boundingRect().size()));
 }
 
 void PixmapItem::sizerClicked(SizerItem *p_Sizer)
 {
     m_SizerPressPos = p_Sizer->pos();
     m_PressSize = boundingRect().size();
-    const int id = sizerId(p_Sizer);
+    const int id = m_Handles.idOf(p_Sizer);
     if (id >= 0)
         startDrag(id);
     setFlag(ItemIsMovable, false);
@@ -563,8 +560,7 @@ void PixmapItem::sizerReleased(SizerItem *p_Sizer)
 
 void PixmapItem::setVisibleSizers(bool p_Visible)
 {
-    for (SizerItem *sizer : m_Sizers)
-        sizer->setVisible(p_Visible);
+    m_Handles.setVisible(p_Visible);
 }
 
 void PixmapItem::setVisibleSizers()
@@ -677,9 +673,7 @@ QVariant PixmapItem::itemChange(GraphicsItemChange p_Change, const QVariant &p_V
         else
             emit itemDeseleced(this);
         const bool selected = p_Value.toBool();
-        setVisibleSizers(selected);
-        for (SizerItem *sizer : m_Sizers)
-            sizer->setFlag(ItemIsMovable, selected);
+        m_Handles.setActive(selected);
         // Cropping is done on the picture selected; leaving it ends crop mode.
         if (!selected)
             finishCropping();

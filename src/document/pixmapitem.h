@@ -13,6 +13,8 @@
 #include <QString>
 #include <QVector>
 
+#include "resizehandles.h"
+
 #include <memory>
 
 class BackgroundJob;
@@ -35,7 +37,7 @@ public:
     bool isScaleLocked() const { return m_ScaleLocked; }
     bool isItemVisible() const { return m_ItemVisible; }
     bool isPressed() const { return m_Pressed; }
-    SizerItem *sizer(int p_Index) const { return m_Sizers[p_Index]; }
+    SizerItem *sizer(int p_Index) const { return m_Handles.at(p_Index); }
 
     // The part of the original the picture shows, in the original's pixels: the whole original
     // unless it is cropped. The displayed picture is always a rescale of that part, so a crop can
@@ -75,6 +77,13 @@ public:
     // rescale gives a null picture. The slots ask for one unit less than their arguments.
     static QSize smoothScaledSize(const QSize &p_Original, Scaling p_Scaling, int p_Width,
                                   int p_Height);
+
+    // Where the edges that handle p_Sizer drags end when the mouse has travelled p_Travel (scene
+    // units) since the press, in scene coordinates, as the resize steps below put them: the
+    // snapping aims these at its lines. An axis the handle does not drive is left empty, as is the
+    // side that a kept-proportions corner drag only lets follow. False outside a handle drag.
+    bool draggedEdges(SizerItem *p_Sizer, const QPointF &p_Travel, QVector<qreal> *p_Xs,
+                      QVector<qreal> *p_Ys) const;
 
     enum SizerId {
         TopLeft,
@@ -145,10 +154,8 @@ protected:
 
 private:
     void showScaled(const QPixmap &p_Pixmap);
-    int sizerId(SizerItem *p_Sizer) const;
     QPixmap scaledOriginal(Scaling p_Scaling, int p_Width, int p_Height) const;
     void scaleFromOriginal(Scaling p_Scaling, int p_Width, int p_Height);
-    bool isDraggingSizer() const;
     void startDrag(int p_Id);
     void resizeKeepingProportions(int p_Id, const QPointF &p_Travel);
     QPixmap dragPreview(const QSize &p_Size);
@@ -188,7 +195,7 @@ private:
     mutable QByteArray m_SourcePng;
     bool m_ScaleLocked;
     bool m_ItemVisible;
-    SizerItem *m_Sizers[SizerCount];
+    ResizeHandles m_Handles;
     // While a handle is dragged, each step scales the picture from the smallest of the original's
     // smaller copies that still covers the size asked for, to exactly the size the original would
     // give; the release then shows the full rescale of the original. A step thus costs a fraction

@@ -13,6 +13,8 @@
 #include "projectlimits.h"
 #include "projectnumber.h"
 #include "scenehistory.h"
+#include "shapeitem.h"
+#include "textformatting.h"
 
 #include <QColor>
 #include <QDir>
@@ -24,6 +26,7 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QRect>
+#include <QTextDocument>
 #include <QXmlStreamAttributes>
 #include <QXmlStreamReader>
 #include <QtConcurrent>
@@ -32,6 +35,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -158,6 +162,19 @@ QColor readColor(const QXmlStreamAttributes &p_Attributes, QLatin1String p_Name)
     return color;
 }
 
+// A shape's fill or stroke: "none", a colour, or p_Otherwise for a value that is neither (no fill
+// rather than an invented one; a black stroke, so that the shape still shows).
+QColor readShapeColor(const QXmlStreamAttributes &p_Attributes, QLatin1String p_Name,
+                      const QColor &p_Otherwise)
+{
+    const QString value = p_Attributes.value(p_Name).toString();
+    if (value == QLatin1String("none"))
+        return QColor(Qt::transparent);
+    QColor color;
+    color.setNamedColor(value);
+    return color.isValid() ? color : p_Otherwise;
+}
+
 // Qt::Orientation has no value for anything but 1 and 2; everything that is not portrait is shown
 // as landscape anyway.
 Qt::Orientation readOrientation(const QXmlStreamAttributes &p_Attributes)
@@ -247,13 +264,19 @@ QByteArray pictureHead(const QString &p_Text, const QVector<QByteArray> &p_Secti
 DecodedPicture decodePicture(const QString &p_Text, const QVector<QByteArray> &p_Sections,
                              bool p_Permitted)
 {
-    const QByteArray png = elementPng(p_Text, p_Sections);
-    if (!p_Permitted) {
+    try {
+        const QByteArray png = elementPng(p_Text, p_Sections);
+        if (!p_Permitted) {
+            DecodedPicture picture;
+            picture.m_Png = png;
+            return picture;
+        }
+        return decodePng(png);
+    } catch (const std::bad_alloc &) {
         DecodedPicture picture;
-        picture.m_Png = png;
+        picture.m_OutOfMemory = true;
         return picture;
     }
-    return decodePng(png);
 }
 
 // The file a picture's FILE name stands for: a relative name means beside the project, and
@@ -307,7 +330,35 @@ struct Element
     QString m_Name;
     QXmlStreamAttributes m_Attributes;
     QFuture<DecodedPicture> m_Picture; // IMAGE only
+    // The index of the element this one stands in, -1 at the top: a text's formatting is read
+    // from its own child elements only.
+    int m_Parent = -1;
 };
+
+// A text's frame (FRAME_WIDTH) and the paragraph formats and character runs of the elements
+// inside it. A frame that is no number, not positive or wider than any sheet is no frame.
+void readBodyText(BrochureTextItem &p_Item, const std::vector<Element> &p_Elements, int p_Text)
+{
+    const double frame
+        = readNumber(p_Elements.at(p_Text).m_Attributes, QLatin1String("FRAME_WIDTH"));
+    if (frame > 0 && frame <= BrochureTextItem::MaxFrameWidth)
+        p_Item.setFrameWidth(frame);
+    TextFormatting formatting;
+    const int length = p_Item.toPlainText().size();
+    const int paragraphs = p_Item.document()->blockCount();
+    // The text's descendants follow it, each with a parent at or after it.
+    for (size_t i = p_Text + 1; i < p_Elements.size() && p_Elements.at(i).m_Parent >= p_Text; ++i) {
+        const Element &child = p_Elements.at(i);
+        if (child.m_Parent != p_Text)
+            continue;
+        if (child.m_Name == QLatin1String("TEXT_PARAGRAPH"))
+            formatting.readParagraph(child.m_Attributes, paragraphs);
+        else if (child.m_Name == QLatin1String("TEXT_RUN"))
+            formatting.readRun(child.m_Attributes, length);
+    }
+    if (!formatting.isPlain())
+        p_Item.setFormatting(formatting);
+}
 
 } // namespace
 
@@ -397,10 +448,14 @@ bool ProjectReader::read()
     std::vector<Element> &elements = reading.m_Elements;
     QXmlStreamReader reader(markup);
     int depth = 0;
+    std::vector<int> open; // the elements the reader stands in
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::EndElement)
+        if (token == QXmlStreamReader::EndElement) {
             --depth;
+            if (!open.empty())
+                open.pop_back();
+        }
         if (token != QXmlStreamReader::StartElement)
             continue;
         if (++depth > MaxProjectXmlDepth) {
@@ -411,6 +466,7 @@ bool ProjectReader::read()
         // Copies: the reader reuses the storage its names point into.
         element.m_Name = reader.name().toString();
         element.m_Attributes = reader.attributes();
+        element.m_Parent = open.empty() ? -1 : open.back();
         if (element.m_Name == QLatin1String("IMAGE")) {
             const QString text = reader.readElementText();
             const QSize declared = declaredPngSize(pictureHead(text, sections));
@@ -431,12 +487,23 @@ bool ProjectReader::read()
             if (whole >= 0)
                 passTo(whole + 1);
             --depth; // readElementText() went past the end tag
+        } else {
+            open.push_back(int(elements.size()));
         }
         elements.push_back(element);
     }
     passTo(unwanted.size());
     reading.m_ReadWhole = !reader.hasError();
     return reading.m_ReadWhole;
+}
+
+bool ProjectReader::picturesOutOfMemory() const
+{
+    for (const Element &element : m_Reading->m_Elements) {
+        if (element.m_Name == QLatin1String("IMAGE") && element.m_Picture.result().m_OutOfMemory)
+            return true;
+    }
+    return false;
 }
 
 void ProjectReader::apply(BrochureScene &p_Scene)
@@ -497,7 +564,8 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
         const QString &name = element.m_Name;
         const QXmlStreamAttributes &attributes = element.m_Attributes;
 
-        if (adding && name != QLatin1String("TEXT") && name != QLatin1String("IMAGE"))
+        if (adding && name != QLatin1String("TEXT") && name != QLatin1String("IMAGE")
+            && name != QLatin1String("SHAPE"))
             continue;
         if (name == QLatin1String("BROCHURE")) {
             // A bleed that is no number or out of range is left unset, as in a file without one.
@@ -505,6 +573,18 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
             const double bleed = attributes.value(QLatin1String("BLEED")).toDouble(&ok);
             if (ok && bleed >= 0 && bleed <= BrochureScene::MaxBleedMm)
                 p_Scene.m_BleedMm = bleed;
+            // A fold, inset or margin that is not understood leaves the document with the
+            // default, as a file without one has.
+            if (attributes.value(QLatin1String("FOLD")) == QLatin1String("roll")) {
+                const double inset = attributes.value(QLatin1String("FOLD_INSET")).toDouble(&ok);
+                p_Scene.m_Folds = FoldGeometry(FoldGeometry::RollFold,
+                                               ok && inset >= 0 && inset <= FoldGeometry::MaxInset
+                                                   ? static_cast<double>(static_cast<float>(inset))
+                                                   : FoldGeometry::DefaultRollInset);
+            }
+            const double margin = attributes.value(QLatin1String("SAFE_MARGIN")).toDouble(&ok);
+            if (ok && margin >= 0 && margin <= BrochureScene::MaxSafeMargin)
+                p_Scene.m_SafeMargin = static_cast<double>(static_cast<float>(margin));
         } else if (name == QLatin1String("PAPER")) {
             const QString paperName = attributes.value(QLatin1String("NAME")).toString();
             const double width = readPaperSide(attributes, QLatin1String("WIDTH"));
@@ -532,6 +612,19 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
             p_Scene.switchSide(Outside);
             p_Scene.m_OutsideOrientation = readOrientation(attributes);
             p_Scene.m_OutsideColor = readColor(attributes, QLatin1String("COLOR"));
+        } else if (name == QLatin1String("GUIDE")) {
+            // Belongs to the face named last, as an item does. A position that is no number, or
+            // beyond anything a sheet can hold, is no guide.
+            for (int axis = 0; axis < 2; ++axis) {
+                bool ok = false;
+                const QStringRef text
+                    = attributes.value(axis == 0 ? QLatin1String("X") : QLatin1String("Y"));
+                const double at = static_cast<double>(text.toString().toFloat(&ok));
+                QList<qreal> &guides = p_Scene.m_Guides[p_Scene.m_Side][axis];
+                if (ok && std::abs(at) <= std::numeric_limits<int>::max()
+                    && guides.size() < BrochureScene::MaxGuides)
+                    guides.append(at);
+            }
         } else if (name == QLatin1String("TEXT")) {
             BrochureTextItem *item
                 = p_Scene.addText(attributes.value(QLatin1String("VALUE")).toString());
@@ -549,6 +642,8 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
             item->setScaleLocked(readFlag(attributes, QLatin1String("LOCKEDSCALE")));
             item->setOpacity(readNumber(attributes, QLatin1String("OPACITY")));
             item->setDefaultTextColor(readColor(attributes, QLatin1String("COLOR")));
+            // The frame and the formatting before the scale: they make the natural size.
+            readBodyText(*item, reading.m_Elements, int(&element - reading.m_Elements.data()));
             // WIDTH is the displayed width and text always scales uniformly, so the scale follows
             // from it whatever the lock says. Without a usable WIDTH the text keeps its natural
             // size rather than a scale of 0.
@@ -619,6 +714,34 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
                     && (!resized || pictures.take(width - 1, height - 1)))
                     item->scaleToSize(truncated(width), truncated(height));
             }
+            if (adding)
+                p_Added->append(item);
+        } else if (name == QLatin1String("SHAPE")) {
+            // A kind this version does not draw is passed over, as an unknown element is.
+            const std::optional<ShapeItem::Kind> kind
+                = ShapeItem::kindFromName(attributes.value(QLatin1String("KIND")).toString());
+            if (!kind)
+                continue;
+            ShapeItem *item = p_Scene.addShape(*kind);
+            item->setItemVisible(readFlag(attributes, QLatin1String("VISIBLE")));
+            item->setItemName(attributes.value(QLatin1String("NAME")).toString());
+            item->setPos(readPosition(attributes));
+            item->setScaleLocked(readFlag(attributes, QLatin1String("LOCKEDSCALE")));
+            item->setOpacity(readNumber(attributes, QLatin1String("OPACITY")));
+            // The item keeps sizes, widths and radii within its bounds; one that is no number or
+            // negative is 0.
+            item->setSize(QSizeF(readNumber(attributes, QLatin1String("WIDTH")),
+                                 readNumber(attributes, QLatin1String("HEIGHT"))));
+            ShapeStyle style;
+            style.m_Fill
+                = readShapeColor(attributes, QLatin1String("FILL"), QColor(Qt::transparent));
+            style.m_Stroke = readShapeColor(attributes, QLatin1String("STROKE"), QColor(Qt::black));
+            style.m_StrokeWidth = readNumber(attributes, QLatin1String("STROKE_WIDTH"));
+            style.m_Dash
+                = ShapeStyle::dashFromName(attributes.value(QLatin1String("DASH")).toString());
+            style.m_Radius = readNumber(attributes, QLatin1String("RADIUS"));
+            style.m_Rising = readFlag(attributes, QLatin1String("RISING"));
+            item->setStyle(style);
             if (adding)
                 p_Added->append(item);
         }

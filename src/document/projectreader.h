@@ -41,6 +41,10 @@ public:
     // Reads the text through, once; false when it met an XML error (or nesting deeper than
     // MaxProjectXmlDepth) and stopped there. What came before the error is still applied.
     bool read();
+    // After read(): true when a picture within the bounds could not be decoded for want of
+    // memory (waiting for the pictures' decoding), so that the caller may refuse the project
+    // before apply() replaces anything.
+    bool picturesOutOfMemory() const;
     // The whole text as it was handed over.
     QByteArray text() const;
     // Replaces the scene's document by what was read (reading first if that is still to do); the

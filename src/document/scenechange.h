@@ -32,6 +32,7 @@ public:
         FontSize,
         FontFamily,
         Bleed,
+        SafeMargin,
         FirstFreeKey = 100
     };
 

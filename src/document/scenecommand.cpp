@@ -27,14 +27,8 @@ bool SceneCommand::mergeWith(const QUndoCommand *p_Other)
         != QSet<QGraphicsItem *>(theirs.begin(), theirs.end()))
         return false;
     m_After.m_Items = other->m_After.m_Items;
-    if (m_Sheet) {
-        m_After.m_Paper = other->m_After.m_Paper;
-        m_After.m_BleedMm = other->m_After.m_BleedMm;
-        for (int side = 0; side < 2; ++side) {
-            m_After.m_Orientation[side] = other->m_After.m_Orientation[side];
-            m_After.m_SheetColor[side] = other->m_After.m_SheetColor[side];
-        }
-    }
+    if (m_Sheet)
+        m_After.takeSheetOf(other->m_After);
     // A gesture that ended where it began (a slider moved and brought back) is no step at all.
     bool unchanged = !m_Sheet || m_Before.sameSheet(m_After);
     for (auto it = m_Before.m_Items.cbegin(); unchanged && it != m_Before.m_Items.cend(); ++it)

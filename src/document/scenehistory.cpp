@@ -6,6 +6,7 @@
 #include "pixmapitem.h"
 #include "scenechange.h"
 #include "scenecommand.h"
+#include "shapeitem.h"
 #include "sidetype.h"
 
 #include <QSet>
@@ -21,6 +22,8 @@ bool isItemVisible(QGraphicsItem *p_Item)
         return text->isItemVisible();
     if (auto *image = dynamic_cast<PixmapItem *>(p_Item))
         return image->isItemVisible();
+    if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
+        return shape->isItemVisible();
     return true;
 }
 
@@ -73,6 +76,12 @@ SceneState SceneHistory::capture()
     SceneState state;
     state.m_Paper = m_Scene.m_CurrentPaper;
     state.m_BleedMm = m_Scene.m_BleedMm;
+    state.m_Folds = m_Scene.m_Folds;
+    state.m_SafeMargin = m_Scene.m_SafeMargin;
+    for (int face = 0; face < 2; ++face) {
+        state.m_Guides[face][0] = m_Scene.m_Guides[face][0];
+        state.m_Guides[face][1] = m_Scene.m_Guides[face][1];
+    }
     state.m_Orientation[Inside] = m_Scene.m_InsideOrientation;
     state.m_Orientation[Outside] = m_Scene.m_OutsideOrientation;
     state.m_SheetColor[Inside] = m_Scene.m_InsideColor;
@@ -137,11 +146,8 @@ void SceneHistory::commit(const QString &p_Name, int p_MergeKey)
     }
     for (SceneState *side : { &before, &after }) {
         const SceneState &from = side == &before ? m_Recorded : now;
-        side->m_Paper = from.m_Paper;
-        side->m_BleedMm = from.m_BleedMm;
+        side->takeSheetOf(from);
         for (int face = 0; face < 2; ++face) {
-            side->m_Orientation[face] = from.m_Orientation[face];
-            side->m_SheetColor[face] = from.m_SheetColor[face];
             if (faces)
                 side->m_Faces[face] = from.m_Faces[face];
         }
@@ -175,9 +181,14 @@ QString SceneHistory::nameOf(const SceneState &p_Before, const SceneState &p_Aft
             const int texts = int(std::count_if(added.begin(), added.end(), [](QGraphicsItem *p) {
                 return dynamic_cast<BrochureTextItem *>(p) != nullptr;
             }));
+            const int shapes = int(std::count_if(added.begin(), added.end(), [](QGraphicsItem *p) {
+                return dynamic_cast<ShapeItem *>(p) != nullptr;
+            }));
             if (texts == added.size())
                 return tr("Add text");
-            return texts == 0 ? tr("Add picture") : tr("Add items");
+            if (shapes == added.size())
+                return tr("Add shape");
+            return texts == 0 && shapes == 0 ? tr("Add picture") : tr("Add items");
         }
         const QSet<QGraphicsItem *> insideBefore(p_Before.m_Faces[Inside].begin(),
                                                  p_Before.m_Faces[Inside].end());
@@ -197,6 +208,23 @@ QString SceneHistory::nameOf(const SceneState &p_Before, const SceneState &p_Aft
             return tr("Change paper");
         if (p_Before.m_BleedMm != p_After.m_BleedMm)
             return tr("Change bleed");
+        if (p_Before.m_Folds != p_After.m_Folds)
+            return tr("Change fold");
+        if (p_Before.m_SafeMargin != p_After.m_SafeMargin)
+            return tr("Change safe margin");
+        if (!p_Before.sameGuides(p_After, Inside) || !p_Before.sameGuides(p_After, Outside)) {
+            const auto count = [](const SceneState &p_State) {
+                int guides = 0;
+                for (const auto &face : p_State.m_Guides)
+                    guides += int(face[0].size() + face[1].size());
+                return guides;
+            };
+            const int before = count(p_Before);
+            const int after = count(p_After);
+            return after > before ? tr("Add guide")
+                : after < before  ? tr("Delete guide")
+                                  : tr("Move guide");
+        }
         const bool orientation = p_Before.m_Orientation[Inside] != p_After.m_Orientation[Inside]
             || p_Before.m_Orientation[Outside] != p_After.m_Orientation[Outside];
         const bool color = p_Before.m_SheetColor[Inside] != p_After.m_SheetColor[Inside]
@@ -232,12 +260,29 @@ QString SceneHistory::nameOf(const SceneState &p_Before, const SceneState &p_Aft
     case ItemState::Color:
         return tr("Change color");
     case ItemState::Text:
+    case ItemState::Text | ItemState::Formatting:
         // The typing of one editing session is one step.
         if (*p_MergeKey == SceneChange::NoMerge && p_Touched.size() == 1)
             *p_MergeKey = SceneChange::Typing;
         return tr("Edit text");
+    case ItemState::Formatting: {
+        // Formatting characters while typing belongs to the editing session's one step.
+        const auto *text
+            = p_Touched.size() == 1 ? dynamic_cast<BrochureTextItem *>(p_Touched.first()) : nullptr;
+        if (text && text->isEditing()) {
+            if (*p_MergeKey == SceneChange::NoMerge)
+                *p_MergeKey = SceneChange::Typing;
+            return tr("Edit text");
+        }
+        return tr("Format text");
+    }
+    case ItemState::Frame:
+    case ItemState::Frame | ItemState::Position:
+        return tr("Change frame width");
     case ItemState::Picture:
         return tr("Change picture");
+    case ItemState::Look:
+        return tr("Change shape");
     default:
         return tr("Edit");
     }
@@ -327,8 +372,13 @@ int SceneHistory::facesChangedBy(const SceneState &p_Target, bool p_Faces, bool 
             faces |= bit;
     }
     if (p_Sheet) {
-        if (p_Target.m_Paper != scene.m_CurrentPaper || p_Target.m_BleedMm != scene.m_BleedMm)
+        if (p_Target.m_Paper != scene.m_CurrentPaper || p_Target.m_BleedMm != scene.m_BleedMm
+            || p_Target.m_Folds != scene.m_Folds || p_Target.m_SafeMargin != scene.m_SafeMargin)
             faces |= 1 << Inside | 1 << Outside;
+        for (int side = 0; side < 2; ++side)
+            if (p_Target.m_Guides[side][0] != scene.m_Guides[side][0]
+                || p_Target.m_Guides[side][1] != scene.m_Guides[side][1])
+                faces |= 1 << side;
         if (p_Target.m_Orientation[Inside] != scene.m_InsideOrientation
             || p_Target.m_SheetColor[Inside] != scene.m_InsideColor)
             faces |= 1 << Inside;
@@ -358,6 +408,8 @@ void SceneHistory::restore(const SceneState &p_Target, bool p_Faces, bool p_Shee
                 scene.m_TextItems.removeAll(text);
             else if (auto *image = dynamic_cast<PixmapItem *>(item))
                 scene.m_ImageItems.removeAll(image);
+            else if (auto *shape = dynamic_cast<ShapeItem *>(item))
+                scene.m_ShapeItems.removeAll(shape);
             emit scene.itemRemoved(item);
         }
         for (const QVector<QGraphicsItem *> &face : p_Target.m_Faces) {
@@ -369,6 +421,8 @@ void SceneHistory::restore(const SceneState &p_Target, bool p_Faces, bool p_Shee
                     scene.m_TextItems.append(text);
                 else if (auto *image = dynamic_cast<PixmapItem *>(item))
                     scene.m_ImageItems.append(image);
+                else if (auto *shape = dynamic_cast<ShapeItem *>(item))
+                    scene.m_ShapeItems.append(shape);
             }
         }
         scene.m_InsideItems = p_Target.m_Faces[Inside].toList();
@@ -385,7 +439,13 @@ void SceneHistory::restore(const SceneState &p_Target, bool p_Faces, bool p_Shee
         scene.m_InsideColor = p_Target.m_SheetColor[Inside];
         scene.m_OutsideColor = p_Target.m_SheetColor[Outside];
         scene.m_BleedMm = p_Target.m_BleedMm;
-        scene.update(); // the bleed band around the sheet
+        scene.m_Folds = p_Target.m_Folds;
+        scene.m_SafeMargin = p_Target.m_SafeMargin;
+        for (int face = 0; face < 2; ++face) {
+            scene.m_Guides[face][0] = p_Target.m_Guides[face][0];
+            scene.m_Guides[face][1] = p_Target.m_Guides[face][1];
+        }
+        scene.update(); // the bleed band, the folds, the safe margin and the guides
         const bool newPaper = scene.m_CurrentPaper != p_Target.m_Paper;
         scene.m_CurrentPaper = p_Target.m_Paper;
         const SideType side = scene.isInside() ? Inside : Outside;

@@ -1,14 +1,21 @@
 #pragma once
+#include "foldgeometry.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QList>
 #include <QPixmap>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QVector>
+
+#include "shapestyle.h"
+#include "textformatting.h"
 
 #include <memory>
 #include <optional>
@@ -36,7 +43,10 @@ struct ItemState
         Color = 0x80,
         Text = 0x100,
         Picture = 0x200,
-        Crop = 0x400
+        Crop = 0x400,
+        Frame = 0x800,
+        Formatting = 0x1000,
+        Look = 0x2000 // a shape's fill and stroke
     };
 
     ItemHandle m_Item;
@@ -50,11 +60,15 @@ struct ItemState
     QFont m_Font;
     QColor m_Color;
     double m_Scale = 1;
+    double m_FrameWidth = 0; // texts: 0 without a frame
+    TextFormatting m_Formatting;
     QSize m_ShownSize; // pictures
     QPixmap m_Original;
     QRect m_Crop; // null while the whole original is shown
     QByteArray m_Png; // empty while an encoding is under way
     QString m_FileName;
+    QSizeF m_BoxSize; // shapes
+    ShapeStyle m_Shape;
 
     static ItemState of(const ItemHandle &p_Item);
     // Gives the item this state; only what differs is touched.
@@ -72,10 +86,17 @@ struct SceneState
     Qt::Orientation m_Orientation[2] = { Qt::Horizontal, Qt::Horizontal }; // by SideType
     QColor m_SheetColor[2];
     std::optional<double> m_BleedMm;
+    // The layout aids a document keeps: where it folds, its safe margin, each face's guides.
+    FoldGeometry m_Folds;
+    std::optional<double> m_SafeMargin;
+    QList<qreal> m_Guides[2][2]; // by SideType, then guides at an x, guides at a y
     QVector<QGraphicsItem *> m_Faces[2]; // by SideType, in the order a save writes them
     QHash<QGraphicsItem *, ItemState> m_Items;
 
     bool sameSheet(const SceneState &p_Other) const;
+    bool sameGuides(const SceneState &p_Other, int p_Side) const;
+    // Copies the sheet's part of p_From: paper, bleed, layout aids, orientations and colours.
+    void takeSheetOf(const SceneState &p_From);
     bool sameFaces(const SceneState &p_Other) const;
     bool contains(QGraphicsItem *p_Item) const;
 };

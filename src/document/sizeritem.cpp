@@ -21,6 +21,7 @@ void SizerItem::mousePressEvent(QGraphicsSceneMouseEvent *p_Event)
 {
     QGraphicsRectItem::mousePressEvent(p_Event);
     m_PressPos = pos();
+    m_Modifiers = p_Event->modifiers();
     emit clicked(this);
 }
 
@@ -36,6 +37,7 @@ void SizerItem::mouseMoveEvent(QGraphicsSceneMouseEvent *p_Event)
     }
     const QPointF now = mapToParent(mapFromScene(p_Event->scenePos()));
     const QPointF down = mapToParent(mapFromScene(p_Event->buttonDownScenePos(Qt::LeftButton)));
+    m_Modifiers = p_Event->modifiers();
     setPos(m_PressPos + now - down);
     emit moved(this);
 }

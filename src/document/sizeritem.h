@@ -12,6 +12,10 @@ class SizerItem : public QObject, public QGraphicsRectItem
 public:
     explicit SizerItem(QGraphicsItem *p_Parent);
 
+    // The keys held at the last press or move of the mouse on the handle (Shift keeps a shape's
+    // proportions while it is dragged).
+    Qt::KeyboardModifiers modifiers() const { return m_Modifiers; }
+
 signals:
     void clicked(SizerItem *p_Sizer);
     void released(SizerItem *p_Sizer);
@@ -28,4 +32,5 @@ protected:
 
 private:
     QPointF m_PressPos; // the handle's position when the button went down, parent coordinates
+    Qt::KeyboardModifiers m_Modifiers = Qt::NoModifier;
 };

@@ -49,7 +49,8 @@ void presetPrinter(BrochureScene &p_Scene, QPrinter &p_Printer)
                              : QFileInfo(p_Scene.m_FileName).completeBaseName());
 }
 
-bool printBrochure(BrochureScene &p_Scene, QPrinter &p_Printer, QString *p_Error)
+bool printBrochure(BrochureScene &p_Scene, QPrinter &p_Printer, QString *p_Error,
+                   const PrintProgress &p_Progress)
 {
     if (p_Scene.currentPaper() < 0) {
         if (p_Error)
@@ -69,7 +70,13 @@ bool printBrochure(BrochureScene &p_Scene, QPrinter &p_Printer, QString *p_Error
     const SideType shown = p_Scene.isInside() ? Inside : Outside;
     setPrintPictures(p_Scene, 450);
     const QSizeF upright = uprightPaper(p_Scene);
+    const auto goOn = [&](int p_Page) { return !p_Progress || p_Progress(p_Page, 2); };
+    bool stopped = false;
     for (const SideType side : { Outside, Inside }) {
+        if (!goOn(side == Outside ? 0 : 1)) {
+            stopped = true;
+            break;
+        }
         if (side == Inside)
             p_Printer.newPage();
         p_Scene.switchSide(side);
@@ -89,8 +96,14 @@ bool printBrochure(BrochureScene &p_Scene, QPrinter &p_Printer, QString *p_Error
         p_Scene.renderForPrint(&painter, target, QRectF(QPointF(0, 0), face));
         painter.restore();
     }
+    stopped = stopped || !goOn(2);
+    // Asks the printer to drop the job; what it already took, it may still print.
+    if (stopped)
+        p_Printer.abort();
     painter.end();
     clearPrintPictures(p_Scene);
     p_Scene.switchSide(shown);
-    return true;
+    if (stopped && p_Error)
+        p_Error->clear();
+    return !stopped;
 }

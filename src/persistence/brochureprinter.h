@@ -4,6 +4,8 @@
 #include <QPrinter>
 #include <QString>
 
+#include <functional>
+
 class BrochureScene;
 
 // Two-sided printing that backs the faces correctly: turning on the short edge for landscape
@@ -14,6 +16,12 @@ QPrinter::DuplexMode duplexFor(const BrochureScene &p_Scene);
 // print dialog starts from this.
 void presetPrinter(BrochureScene &p_Scene, QPrinter &p_Printer);
 
+// Told before each page is drawn (p_Page from 0) and once all are (p_Page == p_Pages); returning
+// false stops the printing.
+using PrintProgress = std::function<bool(int p_Page, int p_Pages)>;
+
 // Prints the outside, then the inside, each filling the page it gets (scaled to fit, centred), the
-// pictures with their own pixels. False with the reason when the printer cannot start.
-bool printBrochure(BrochureScene &p_Scene, QPrinter &p_Printer, QString *p_Error);
+// pictures with their own pixels. False with the reason when the printer cannot start; false with
+// an empty reason when p_Progress stopped it, and then the print job is aborted.
+bool printBrochure(BrochureScene &p_Scene, QPrinter &p_Printer, QString *p_Error,
+                   const PrintProgress &p_Progress = PrintProgress());

@@ -8,7 +8,9 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QImage>
 #include <QImageWriter>
 #include <QMarginsF>
@@ -18,9 +20,13 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <QSvgGenerator>
+#include <QTimer>
+#include <QtConcurrent>
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -55,10 +61,28 @@ bool checkSize(BrochureScene &p_Scene, QString *p_Error)
 
 // Qt's raster painter works in 16.16 fixed point and cannot draw beyond 32767 pixels a side, and
 // a picture above 2 GiB could only be made by taking most of a machine's memory.
+QString notEnoughMemory(const QSize &p_Size)
+{
+    return tr("there is not enough memory to export at this size (%1 x %2 pixels)")
+        .arg(p_Size.width())
+        .arg(p_Size.height());
+}
+
 bool rasterSizeAllowed(const QSize &p_Size)
 {
     return p_Size.width() <= 32767 && p_Size.height() <= 32767
         && qint64(p_Size.width()) * p_Size.height() * 4 <= (qint64(1) << 31);
+}
+
+// Why no page image of this size could be made: beyond what can be drawn at all, or more memory
+// than the system gives.
+QString imageSizeError(const QSize &p_Size)
+{
+    if (!rasterSizeAllowed(p_Size))
+        return tr("an image of %1 x %2 pixels is too large to make")
+            .arg(p_Size.width())
+            .arg(p_Size.height());
+    return notEnoughMemory(p_Size);
 }
 
 void setRenderHints(QPainter &p_Painter)
@@ -162,16 +186,43 @@ QStringList writableImageSuffixes()
     return suffixes;
 }
 
+namespace {
+
+bool imageSuffixWritable(const QString &p_Suffix, QString *p_Error)
+{
+    if (writableImageSuffixes().contains(p_Suffix))
+        return true;
+    setError(p_Error,
+             p_Suffix.isEmpty()
+                 ? tr("the file name has no suffix to choose an image format by")
+                 : tr("no image format that can be written is called \"%1\"").arg(p_Suffix));
+    return false;
+}
+
+// Codes the page into p_File in a format other than the PNG writer's own.
+bool writeWithQt(const QImage &p_Image, const QString &p_Suffix, QSaveFile &p_File,
+                 QString *p_Error)
+{
+    QImageWriter writer(&p_File, p_Suffix.toLatin1());
+    // Print shops take JPEG at its best and TIFF compressed; Qt's defaults are quality 75 and
+    // uncompressed. A TIFF's compression 1 is LZW, lossless.
+    if (p_Suffix == QLatin1String("jpg") || p_Suffix == QLatin1String("jpeg"))
+        writer.setQuality(95);
+    else if (p_Suffix == QLatin1String("tif") || p_Suffix == QLatin1String("tiff"))
+        writer.setCompression(1);
+    if (writer.write(formatKeepsAlpha(p_Suffix) ? p_Image : onWhite(p_Image)))
+        return true;
+    setError(p_Error, writer.errorString());
+    return false;
+}
+
+} // namespace
+
 bool exportImage(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
 {
     const QString suffix = QFileInfo(p_Path).suffix().toLower();
-    if (!writableImageSuffixes().contains(suffix)) {
-        setError(p_Error,
-                 suffix.isEmpty()
-                     ? tr("the file name has no suffix to choose an image format by")
-                     : tr("no image format that can be written is called \"%1\"").arg(suffix));
+    if (!imageSuffixWritable(suffix, p_Error))
         return false;
-    }
     if (!checkSize(p_Scene, p_Error))
         return false;
     QSaveFile file(p_Path);
@@ -179,11 +230,7 @@ bool exportImage(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error
         return false;
     const QImage image = renderImage(p_Scene);
     if (image.isNull()) {
-        const QSize size = exportSize(p_Scene);
-        setError(p_Error,
-                 tr("an image of %1 x %2 pixels is too large to make")
-                     .arg(size.width())
-                     .arg(size.height()));
+        setError(p_Error, imageSizeError(exportSize(p_Scene)));
         file.cancelWriting();
         return false;
     }
@@ -200,15 +247,7 @@ bool exportImage(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error
         }
         return commitTarget(file, p_Error);
     }
-    QImageWriter writer(&file, suffix.toLatin1());
-    // Print shops take JPEG at its best and TIFF compressed; Qt's defaults are quality 75 and
-    // uncompressed. A TIFF's compression 1 is LZW, lossless.
-    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
-        writer.setQuality(95);
-    else if (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff"))
-        writer.setCompression(1);
-    if (!writer.write(formatKeepsAlpha(suffix) ? image : onWhite(image))) {
-        setError(p_Error, writer.errorString());
+    if (!writeWithQt(image, suffix, file, p_Error)) {
         file.cancelWriting();
         return false;
     }
@@ -231,21 +270,26 @@ bool paintScene(BrochureScene &p_Scene, QPaintDevice &p_Device, QSaveFile &p_Fil
     return true;
 }
 
-bool exportPdf(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
+namespace {
+
+// The target is opened before anything is drawn, so that a file that cannot be written is
+// reported at once; the finished bytes replace it at the end.
+bool probeTarget(const QString &p_Path, QString *p_Error)
 {
-    if (!checkSize(p_Scene, p_Error))
+    QSaveFile probe(p_Path);
+    if (!openTarget(probe, p_Error))
         return false;
-    // The target is opened before anything is drawn, so that a file that cannot be written is
-    // reported at once; the finished bytes replace it at the end.
-    {
-        QSaveFile probe(p_Path);
-        if (!openTarget(probe, p_Error))
-            return false;
-        probe.cancelWriting();
-    }
+    probe.cancelWriting();
+    return true;
+}
+
+// The page as Qt's PDF engine writes it, of p_Points in size.
+bool drawPdfPage(BrochureScene &p_Scene, QByteArray *p_QtPdf, QSizeF *p_Points, QString *p_Error)
+{
     const QSize size = exportSize(p_Scene);
     const QSizeF points = QSizeF(size) * 72.0 / ExportDotsPerInch;
-    QByteArray qtPdf;
+    *p_Points = points;
+    QByteArray &qtPdf = *p_QtPdf;
     {
         QBuffer buffer(&qtPdf);
         buffer.open(QIODevice::WriteOnly);
@@ -265,32 +309,57 @@ bool exportPdf(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
                                 Qt::IgnoreAspectRatio);
         painter.end();
     }
+    return true;
+}
+
+PdfFinisher pageFinisher(BrochureScene &p_Scene, const QSizeF &p_Points)
+{
     PdfFinisher finisher;
     finisher.setTitle(pdfTitle(p_Scene));
     finisher.setProducer(pdfProducer());
     PdfFinisher::PageBoxes boxes;
-    boxes.media = pdfPageBox(points, QRectF(QPointF(0, 0), points));
+    boxes.media = pdfPageBox(p_Points, QRectF(QPointF(0, 0), p_Points));
     finisher.setPageBoxes({ boxes });
-    return writeFinishedPdf(qtPdf, finisher, p_Path, p_Error);
+    return finisher;
 }
+
+} // namespace
+
+bool exportPdf(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
+{
+    if (!checkSize(p_Scene, p_Error) || !probeTarget(p_Path, p_Error))
+        return false;
+    QByteArray qtPdf;
+    QSizeF points;
+    if (!drawPdfPage(p_Scene, &qtPdf, &points, p_Error))
+        return false;
+    return writeFinishedPdf(qtPdf, pageFinisher(p_Scene, points), p_Path, p_Error);
+}
+
+namespace {
+
+// The drawing into an open p_File, not yet committed; a writer that cannot start drops it.
+bool drawSvg(BrochureScene &p_Scene, QSaveFile &p_File, QString *p_Error)
+{
+    QSvgGenerator generator;
+    generator.setOutputDevice(&p_File);
+    generator.setSize(exportSize(p_Scene));
+    generator.setViewBox(p_Scene.sceneRect());
+    generator.setTitle(QStringLiteral("Brochure"));
+    // The drawing's width and height in millimetres follow from this: at 300 dots per inch the A4
+    // paper is 210 mm wide, as it is on paper.
+    generator.setResolution(ExportDotsPerInch);
+    return paintScene(p_Scene, generator, p_File, tr("the SVG writer could not start"), p_Error);
+}
+
+} // namespace
 
 bool exportSvg(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
 {
     if (!checkSize(p_Scene, p_Error))
         return false;
     QSaveFile file(p_Path);
-    if (!openTarget(file, p_Error))
-        return false;
-    const QSize size = exportSize(p_Scene);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    generator.setSize(size);
-    generator.setViewBox(p_Scene.sceneRect());
-    generator.setTitle(QStringLiteral("Brochure"));
-    // The drawing's width and height in millimetres follow from this: at 300 dots per inch the A4
-    // paper is 210 mm wide, as it is on paper.
-    generator.setResolution(ExportDotsPerInch);
-    if (!paintScene(p_Scene, generator, file, tr("the SVG writer could not start"), p_Error))
+    if (!openTarget(file, p_Error) || !drawSvg(p_Scene, file, p_Error))
         return false;
     return commitTarget(file, p_Error);
 }
@@ -303,4 +372,251 @@ bool exportFile(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
     if (suffix == QLatin1String("svg"))
         return exportSvg(p_Scene, p_Path, p_Error);
     return exportImage(p_Scene, p_Path, p_Error);
+}
+
+namespace {
+
+// The rows of a page painted in one step of the GUI thread: few enough that the window never
+// waits long for a step (bench_longexport: at most 100 ms), enough that the steps' set-up costs
+// little. Four megapixels are 16 MiB of page.
+constexpr qint64 BandPixels = 4 * 1024 * 1024;
+
+// How often the window hears how a worker is getting on.
+constexpr int PollMilliseconds = 50;
+
+// Paints rows p_Top to p_Top + p_Rows of the page in place. Every band is drawn with the transform
+// of one pass over the whole page, clipped to its rows, so that the bands join without a seam and
+// the page is the one renderImage() paints.
+void paintBand(BrochureScene &p_Scene, QImage &p_Page, int p_Top, int p_Rows)
+{
+    QImage band(p_Page.bits() + qint64(p_Top) * p_Page.bytesPerLine(), p_Page.width(), p_Rows,
+                p_Page.bytesPerLine(), p_Page.format());
+    band.fill(0);
+    QPainter painter(&band);
+    setRenderHints(painter);
+    painter.translate(0, -p_Top);
+    painter.setClipRect(QRect(0, p_Top, p_Page.width(), p_Rows));
+    p_Scene.renderForExport(&painter, QRectF(QPointF(0, 0), QSizeF(p_Page.size())), QRectF(),
+                            Qt::KeepAspectRatio);
+}
+
+// Runs the event loop until p_Work, started on a worker, is done, asking p_Poll every
+// PollMilliseconds (never from within itself: a progress dialog may run the event loop).
+template <typename Result>
+Result waitTurningEvents(QFuture<Result> p_Work, const std::function<void()> &p_Poll)
+{
+    QEventLoop loop;
+    QFutureWatcher<Result> watcher;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    QTimer poll;
+    poll.setInterval(PollMilliseconds);
+    bool polling = false;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (polling)
+            return;
+        polling = true;
+        p_Poll();
+        polling = false;
+    });
+    watcher.setFuture(p_Work);
+    poll.start();
+    if (!p_Work.isFinished())
+        loop.exec();
+    poll.stop();
+    return p_Work.result();
+}
+
+struct WorkResult
+{
+    bool m_Ok = false;
+    QString m_Error;
+};
+
+ExportOutcome failed(QString *p_Error, const QString &p_Text)
+{
+    setError(p_Error, p_Text);
+    return ExportOutcome::Failed;
+}
+
+ExportOutcome imageInSteps(BrochureScene &p_Scene, const QString &p_Path,
+                           const ExportProgress &p_Progress, QString *p_Error)
+{
+    const QString suffix = QFileInfo(p_Path).suffix().toLower();
+    if (!imageSuffixWritable(suffix, p_Error) || !checkSize(p_Scene, p_Error))
+        return ExportOutcome::Failed;
+    QSaveFile file(p_Path);
+    if (!openTarget(file, p_Error))
+        return ExportOutcome::Failed;
+    const QSize size = exportSize(p_Scene);
+    QImage page;
+    if (rasterSizeAllowed(size))
+        page = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    if (page.isNull()) {
+        file.cancelWriting();
+        return failed(p_Error, imageSizeError(size));
+    }
+
+    // Painting: one band per turn of the event loop.
+    const int bandRows
+        = static_cast<int>(qBound<qint64>(1, BandPixels / size.width(), size.height()));
+    bool stopped = !p_Progress(ExportStage::Rendering, 0);
+    if (!stopped) {
+        QEventLoop loop;
+        int top = 0;
+        std::function<void()> step = [&] {
+            const int rows = qMin(bandRows, size.height() - top);
+            paintBand(p_Scene, page, top, rows);
+            top += rows;
+            if (!p_Progress(ExportStage::Rendering, int(qint64(top) * 100 / size.height())))
+                stopped = true;
+            // Scheduled only now: a progress dialog that runs the event loop must not start the
+            // next band inside this one.
+            if (stopped || top == size.height())
+                loop.quit();
+            else
+                QTimer::singleShot(0, &loop, step);
+        };
+        QTimer::singleShot(0, &loop, step);
+        loop.exec();
+    }
+    if (stopped) {
+        file.cancelWriting();
+        return ExportOutcome::Stopped;
+    }
+    page.setDotsPerMeterX(DotsPerMeter);
+    page.setDotsPerMeterY(DotsPerMeter);
+
+    // Coding and writing on a worker; the page and the file are the worker's until it is done.
+    const bool ownPng = suffix == QLatin1String("png") && pngWriterTakes(page);
+    PngProgress png;
+    // The page goes with the work: its last reference, and so the freeing of hundreds of megabytes,
+    // is the worker's.
+    auto work = [page = std::move(page), &file, &png, &suffix, ownPng]() {
+        WorkResult result;
+        try {
+            if (ownPng) {
+                result.m_Ok = writePng(page, file, &png);
+                if (!result.m_Ok)
+                    result.m_Error = file.error() != QFileDevice::NoError
+                        ? file.errorString()
+                        : tr("there is not enough memory to write the image");
+            } else {
+                result.m_Ok = writeWithQt(page, suffix, file, &result.m_Error);
+            }
+        } catch (const std::bad_alloc &) {
+            result.m_Ok = false;
+            result.m_Error = tr("there is not enough memory to write the image");
+        }
+        return result;
+    };
+    if (!p_Progress(ownPng ? ExportStage::Encoding : ExportStage::Writing, ownPng ? 0 : -1)) {
+        file.cancelWriting();
+        return ExportOutcome::Stopped;
+    }
+    const WorkResult result
+        = waitTurningEvents<WorkResult>(QtConcurrent::run(std::move(work)), [&] {
+              const int bands = png.m_Bands;
+              const int done = png.m_BandsDone;
+              const bool coded = ownPng && bands > 0 && done == bands;
+              const int percent = ownPng && bands > 0 ? done * 100 / bands : -1;
+              if (!p_Progress(coded || !ownPng ? ExportStage::Writing : ExportStage::Encoding,
+                              coded ? -1 : percent))
+                  png.m_Stop = true;
+          });
+    if (png.m_Stop) {
+        file.cancelWriting();
+        return ExportOutcome::Stopped;
+    }
+    if (!result.m_Ok) {
+        file.cancelWriting();
+        return failed(p_Error, result.m_Error);
+    }
+    p_Progress(ExportStage::Writing, 100);
+    return commitTarget(file, p_Error) ? ExportOutcome::Written : ExportOutcome::Failed;
+}
+
+ExportOutcome pdfInSteps(BrochureScene &p_Scene, const QString &p_Path,
+                         const ExportProgress &p_Progress, QString *p_Error)
+{
+    if (!checkSize(p_Scene, p_Error) || !probeTarget(p_Path, p_Error))
+        return ExportOutcome::Failed;
+    // A vector page is drawn in one pass; only finishing it, where qpdf rewrites every picture
+    // stream, goes to a worker.
+    if (!p_Progress(ExportStage::Rendering, -1))
+        return ExportOutcome::Stopped;
+    QByteArray qtPdf;
+    QSizeF points;
+    if (!drawPdfPage(p_Scene, &qtPdf, &points, p_Error))
+        return ExportOutcome::Failed;
+    if (!p_Progress(ExportStage::Writing, -1))
+        return ExportOutcome::Stopped;
+    const PdfFinisher finisher = pageFinisher(p_Scene, points);
+    QByteArray pdf;
+    const auto work = [&qtPdf, &finisher, &pdf]() {
+        WorkResult result;
+        try {
+            result.m_Ok = finisher.finish(qtPdf, &pdf, &result.m_Error);
+        } catch (const std::bad_alloc &) {
+            result.m_Error = tr("there is not enough memory to write the PDF file");
+        }
+        return result;
+    };
+    // qpdf cannot be interrupted; a stop asked for meanwhile keeps its result from the file.
+    bool stopped = false;
+    const WorkResult result = waitTurningEvents<WorkResult>(QtConcurrent::run(work), [&] {
+        stopped = stopped || !p_Progress(ExportStage::Writing, -1);
+    });
+    if (stopped)
+        return ExportOutcome::Stopped;
+    if (!result.m_Ok)
+        return failed(p_Error, result.m_Error);
+    QSaveFile file(p_Path);
+    if (!openTarget(file, p_Error))
+        return ExportOutcome::Failed;
+    if (file.write(pdf) != pdf.size()) {
+        setError(p_Error, file.errorString());
+        file.cancelWriting();
+        return ExportOutcome::Failed;
+    }
+    p_Progress(ExportStage::Writing, 100);
+    return commitTarget(file, p_Error) ? ExportOutcome::Written : ExportOutcome::Failed;
+}
+
+ExportOutcome svgInSteps(BrochureScene &p_Scene, const QString &p_Path,
+                         const ExportProgress &p_Progress, QString *p_Error)
+{
+    if (!checkSize(p_Scene, p_Error))
+        return ExportOutcome::Failed;
+    if (!p_Progress(ExportStage::Rendering, -1))
+        return ExportOutcome::Stopped;
+    QSaveFile file(p_Path);
+    if (!openTarget(file, p_Error) || !drawSvg(p_Scene, file, p_Error))
+        return ExportOutcome::Failed;
+    if (!p_Progress(ExportStage::Writing, -1)) {
+        file.cancelWriting();
+        return ExportOutcome::Stopped;
+    }
+    return commitTarget(file, p_Error) ? ExportOutcome::Written : ExportOutcome::Failed;
+}
+
+} // namespace
+
+ExportOutcome exportInSteps(ExportKind p_Kind, BrochureScene &p_Scene, const QString &p_Path,
+                            const ExportProgress &p_Progress, QString *p_Error)
+{
+    // An allocation that fails on the GUI thread ends here rather than in the event loop; what
+    // was allocated is freed on the way, the temporary file with it.
+    try {
+        switch (p_Kind) {
+        case ExportKind::Pdf:
+            return pdfInSteps(p_Scene, p_Path, p_Progress, p_Error);
+        case ExportKind::Svg:
+            return svgInSteps(p_Scene, p_Path, p_Progress, p_Error);
+        case ExportKind::Image:
+            break;
+        }
+        return imageInSteps(p_Scene, p_Path, p_Progress, p_Error);
+    } catch (const std::bad_alloc &) {
+        return failed(p_Error, notEnoughMemory(exportSize(p_Scene)));
+    }
 }

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <vector>
 
 namespace {
@@ -226,7 +227,7 @@ bool pngWriterTakes(const QImage &p_Image)
         && !p_Image.colorSpace().isValid();
 }
 
-bool writePng(const QImage &p_Image, QIODevice &p_Device)
+bool writePng(const QImage &p_Image, QIODevice &p_Device, PngProgress *p_Progress)
 {
     if (!pngWriterTakes(p_Image))
         return false;
@@ -245,8 +246,21 @@ bool writePng(const QImage &p_Image, QIODevice &p_Device)
     // zlib's header for a 32 KiB window at the default level: 78 9C, as libpng writes it.
     const QByteArray zlibHeader("\x78\x9c", 2);
     const QByteArray none;
+    const auto stopped = [p_Progress] { return p_Progress && p_Progress->m_Stop.load(); };
+    if (p_Progress)
+        p_Progress->m_Bands = int(bands.size());
     const auto code = [&](Band &p_Band) {
-        codeBand(p_Image, &p_Band == &bands.front() ? zlibHeader : none, p_Band);
+        if (stopped())
+            return;
+        // Memory running out on a worker must not end the program: the band fails instead, and
+        // with it the file.
+        try {
+            codeBand(p_Image, &p_Band == &bands.front() ? zlibHeader : none, p_Band);
+        } catch (const std::bad_alloc &) {
+            p_Band.m_Ok = false;
+        }
+        if (p_Progress)
+            ++p_Progress->m_BandsDone;
     };
     if (bands.size() > 1)
         QtConcurrent::blockingMap(bands, code);
@@ -265,9 +279,11 @@ bool writePng(const QImage &p_Image, QIODevice &p_Device)
     last.m_Data.append(reinterpret_cast<const char *>(sum), 4);
     last.m_Crc = crc32(last.m_Crc, sum, 4);
 
-    if (!writeAll(p_Device, head(p_Image)))
+    if (stopped() || !writeAll(p_Device, head(p_Image)))
         return false;
     for (const Band &band : bands) {
+        if (stopped())
+            return false;
         QByteArray framing;
         appendBigEndian(framing, static_cast<quint32>(band.m_Data.size()));
         framing.append("IDAT", 4);

@@ -4,8 +4,19 @@
 // format wants (each band ends on a byte boundary with an empty stored block; the Adler-32 sums are
 // combined). The file holds what Qt's own PNG writer puts in one of these images: the same colour
 // type, the same pixels and the resolution record, so every reader sees the same picture.
+#include <atomic>
+
 class QImage;
 class QIODevice;
+
+// How far a writePng running on another thread has got, and the caller's wish to stop it. The
+// window reads it between its own steps; the writer checks m_Stop before every band and write.
+struct PngProgress
+{
+    std::atomic<int> m_BandsDone { 0 };
+    std::atomic<int> m_Bands { 0 };
+    std::atomic<bool> m_Stop { false };
+};
 
 // True for the images writePng codes itself: 32-bit RGB(A) and 24-bit RGB images without text,
 // offset or colour space, which Qt writes as 8-bit RGB or RGBA. Others go through Qt's writer.
@@ -13,4 +24,5 @@ bool pngWriterTakes(const QImage &p_Image);
 
 // Writes p_Image, one pngWriterTakes() accepts, to p_Device. False when the device fails or memory
 // runs out; the device's errorString() then says why, if it knows.
-bool writePng(const QImage &p_Image, QIODevice &p_Device);
+// With p_Progress given, a stop asked for ends it early with false and nothing more written.
+bool writePng(const QImage &p_Image, QIODevice &p_Device, PngProgress *p_Progress = nullptr);

@@ -6,6 +6,7 @@
 #include "paper.h"
 #include "pixmapitem.h"
 #include "printexporter.h"
+#include "shapeitem.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -45,6 +46,18 @@ QString itemLabel(QGraphicsItem *p_Item)
             return tr("Picture \"%1\"").arg(picture->itemName());
         return tr("A picture");
     }
+    if (auto *shape = dynamic_cast<ShapeItem *>(p_Item)) {
+        if (!shape->itemName().isEmpty())
+            return tr("Shape \"%1\"").arg(shape->itemName());
+        switch (shape->kind()) {
+        case ShapeItem::Rectangle:
+            return tr("A rectangle");
+        case ShapeItem::Ellipse:
+            return tr("An ellipse");
+        case ShapeItem::Line:
+            return tr("A line");
+        }
+    }
     return tr("An item");
 }
 
@@ -54,6 +67,8 @@ bool isItemVisible(QGraphicsItem *p_Item)
         return text->isItemVisible();
     if (auto *picture = dynamic_cast<PixmapItem *>(p_Item))
         return picture->isItemVisible();
+    if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
+        return shape->isItemVisible();
     return true;
 }
 
@@ -63,6 +78,9 @@ QRectF drawnRect(QGraphicsItem *p_Item)
 {
     if (auto *picture = dynamic_cast<PixmapItem *>(p_Item))
         return picture->mapRectToScene(QRectF(picture->offset(), QSizeF(picture->pixmap().size())));
+    // A shape's bounding rectangle has room for picking up a thin line; the ink is less.
+    if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
+        return shape->drawnSceneRect();
     return p_Item->sceneBoundingRect();
 }
 
@@ -161,6 +179,19 @@ struct Checker
                     .arg(p_Where, faceName(p_Side)));
     }
 
+    // A framed text grows downward as it is typed, so its end may slip off the sheet unseen.
+    void checkFrame(int p_Side, BrochureTextItem *p_Item, int p_Index, const QString &p_Where,
+                    const QRectF &p_Trim)
+    {
+        if (p_Item->frameWidth() <= 0 || p_Trim.isEmpty())
+            return;
+        const QRectF box = drawnRect(p_Item);
+        if (box.top() < p_Trim.bottom() && box.bottom() > p_Trim.bottom())
+            add(PreflightFinding::Warning, QStringLiteral("overflow"), p_Side, p_Item, p_Index,
+                tr("%1 on the %2 runs past the bottom of the sheet")
+                    .arg(p_Where, faceName(p_Side)));
+    }
+
     void checkFont(int p_Side, BrochureTextItem *p_Item, int p_Index, const QString &p_Where)
     {
         const QFont font = p_Item->font();
@@ -203,7 +234,12 @@ struct Checker
             if (auto *text = dynamic_cast<BrochureTextItem *>(item)) {
                 checkText(p_Side, item, i, where, trim, folds);
                 checkFont(p_Side, text, i, where);
+                checkFrame(p_Side, text, i, where, trim);
             }
+            // A band, frame or divider across a fold or at the trim moves when the sheet is
+            // folded or cut a little off, as text does.
+            if (dynamic_cast<ShapeItem *>(item))
+                checkText(p_Side, item, i, where, trim, folds);
             if (!trim.isEmpty())
                 checkEdges(p_Side, item, i, where, trim, bleed);
         }

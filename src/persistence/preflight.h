@@ -1,8 +1,9 @@
 #pragma once
 // The checks made before a brochure goes to print: pictures with too few pixels for their placed
-// size, text on or near a fold or the trim, items cut at the sheet's edge, hidden items, empty
-// faces, faces of different orientations, and fonts this machine does not have. Each finding
-// names its face and item, so that the window can show them.
+// size, text and shapes on or near a fold or the trim, items cut at the sheet's edge, hidden items,
+// empty faces, faces of different orientations, fonts this machine does not have, and framed text
+// that runs past the bottom of the sheet. Each finding names its face and item, so that the window
+// can show them.
 #include "sidetype.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ struct PreflightFinding
     enum Severity { Information, Warning };
     Severity m_Severity = Information;
     // A fixed word for scripts: "resolution", "fold", "safe-margin", "cut", "no-bleed", "hidden",
-    // "empty-face", "orientations" or "font".
+    // "empty-face", "orientations", "font" or "overflow".
     QString m_Kind;
     // The face, or -1 for a finding about the whole document.
     int m_Side = -1;

@@ -482,6 +482,13 @@ bool loadProject(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error
     // an element, which the check allows, so when it stopped the check decides and says why.
     if (!reader.read() && !checkProjectText(QString::fromUtf8(reader.text()), p_Error))
         return false;
+    // Refused before the document is touched: opening it would show pictures as empty frames.
+    if (reader.picturesOutOfMemory()) {
+        setError(p_Error,
+                 tr("there is not enough memory to open it: a picture could not be "
+                    "decoded"));
+        return false;
+    }
     reader.setProjectFolder(QFileInfo(p_Path).absolutePath());
     reader.setOutsideFiles(p_OutsideFiles);
     reader.apply(p_Scene);

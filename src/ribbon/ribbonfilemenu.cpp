@@ -57,6 +57,7 @@ RibbonFileMenu::RibbonFileMenu(QWidget *p_Parent)
     connect(ui->open_button, &QToolButton::clicked, this, &RibbonFileMenu::openFileClicked);
     describeButtons();
     orderTabStops();
+    addTemplateButtons();
 }
 
 void RibbonFileMenu::orderTabStops()
@@ -264,4 +265,41 @@ void RibbonFileMenu::newFromButton(QToolButton *p_Button)
         emit newClicked(QPagedPaintDevice::Legal, Qt::Horizontal);
     else if (p_Button == ui->new_legal_p_button)
         emit newClicked(QPagedPaintDevice::Legal, Qt::Vertical);
+}
+
+void RibbonFileMenu::addTemplateButtons()
+{
+    // Made like the Designer's page buttons: the first of the new-document page, and the last
+    // of the save-as page's saving commands before its exports.
+    const auto add = [this](QWidget *p_Page, const QString &p_Name, const QString &p_Text,
+                            const QString &p_ToolTip, const QIcon &p_Icon) {
+        auto *button = new QToolButton(p_Page);
+        button->setObjectName(p_Name);
+        button->setText(p_Text);
+        button->setToolTip(p_ToolTip);
+        button->setAccessibleDescription(p_ToolTip);
+        button->setIcon(p_Icon);
+        button->setIconSize(ui->save_svg_button->iconSize());
+        button->setSizePolicy(ui->save_svg_button->sizePolicy());
+        button->setMaximumSize(ui->save_svg_button->maximumSize());
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        return button;
+    };
+    QToolButton *fromTemplate
+        = add(ui->new_file_page, QStringLiteral("new_template_button"), tr("From template..."),
+              tr("Start a new brochure from a ready-made design or from one of your own templates"),
+              ui->new_button->icon());
+    ui->verticalLayout1->insertWidget(0, fromTemplate);
+    QToolButton *saveTemplate
+        = add(ui->save_as_page, QStringLiteral("save_template_button"), tr("Save as template..."),
+              tr("Keep the brochure as a template of your own, offered by \"From template...\""),
+              ui->save_as_button->icon());
+    ui->verticalLayout->insertWidget(0, saveTemplate);
+    connect(fromTemplate, &QToolButton::clicked, this, &RibbonFileMenu::newFromTemplateClicked);
+    connect(saveTemplate, &QToolButton::clicked, this, &RibbonFileMenu::saveAsTemplateClicked);
+    // In the tab order, each comes first on its page.
+    setTabOrder(ui->new_button, fromTemplate);
+    setTabOrder(fromTemplate, ui->new_letter_l_button);
+    setTabOrder(ui->save_as_button, saveTemplate);
+    setTabOrder(saveTemplate, ui->save_image_button);
 }

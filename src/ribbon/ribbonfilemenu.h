@@ -44,6 +44,9 @@ signals:
     void checkForPrintClicked();
     void printClicked();
     void newClicked(QPagedPaintDevice::PageSize p_Size, Qt::Orientation p_Orientation);
+    // A new brochure from one of the template gallery's designs; the brochure kept as a template.
+    void newFromTemplateClicked();
+    void saveAsTemplateClicked();
 
 public slots:
     // Not virtual in QWidget: the ribbon calls this through a RibbonFileMenu pointer so that the
@@ -68,6 +71,7 @@ private:
     void openRecentFile(QToolButton *p_Button);
     void newFromButton(QToolButton *p_Button);
     void addPrintButtons();
+    void addTemplateButtons();
 
     Ui::RibbonFileMenu *ui;
     QStringList m_LastFiles;

@@ -1,3 +1,4 @@
+#include "addressspacelimit.h"
 #include "exporter.h"
 #include "startup.h"
 #include "windowfixture.h"
@@ -6,6 +7,8 @@
 #include <QFile>
 #include <QImageReader>
 #include <QRadioButton>
+#include <QStatusBar>
+#include <QTimer>
 
 using namespace windowfixture;
 
@@ -57,6 +60,10 @@ private slots:
     void failedExportIsReported_data();
     void failedExportIsReported();
     void cancelledDialogWritesNothing();
+    void stoppedExportLeavesNoNewFile_data();
+    void stoppedExportLeavesNoNewFile();
+    void windowTakesNoInputWhileExporting();
+    void outOfMemoryIsReported();
 
 private:
     QTemporaryDir m_Settings;
@@ -267,6 +274,134 @@ void tst_ExportCommands::cancelledDialogWritesNothing()
     QCOMPARE(fixture.m_FileDialogs.size(), 3);
     QVERIFY(QDir(fixture.m_Files.path()).isEmpty());
     QVERIFY(fixture.m_Warnings.isEmpty());
+}
+
+void tst_ExportCommands::stoppedExportLeavesNoNewFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("report"); // the report after which the user stops it, from 0
+    QTest::addColumn<bool>("existing");
+    for (const bool existing : { false, true }) {
+        const char *target = existing ? "over an old file" : "no file before";
+        QTest::addRow("PNG, before painting, %s", target) << "png" << 0 << existing;
+        QTest::addRow("PNG, after a band, %s", target) << "png" << 1 << existing;
+        QTest::addRow("PDF, %s", target) << "pdf" << 0 << existing;
+        QTest::addRow("SVG, %s", target) << "svg" << 1 << existing;
+    }
+}
+
+void tst_ExportCommands::stoppedExportLeavesNoNewFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, report);
+    QFETCH(bool, existing);
+    const Export command = exportOf(kind);
+    Fixture fixture;
+    QVERIFY(fixture.addTextFromRibbon());
+    const QString path = fixture.m_Files.filePath(QStringLiteral("face.") + kind);
+    if (existing) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the previous export");
+    }
+    fixture.m_NextSaveFile = path;
+    fixture.m_StopProgress
+        = [&fixture, report](const ProgressReport &) { return fixture.m_Progress.size() > report; };
+
+    fixture.clickFileMenu(command.m_Button);
+
+    QCOMPARE(fixture.m_Progress.size(), report + 1);
+    QCOMPARE(fixture.m_Progress.first().m_Title, command.m_Caption);
+    // Stopping is no failure: no warning, a word in the status bar.
+    QVERIFY(fixture.m_Warnings.isEmpty());
+    QCOMPARE(fixture.window().statusBar()->currentMessage(),
+             QStringLiteral("The export was stopped; no file was written."));
+    QCOMPARE(QDir(fixture.m_Files.path()).entryList(QDir::Files | QDir::Hidden),
+             existing ? QStringList { QStringLiteral("face.") + kind } : QStringList());
+    if (existing)
+        QCOMPARE(bytesOf(path), QByteArray("the previous export"));
+}
+
+void tst_ExportCommands::windowTakesNoInputWhileExporting()
+{
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    QGraphicsItem *text = fixture.addTextFromRibbon();
+    QVERIFY(text);
+    fixture.clickItem(text);
+    QVERIFY(text->isSelected());
+    const QString path = fixture.m_Files.filePath(QStringLiteral("face.png"));
+    fixture.m_NextSaveFile = path;
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(0);
+    // While the page is being drawn, the user presses Delete on the sheet and tries to close the
+    // window.
+    fixture.m_StopProgress = [&](const ProgressReport &) {
+        if (fixture.m_Progress.size() == 1) {
+            QApplication::setActiveWindow(&fixture.window()); // the file menu had it
+            fixture.view().setFocus();
+            QTest::keyClick(fixture.viewport(), Qt::Key_Delete);
+            fixture.window().close();
+        }
+        return false;
+    };
+
+    fixture.clickFileMenu("save_image_button");
+
+    QVERIFY(fixture.m_Warnings.isEmpty());
+    QCOMPARE(QImageReader(path).size(), QSize(3508, 2480));
+    QCOMPARE(fixture.scene().textItems().size(), 1);
+    QVERIFY(fixture.window().isVisible());
+    // The event loop turned while the export ran, and the stages were shown in order.
+    QVERIFY(ticks > 0);
+    QStringList stages;
+    for (const ProgressReport &report : qAsConst(fixture.m_Progress)) {
+        if (stages.isEmpty() || stages.last() != report.m_Stage)
+            stages.append(report.m_Stage);
+    }
+    QCOMPARE(stages.first(), QStringLiteral("Drawing the page..."));
+    QCOMPARE(stages.last(), QStringLiteral("Writing the file..."));
+    QVERIFY(stages.contains(QStringLiteral("Compressing the image...")));
+    QCOMPARE(fixture.m_Progress.last().m_Percent, 100);
+
+    // Afterwards the window takes input again. (Selected without a second click on the same
+    // spot, which would be a double click into the text.)
+    text->setSelected(true);
+    QApplication::setActiveWindow(&fixture.window());
+    fixture.view().setFocus();
+    QTest::keyClick(fixture.viewport(), Qt::Key_Delete);
+    QCOMPARE(fixture.scene().textItems().size(), 0);
+}
+
+void tst_ExportCommands::outOfMemoryIsReported()
+{
+    if (!AddressSpaceLimit::available())
+        QSKIP("no address-space limit here (a sanitizer build, or not Linux)");
+    Fixture fixture;
+    QVERIFY(fixture.addTextFromRibbon());
+    // A sheet whose page needs 1 GiB, within what can be drawn.
+    BrochureScene &scene = fixture.scene();
+    scene.addPaper(QStringLiteral("Poster"), QSizeF(16000, 16000));
+    scene.selectPaperSize(scene.getPaperCount() - 1);
+    const QString before = scene.saveToXML();
+    const bool modified = scene.m_Modified;
+    const QString path = fixture.m_Files.filePath(QStringLiteral("poster.png"));
+    fixture.m_NextSaveFile = path;
+    {
+        const AddressSpaceLimit limit(qint64(256) * 1024 * 1024);
+        QVERIFY(limit.isActive());
+        fixture.clickFileMenu("save_image_button");
+    }
+    QCOMPARE(fixture.m_Warnings.size(), 1);
+    QCOMPARE(fixture.m_Warnings.first().m_Text,
+             QStringLiteral("\"%1\" could not be written.\r\nReason: there is not enough memory to "
+                            "export at this size (16000 x 16000 pixels).")
+                 .arg(QDir::toNativeSeparators(path)));
+    QVERIFY(QDir(fixture.m_Files.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QCOMPARE(scene.saveToXML(), before);
+    QCOMPARE(scene.m_Modified, modified);
 }
 
 QTEST_MAIN(tst_ExportCommands)

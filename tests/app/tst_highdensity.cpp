@@ -46,7 +46,8 @@ void tst_HighDensity::iconsHaveTheirOwnPixels_data()
     QTest::addColumn<QString>("button");
     for (const char *name :
          { "add_text_button", "remove_text_button", "add_image_button", "remove_image_button",
-           "fit_width_button", "fit_height_button", "fill_button" })
+           "fit_width_button", "fit_height_button", "fill_button", "add_rectangle_button",
+           "add_ellipse_button", "add_line_button" })
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

@@ -9,6 +9,7 @@
 #include "qhoverbutton.h"
 #include "qmenupushbutton.h"
 #include "qribbontabs.h"
+#include "shapeitem.h"
 
 #include <QMetaMethod>
 #include <QMetaObject>
@@ -62,6 +63,10 @@ void tst_KeptNames::nameStillExists_data()
     row("image item signal itemSeleced", &PixmapItem::staticMetaObject, "PixmapItem",
         "itemSeleced(QGraphicsItem*)", Signal);
     row("image item signal itemDeseleced", &PixmapItem::staticMetaObject, "PixmapItem",
+        "itemDeseleced(QGraphicsItem*)", Signal);
+    row("shape signal itemSeleced", &ShapeItem::staticMetaObject, "ShapeItem",
+        "itemSeleced(QGraphicsItem*)", Signal);
+    row("shape signal itemDeseleced", &ShapeItem::staticMetaObject, "ShapeItem",
         "itemDeseleced(QGraphicsItem*)", Signal);
     row("window slot itemSeleced", &MainWindow::staticMetaObject, "MainWindow",
         "itemSeleced(QGraphicsItem*)", Slot);

@@ -49,6 +49,7 @@ void tst_MainWindow::initTestCase()
     QVERIFY(m_Settings.isValid());
     keepSettingsIn(m_Settings);
     Startup::setApplicationIdentity(QStringLiteral("1.0.0.0"));
+    usePixels();
 }
 
 void tst_MainWindow::startUpState()
@@ -68,10 +69,11 @@ void tst_MainWindow::startUpState()
 
     QCOMPARE(fixture.ribbon()->currentTab(), 0);
     auto *tabs = fixture.ribbon()->findChild<QTabWidget *>();
-    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->count(), 4);
     QCOMPARE(tabs->tabText(0), QStringLiteral(" Text"));
     QCOMPARE(tabs->tabText(1), QStringLiteral(" Image"));
     QCOMPARE(tabs->tabText(2), QStringLiteral(" Brochure"));
+    QCOMPARE(tabs->tabText(3), QStringLiteral(" Shape"));
     QVERIFY(fixture.show());
     QVERIFY(!fixture.find<QDockWidget>("dockWidget")->isVisible());
     QVERIFY(fixture.find<QDockWidget>("object_list_widget")->isVisible());

@@ -122,6 +122,7 @@ void tst_PaperBox::initTestCase()
     QVERIFY(m_Settings.isValid());
     keepSettingsIn(m_Settings);
     Startup::setApplicationIdentity(QStringLiteral("1.0.0.0"));
+    usePixels();
 }
 
 void tst_PaperBox::customSizeIsAddedAndKeptAcrossARestart()

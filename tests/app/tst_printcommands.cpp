@@ -21,6 +21,8 @@ private slots:
     void exportForPrint_data();
     void exportForPrint();
     void printThroughThePreview();
+    void printingShowsItsPages_data();
+    void printingShowsItsPages();
     void clickingAFindingShowsItsItem();
     void bleedBoxKeepsTheDocumentsBleed();
 
@@ -61,6 +63,10 @@ void tst_PrintCommands::usePrompts(Fixture &p_Fixture, const QString &p_Pdf, int
         p_Printer.setOutputFormat(QPrinter::PdfFormat);
         p_Printer.setOutputFileName(p_Pdf);
         p_Paint(&p_Printer);
+    };
+    prompts.progress = [&p_Fixture](QWidget *, const QString &p_Title) {
+        return std::make_unique<RecordedProgress>(p_Title, &p_Fixture.m_Progress,
+                                                  p_Fixture.m_StopProgress);
     };
     p_Fixture.window().setPrompts(prompts);
 }
@@ -122,6 +128,45 @@ void tst_PrintCommands::printThroughThePreview()
 
     QCOMPARE(previews, 1);
     QCOMPARE(pdfreaders::info(path).value(QStringLiteral("Pages")), QStringLiteral("2"));
+    QVERIFY(fixture.m_Warnings.isEmpty());
+    QVERIFY(fixture.find<QRadioButton>("inside_box")->isChecked());
+}
+
+void tst_PrintCommands::printingShowsItsPages_data()
+{
+    QTest::addColumn<int>("stopAt"); // the report after which the user stops, -1 for never
+    QTest::addColumn<QStringList>("stages");
+    QTest::newRow("printed to the end")
+        << -1
+        << QStringList { "Printing page 1 of 2...", "Printing page 2 of 2...",
+                         "Finishing the print job..." };
+    QTest::newRow("stopped before the second page")
+        << 1 << QStringList { "Printing page 1 of 2...", "Printing page 2 of 2..." };
+}
+
+void tst_PrintCommands::printingShowsItsPages()
+{
+    QFETCH(int, stopAt);
+    QFETCH(QStringList, stages);
+    Fixture fixture;
+    const QString path = fixture.m_Files.filePath(QStringLiteral("printed.pdf"));
+    int previews = 0;
+    usePrompts(fixture, path, &previews);
+    QVERIFY(fixture.addTextFromRibbon());
+    fixture.m_Answers << QMessageBox::Yes; // go on despite the warnings
+    fixture.m_StopProgress = [&fixture, stopAt](const ProgressReport &) {
+        return fixture.m_Progress.size() == stopAt + 1;
+    };
+
+    fixture.clickFileMenu("print_button");
+
+    QStringList shown;
+    for (const ProgressReport &report : qAsConst(fixture.m_Progress)) {
+        QCOMPARE(report.m_Title, QStringLiteral("Print"));
+        shown.append(report.m_Stage);
+    }
+    QCOMPARE(shown, stages);
+    // Stopping is the user's choice, not a failure to report.
     QVERIFY(fixture.m_Warnings.isEmpty());
     QVERIFY(fixture.find<QRadioButton>("inside_box")->isChecked());
 }

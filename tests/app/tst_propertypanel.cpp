@@ -63,6 +63,7 @@ void tst_PropertyPanel::initTestCase()
     QVERIFY(m_Settings.isValid());
     keepSettingsIn(m_Settings);
     Startup::setApplicationIdentity(QStringLiteral("1.0.0.0"));
+    usePixels();
 }
 
 void tst_PropertyPanel::selectingATextFillsTheTextControls_data()

@@ -147,9 +147,10 @@ bool isData(const QString &p_Key, const QString &p_Text)
     if (plain == QCoreApplication::applicationName()
         || plain == QCoreApplication::applicationVersion())
         return true;
-    for (const char *box : { "/font_box item", "/text_color_box item", "/scene_color_box item",
-                             "/font_box accessibleName", "/text_color_box accessibleName",
-                             "/scene_color_box accessibleName" }) {
+    for (const char *box :
+         { "/font_box item", "/text_color_box item", "/scene_color_box item",
+           "/shape_fill_box item", "/shape_stroke_box item", "/font_box accessibleName",
+           "/text_color_box accessibleName", "/scene_color_box accessibleName" }) {
         if (p_Key.contains(QLatin1String(box)))
             return true;
     }

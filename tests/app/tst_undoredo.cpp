@@ -99,6 +99,7 @@ void tst_UndoRedo::initTestCase()
     QVERIFY(m_Settings.isValid());
     keepSettingsIn(m_Settings);
     Startup::setApplicationIdentity(QStringLiteral("1.0.0.0"));
+    usePixels();
 }
 
 void tst_UndoRedo::buttonsFollowTheHistory()

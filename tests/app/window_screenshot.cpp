@@ -1,19 +1,26 @@
 // Not a test: draws the main window holding a small brochure into a PNG file, so that its look can
-// be judged by eye. Usage: window_screenshot [output file] [typing | crop], run with -platform
-// offscreen; "typing" shows the second text being typed in, with a misspelt word marked, "crop"
-// the picture in crop mode, a part of it cropped away.
+// be judged by eye. Usage: window_screenshot [output file] [typing | crop | snapping | --progress],
+// run with -platform offscreen; "typing" shows the second text being typed in, with a misspelt word
+// marked, "crop" the picture in crop mode, a part of it cropped away, "snapping" the mouse holding
+// a picture dragged against a fold, its snap line shown, --progress the progress dialog of a long
+// export over the window. With --layout as well it adds a roll fold and two guides, and shows the
+// Brochure tab.
 // The screenshots of the software-centre description are made with it (docs/screenshots).
 #include "brochurescene.h"
 #include "brochuretextitem.h"
 #include "brochureview.h"
+#include "foldgeometry.h"
 #include "mainwindow.h"
 #include "pixmapitem.h"
+#include "qribbontabs.h"
 #include "startup.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QRect>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,7 +56,10 @@ int main(int argc, char *argv[])
     Startup::installTranslations();
     Startup::setApplicationIdentity(QStringLiteral("1.0.0.0"));
     const QString output
-        = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/work/notes/window.png");
+        = argc > 1 && !QString::fromLocal8Bit(argv[1]).startsWith(QLatin1String("--"))
+        ? QString::fromLocal8Bit(argv[1])
+        : QStringLiteral("/work/notes/window.png");
+    const bool progress = argc > 2 && qstrcmp(argv[2], "--progress") == 0;
     QTemporaryDir folder;
 
     MainWindow window(nullptr, folder.path());
@@ -94,6 +104,15 @@ int main(int argc, char *argv[])
         sunset->startCropping();
     }
 
+    if (QCoreApplication::arguments().contains(QStringLiteral("--layout"))) {
+        scene->setFoldGeometry(
+            FoldGeometry(FoldGeometry::RollFold, FoldGeometry::DefaultRollInset));
+        scene->addGuide(Qt::Vertical, 1250);
+        scene->addGuide(Qt::Horizontal, 1500);
+        sunset->setSelected(false);
+        window.findChild<QRibbonTabs *>()->setCurrentTab(2);
+    }
+
     // The window fits the whole sheet in the view by itself.
     QApplication::processEvents();
     if (typing) {
@@ -105,6 +124,39 @@ int main(int argc, char *argv[])
         const QPoint point = view->mapFromScene(body->sceneBoundingRect().center());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QApplication::processEvents();
+    }
+
+    if (progress) {
+        sunset->setSelected(false);
+        const std::unique_ptr<ProgressPrompt> prompt
+            = showProgress(&window, MainWindow::tr("Save image"));
+        prompt->setStage(MainWindow::tr("Compressing the image..."));
+        prompt->setPercent(40);
+        QTest::qWait(800); // the dialog shows after half a second
+        auto *dialog = window.findChild<QProgressDialog *>();
+        if (!dialog || !dialog->isVisible())
+            return 1;
+        // The dialog is a window of its own: drawn over the main window where it stands.
+        QImage shot = window.grab().toImage();
+        QPainter painter(&shot);
+        painter.drawPixmap(window.mapFromGlobal(dialog->frameGeometry().topLeft()), dialog->grab());
+        painter.end();
+        return shot.save(output) ? 0 : 1;
+    }
+    if (argc > 2 && QByteArray(argv[2]) == "snapping") {
+        // The sunset's left edge dragged to two screen pixels short of the second fold, where it
+        // snaps, the mouse still down.
+        QGraphicsView *view = window.view();
+        QWidget *viewport = view->viewport();
+        const QPoint down = view->mapFromScene(sunset->sceneBoundingRect().center());
+        const int pixels = qRound((2338 - sunset->x()) * view->transform().m11()) + 2;
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, down);
+        for (const QPoint &at : { down + QPoint(pixels / 2, 4), down + QPoint(pixels, 4) }) {
+            QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+        }
         QApplication::processEvents();
     }
 

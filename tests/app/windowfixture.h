@@ -7,6 +7,7 @@
 #include "brochureview.h"
 #include "mainwindow.h"
 #include "pixmapitem.h"
+#include "progressprompt.h"
 #include "projectfile.h"
 #include "qribbontabs.h"
 #include "ribbonfilemenu.h"
@@ -14,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QColor>
 #include <QGraphicsItem>
 #include <QImage>
 #include <QLayout>
@@ -24,8 +26,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVector>
 #include <QWheelEvent>
 
+#include <functional>
 #include <memory>
 
 namespace windowfixture {
@@ -37,6 +41,14 @@ inline void keepSettingsIn(const QTemporaryDir &p_Folder)
     for (QSettings::Format format : { QSettings::NativeFormat, QSettings::IniFormat })
         for (QSettings::Scope scope : { QSettings::UserScope, QSettings::SystemScope })
             QSettings::setPath(format, scope, p_Folder.path());
+}
+
+// Lengths in the property panel, the paper box and the custom size dialog shown and typed in
+// pixels at 300 dots per inch, the unit these tests give them in. Call after the settings' place
+// and the application's identity are set.
+inline void usePixels()
+{
+    QSettings().setValue(QStringLiteral("Plexafold/view/unit"), QStringLiteral("px"));
 }
 
 // A picture file of the given size in p_Folder.
@@ -79,12 +91,55 @@ inline QStringList textsOf(BrochureScene &p_Scene)
     return texts;
 }
 
+struct ColorAsked
+{
+    QString m_Title;
+    QColor m_Initial;
+    QVector<QColor> m_Swatches;
+};
+
 struct Prompted
 {
     QString m_Title;
     QString m_Text;
     QMessageBox::StandardButtons m_Buttons;
     QMessageBox::StandardButton m_Default;
+};
+
+// One report of a long export or print: the prompt's title, the stage shown and how far it was.
+struct ProgressReport
+{
+    QString m_Title;
+    QString m_Stage;
+    int m_Percent = 0;
+};
+
+// The progress prompt of the tests: records every report, and asks to stop once p_StopWhen says so.
+class RecordedProgress : public ProgressPrompt
+{
+public:
+    RecordedProgress(const QString &p_Title, QList<ProgressReport> *p_Reports,
+                     const std::function<bool(const ProgressReport &)> &p_StopWhen)
+        : m_Title(p_Title)
+        , m_Reports(p_Reports)
+        , m_StopWhen(p_StopWhen)
+    {
+    }
+    void setStage(const QString &p_Text) override { m_Stage = p_Text; }
+    void setPercent(int p_Percent) override
+    {
+        const ProgressReport report { m_Title, m_Stage, p_Percent };
+        m_Reports->append(report);
+        m_Stop = m_Stop || (m_StopWhen && m_StopWhen(report));
+    }
+    bool stopRequested() const override { return m_Stop; }
+
+private:
+    QString m_Title;
+    QString m_Stage;
+    QList<ProgressReport> *m_Reports;
+    std::function<bool(const ProgressReport &)> m_StopWhen;
+    bool m_Stop = false;
 };
 
 class Fixture
@@ -122,6 +177,22 @@ public:
             m_OutsideFiles.append(p_Path);
             return m_ReadOutside;
         };
+        prompts.progress = [this](QWidget *, const QString &p_Title) {
+            return std::make_unique<RecordedProgress>(p_Title, &m_Progress, m_StopProgress);
+        };
+        // The full colour chooser: each asking recorded, answered m_NextColor (invalid: cancel).
+        prompts.color = [this](QWidget *, const QColor &p_Initial, const QString &p_Title,
+                               const QVector<QColor> &p_Swatches) {
+            m_ColorDialogs.append({ p_Title, p_Initial, p_Swatches });
+            return m_NextColor;
+        };
+        // The template gallery answers m_NextTemplate; a typed name is m_NextText.
+        prompts.chooseTemplate = [this](QWidget *) { return m_NextTemplate; };
+        prompts.textInput
+            = [this](QWidget *, const QString &p_Title, const QString &, const QString &p_Text) {
+                  m_TextInputs << p_Title + QLatin1Char('|') + p_Text;
+                  return m_NextText;
+              };
         m_Window->setPrompts(prompts);
     }
 
@@ -251,6 +322,14 @@ public:
     QList<Prompted> m_Questions;
     QStringList m_OutsideFiles;
     bool m_ReadOutside = false;
+    // Reports of long work, and the one after which it is asked to stop (never when unset).
+    QList<ProgressReport> m_Progress;
+    std::function<bool(const ProgressReport &)> m_StopProgress;
+    QColor m_NextColor;
+    QList<ColorAsked> m_ColorDialogs;
+    QString m_NextTemplate;
+    QString m_NextText;
+    QStringList m_TextInputs;
 
 private:
     std::unique_ptr<MainWindow> m_Window;

@@ -19,7 +19,38 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#endif
+
 namespace {
+
+// The tool started with an address space of p_Bytes (0: as this process has it), as on a machine
+// with that much to spare: QProcess calls setupChildProcess() in the child between fork and exec.
+class LimitedProcess : public QProcess
+{
+public:
+    explicit LimitedProcess(qint64 p_Bytes)
+        : m_Bytes(p_Bytes)
+    {
+    }
+
+protected:
+    void setupChildProcess() override
+    {
+#ifdef Q_OS_LINUX
+        rlimit limit {};
+        if (m_Bytes > 0 && getrlimit(RLIMIT_AS, &limit) == 0
+            && (limit.rlim_max == RLIM_INFINITY || rlim_t(m_Bytes) <= limit.rlim_max)) {
+            limit.rlim_cur = rlim_t(m_Bytes);
+            setrlimit(RLIMIT_AS, &limit);
+        }
+#endif
+    }
+
+private:
+    qint64 m_Bytes;
+};
 
 struct Run
 {
@@ -28,10 +59,12 @@ struct Run
     QByteArray m_Err;
 };
 
+// p_AddressSpace: the child's limit in bytes, 0 for none.
 Run runCli(const QStringList &p_Arguments,
-           const QProcessEnvironment &p_Environment = QProcessEnvironment::systemEnvironment())
+           const QProcessEnvironment &p_Environment = QProcessEnvironment::systemEnvironment(),
+           qint64 p_AddressSpace = 0)
 {
-    QProcess process;
+    LimitedProcess process(p_AddressSpace);
     process.setProcessEnvironment(p_Environment);
     process.start(QStringLiteral(PLEXAFOLD_CLI), p_Arguments);
     Run run;
@@ -73,6 +106,8 @@ private slots:
     void failures();
     void helpAndVersion();
     void runsWithoutADisplay();
+    void outOfMemory_data();
+    void outOfMemory();
 
 private:
     QTemporaryDir m_Dir;
@@ -626,6 +661,58 @@ void tst_Cli::runsWithoutADisplay()
     QCOMPARE(run.m_ExitCode, 0);
     QCOMPARE(run.m_Err, QByteArray());
     QCOMPARE(QImage(output).size(), QSize(3508, 2480));
+}
+
+void tst_Cli::outOfMemory_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("no file before") << false;
+    QTest::newRow("over an old file") << true;
+}
+
+void tst_Cli::outOfMemory()
+{
+#if !defined(Q_OS_LINUX) || defined(__SANITIZE_ADDRESS__)
+    QSKIP("no address-space limit here (a sanitizer build, or not Linux)");
+#endif
+    QFETCH(bool, existing);
+    // A sheet whose page needs 1.5 GiB: within what can be drawn, beyond the tool's 1 GiB.
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("poster.brc"));
+    {
+        BrochureScene scene;
+        scene.addPaper(QStringLiteral("Poster"), QSizeF(20000, 20000));
+        scene.selectPaperSize(0);
+        scene.addText(QStringLiteral("Poster"));
+        QString error;
+        QVERIFY2(saveProject(scene, project, &error), qPrintable(error));
+    }
+    const QString output = dir.filePath(QStringLiteral("poster.png"));
+    if (existing) {
+        QFile old(output);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the previous export");
+    }
+    const qint64 limit = qint64(1) << 30;
+    // With that limit the tool runs: it reads the project.
+    QCOMPARE(
+        runCli({ QStringLiteral("info"), project }, QProcessEnvironment::systemEnvironment(), limit)
+            .m_ExitCode,
+        0);
+
+    const Run run = runCli({ QStringLiteral("export"), project, output },
+                           QProcessEnvironment::systemEnvironment(), limit);
+    QCOMPARE(run.m_ExitCode, 1);
+    QCOMPARE(QString::fromUtf8(run.m_Err),
+             QStringLiteral("plexafold-cli: %1: there is not enough memory to export at this size "
+                            "(20000 x 20000 pixels)\n")
+                 .arg(output));
+    QStringList expected { QStringLiteral("poster.brc") };
+    if (existing)
+        expected.append(QStringLiteral("poster.png"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    if (existing)
+        QCOMPARE(readBytes(output), QByteArray("the previous export"));
 }
 
 QTEST_MAIN(tst_Cli)

@@ -46,10 +46,11 @@ inline void press(QGraphicsView &p_View, const QPoint &p_Pos,
 }
 
 // QTest::mouseMove cannot hold a button, so the move is sent as the event a held button makes.
-inline void moveHeld(QGraphicsView &p_View, const QPoint &p_Pos)
+inline void moveHeld(QGraphicsView &p_View, const QPoint &p_Pos,
+                     Qt::KeyboardModifiers p_Modifiers = Qt::NoModifier)
 {
     QMouseEvent event(QEvent::MouseMove, p_Pos, p_View.viewport()->mapToGlobal(p_Pos), Qt::NoButton,
-                      Qt::LeftButton, Qt::NoModifier);
+                      Qt::LeftButton, p_Modifiers);
     QApplication::sendEvent(p_View.viewport(), &event);
 }
 
@@ -74,16 +75,18 @@ inline void doubleClick(QGraphicsView &p_View, const QPoint &p_Pos)
     release(p_View, p_Pos);
 }
 
-// Press at p_From, move through each step (offsets from p_From), release at the last one.
-inline void drag(QGraphicsView &p_View, const QPoint &p_From, const QVector<QPoint> &p_Steps)
+// Press at p_From, move through each step (offsets from p_From), release at the last one, with
+// p_Modifiers held throughout.
+inline void drag(QGraphicsView &p_View, const QPoint &p_From, const QVector<QPoint> &p_Steps,
+                 Qt::KeyboardModifiers p_Modifiers = Qt::NoModifier)
 {
-    press(p_View, p_From);
+    press(p_View, p_From, p_Modifiers);
     QPoint at = p_From;
     for (const QPoint &step : p_Steps) {
         at = p_From + step;
-        moveHeld(p_View, at);
+        moveHeld(p_View, at, p_Modifiers);
     }
-    release(p_View, at);
+    release(p_View, at, p_Modifiers);
 }
 
 } // namespace viewhelpers

@@ -83,6 +83,11 @@ void tst_Preflight::findings_data()
                                                   "warning empty-face 1 -1" };
     QTest::newRow("orientations") << "orientations" << QStringList { "warning orientations -1 -1" };
     QTest::newRow("missing font") << "font" << QStringList { "warning font 0 2" };
+    QTest::newRow("framed text within the sheet") << "framed" << QStringList();
+    QTest::newRow("framed text grown past the bottom")
+        << "framed overflow" << QStringList { "warning overflow 0 2" };
+    QTest::newRow("framed text grown across a fold")
+        << "framed fold" << QStringList { "warning fold 0 2" };
 }
 
 void tst_Preflight::findings()
@@ -117,6 +122,23 @@ void tst_Preflight::findings()
         scene.switchSide(Outside);
         scene.setOrientation(Qt::Vertical);
         scene.switchSide(Inside);
+    } else if (change.startsWith(QLatin1String("framed"))) {
+        // Body text in a frame grows downward as it is typed.
+        QPointF at(300, 1500);
+        if (change == QLatin1String("framed overflow"))
+            at = QPointF(300, 2300);
+        if (change == QLatin1String("framed fold")) {
+            for (SideType side : { Outside, Inside }) {
+                scene.switchSide(side);
+                scene.setOrientation(Qt::Vertical);
+            }
+            at = QPointF(300, 900);
+        }
+        const QString words
+            = QStringLiteral("Words of body text that wrap in their frame line after "
+                             "line, so that the frame grows downward. ");
+        BrochureTextItem *text = addText(scene, words + words, at);
+        text->setFrameWidth(700);
     } else if (change == QLatin1String("font")) {
         addText(scene, QStringLiteral("Fancy"), QPointF(300, 1200),
                 QStringLiteral("No Such Family Plexafold"));

@@ -6,6 +6,7 @@
 #include "pixmapitem.h"
 #include "projectfile.h"
 #include "projectreader.h"
+#include "shapeitem.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -236,6 +237,9 @@ private slots:
     void imageFromFileOnlyReadsRegularFiles();
     void pictureFilesOutsideTheFolderAreAskedFor_data();
     void pictureFilesOutsideTheFolderAreAskedFor();
+    void shapesAreWrittenAmongTheItems();
+    void shapeSurvivesRoundTrip_data();
+    void shapeSurvivesRoundTrip();
 };
 
 void tst_ProjectXml::writesTheDocumentShape()
@@ -1310,6 +1314,134 @@ void tst_ProjectXml::imageFromFileOnlyReadsRegularFiles()
     QVERIFY(loadProject(scene, project, nullptr));
     QCOMPARE(scene.insideCount(), 1);
     QVERIFY(imageAt(scene, Inside, 0)->originalPixmap().isNull());
+}
+
+void tst_ProjectXml::shapesAreWrittenAmongTheItems()
+{
+    BrochureScene scene;
+    addPapers(scene);
+    scene.selectPaperSize(1);
+    ShapeItem *band = scene.addShape(ShapeItem::Rectangle);
+    band->setPos(-35, 100);
+    band->setSize(QSizeF(1240.5, 300));
+    band->setFillColor(QColor(0x33, 0x66, 0x99));
+    band->setStrokeColor(QColor(Qt::transparent));
+    band->setCornerRadius(24);
+    band->setItemName(QStringLiteral("Band"));
+    scene.addText(QStringLiteral("Hello"))->setPos(10, 20);
+    ShapeItem *line = scene.addShape(ShapeItem::Line);
+    line->setPos(5, 6);
+    line->setRising(true);
+    line->setDash(ShapeStyle::DashDotted);
+    line->setOpacity(0.5);
+    line->setScaleLocked(true);
+
+    const QString xml = scene.saveToXML();
+    const QStringList lines = xml.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 11); // ten lines and the final line feed
+    QCOMPARE(lines.at(4),
+             QStringLiteral("        <SHAPE KIND=\"rectangle\" X_POS=\"-35\" Y_POS=\"100\" "
+                            "WIDTH=\"1240.5\" HEIGHT=\"300\" OPACITY=\"1\" LOCKEDSCALE=\"0\" "
+                            "VISIBLE=\"1\" NAME=\"Band\" FILL=\"#336699\" STROKE=\"none\" "
+                            "STROKE_WIDTH=\"4\" DASH=\"solid\" RADIUS=\"24\" RISING=\"0\"/>"));
+    QVERIFY(lines.at(5).startsWith(QLatin1String("        <TEXT VALUE=\"Hello\"")));
+    QCOMPARE(
+        lines.at(6),
+        QStringLiteral("        <SHAPE KIND=\"line\" X_POS=\"5\" Y_POS=\"6\" WIDTH=\"800\" "
+                       "HEIGHT=\"0\" OPACITY=\"0.5\" LOCKEDSCALE=\"1\" VISIBLE=\"1\" NAME=\"\" "
+                       "FILL=\"none\" STROKE=\"#000000\" STROKE_WIDTH=\"8\" DASH=\"dashdot\" "
+                       "RADIUS=\"0\" RISING=\"1\"/>"));
+
+    // Read back in the same stacking order, between the text.
+    BrochureScene copy;
+    addPapers(copy);
+    copy.loadFromXML(xml);
+    QCOMPARE(copy.insideCount(), 3);
+    QVERIFY(dynamic_cast<ShapeItem *>(copy.insideItem(0)));
+    QVERIFY(dynamic_cast<BrochureTextItem *>(copy.insideItem(1)));
+    QVERIFY(dynamic_cast<ShapeItem *>(copy.insideItem(2)));
+    QCOMPARE(copy.shapeItems().size(), 2);
+    checkSavesAgainAs(copy, xml);
+}
+
+void tst_ProjectXml::shapeSurvivesRoundTrip_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QPointF>("pos");
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<QColor>("stroke");
+    QTest::addColumn<double>("strokeWidth");
+    QTest::addColumn<int>("dash");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<bool>("rising");
+    QTest::addColumn<bool>("outside");
+    QTest::addColumn<bool>("visible");
+    const QColor none(Qt::transparent);
+    QTest::newRow("rounded band without stroke")
+        << int(ShapeItem::Rectangle) << QPointF(-35.5, 12) << QSizeF(3578, 300)
+        << QColor(QStringLiteral("#e8f0ff")) << none << 4.0 << int(ShapeStyle::Solid) << 40.0
+        << false << false << true;
+    QTest::newRow("dotted ring without fill")
+        << int(ShapeItem::Ellipse) << QPointF(100, 200) << QSizeF(250.25, 250.25) << none
+        << QColor(Qt::red) << 12.5 << int(ShapeStyle::Dotted) << 0.0 << false << true << true;
+    QTest::newRow("rising dashed line, hidden")
+        << int(ShapeItem::Line) << QPointF(0, 0) << QSizeF(600, 300) << none
+        << QColor(QStringLiteral("#123456")) << 2.0 << int(ShapeStyle::Dashed) << 0.0 << true
+        << false << false;
+    QTest::newRow("vertical divider")
+        << int(ShapeItem::Line) << QPointF(1169, 80) << QSizeF(0, 2300) << none << QColor(Qt::gray)
+        << 3.0 << int(ShapeStyle::DashDotted) << 0.0 << false << true << true;
+}
+
+void tst_ProjectXml::shapeSurvivesRoundTrip()
+{
+    QFETCH(int, kind);
+    QFETCH(QPointF, pos);
+    QFETCH(QSizeF, size);
+    QFETCH(QColor, fill);
+    QFETCH(QColor, stroke);
+    QFETCH(double, strokeWidth);
+    QFETCH(int, dash);
+    QFETCH(double, radius);
+    QFETCH(bool, rising);
+    QFETCH(bool, outside);
+    QFETCH(bool, visible);
+    BrochureScene scene;
+    addPapers(scene);
+    scene.selectPaperSize(1);
+    if (outside)
+        scene.switchSide(Outside);
+    ShapeItem *shape = scene.addShape(kind);
+    shape->setPos(pos);
+    shape->setSize(size);
+    shape->setFillColor(fill);
+    shape->setStrokeColor(stroke);
+    shape->setStrokeWidth(strokeWidth);
+    shape->setDash(static_cast<ShapeStyle::Dash>(dash));
+    shape->setCornerRadius(radius);
+    shape->setRising(rising);
+    shape->setItemVisible(visible);
+    shape->setItemName(QStringLiteral("Shape <&\">"));
+    shape->setOpacity(0.75);
+    const QString xml = scene.saveToXML();
+
+    BrochureScene copy;
+    addPapers(copy);
+    copy.loadFromXML(xml);
+    QCOMPARE(copy.shapeItems().size(), 1);
+    ShapeItem *read = copy.shapeItems().first();
+    QCOMPARE(outside ? copy.outsideCount() : copy.insideCount(), 1);
+    QCOMPARE(int(read->kind()), kind);
+    QCOMPARE(read->pos(), pos);
+    QCOMPARE(read->size(), size);
+    QCOMPARE(read->style(), shape->style());
+    QCOMPARE(read->isItemVisible(), visible);
+    QCOMPARE(read->itemName(), QStringLiteral("Shape <&\">"));
+    QCOMPARE(read->opacity(), 0.75);
+    // Only the face shown is drawn; the reader ends on the inside.
+    QCOMPARE(read->isVisible(), visible && !outside);
+    checkSavesAgainAs(copy, xml);
 }
 
 QTEST_MAIN(tst_ProjectXml)

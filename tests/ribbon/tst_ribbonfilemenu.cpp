@@ -411,6 +411,11 @@ void tst_RibbonFileMenu::commandButtonsEmitTheirSignal_data()
                                      << "Check for print" << QByteArray("checkForPrintClicked()");
     QTest::newRow("Print") << "print_button"
                            << "Print..." << QByteArray("printClicked()");
+    QTest::newRow("From template") << "new_template_button"
+                                   << "From template..." << QByteArray("newFromTemplateClicked()");
+    QTest::newRow("Save as template")
+        << "save_template_button"
+        << "Save as template..." << QByteArray("saveAsTemplateClicked()");
 }
 
 void tst_RibbonFileMenu::commandButtonsEmitTheirSignal()
@@ -429,7 +434,7 @@ void tst_RibbonFileMenu::commandButtonsEmitTheirSignal()
         if (method.methodType() == QMetaMethod::Signal)
             spies.insert(method.methodSignature(), new QSignalSpy(m_Menu, method));
     }
-    QCOMPARE(spies.size(), 13);
+    QCOMPARE(spies.size(), 15);
     QVERIFY(spies.contains(signal));
 
     QCOMPARE(button(name)->text(), text);

@@ -9,6 +9,7 @@
 #include "papercatalogue.h"
 #include "pixmapitem.h"
 #include "projectfile.h"
+#include "shapeitem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,6 +66,19 @@ QString itemText(QGraphicsItem *p_Item)
         return picture + QStringLiteral(" as %1x%2 ").arg(shown.width()).arg(shown.height())
             + cropped
             + place.arg(image->isItemVisible() ? QStringLiteral("shown")
+                                               : QStringLiteral("hidden"));
+    }
+    if (auto *shape = dynamic_cast<ShapeItem *>(p_Item)) {
+        const auto colour = [](const QColor &p_Colour) {
+            return p_Colour.alpha() == 0 ? QStringLiteral("none") : p_Colour.name();
+        };
+        return QStringLiteral("%1 %2x%3 fill %4 stroke %5 width %6 %7 radius %8%9 ")
+                   .arg(ShapeItem::kindName(shape->kind()), number(shape->size().width()),
+                        number(shape->size().height()), colour(shape->fillColor()),
+                        colour(shape->strokeColor()), number(shape->strokeWidth()),
+                        ShapeStyle::dashName(shape->dash()), number(shape->cornerRadius()),
+                        shape->isRising() ? QStringLiteral(" rising") : QString())
+            + place.arg(shape->isItemVisible() ? QStringLiteral("shown")
                                                : QStringLiteral("hidden"));
     }
     return QStringLiteral("unknown item");

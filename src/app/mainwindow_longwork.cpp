@@ -1,0 +1,108 @@
+// Work that takes more than a moment, exports and printing: a progress prompt the user may stop,
+// and the window kept from input, and so the document from edits, until the work ends.
+#include "mainwindow.h"
+
+#include "brochurescene.h"
+#include "exporter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QScopedValueRollback>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// Swallows what the user does to the window while the work runs; painting, timers and the
+// progress prompt (a window of its own) go on. The prompt blocks the window too once it shows,
+// but it shows only after a moment.
+class InputBlock : public QObject
+{
+public:
+    explicit InputBlock(QWidget *p_Window)
+        : m_Window(p_Window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~InputBlock() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *p_Watched, QEvent *p_Event) override
+    {
+        switch (p_Event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+        case QEvent::ContextMenu:
+            break;
+        default:
+            return false;
+        }
+        // A shortcut goes to its action, which belongs to the window through its widgets.
+        if (const auto *action = qobject_cast<QAction *>(p_Watched)) {
+            const QList<QWidget *> widgets = action->associatedWidgets();
+            return std::any_of(widgets.begin(), widgets.end(), [this](QWidget *p_Widget) {
+                return p_Widget->window() == m_Window;
+            });
+        }
+        const auto *widget = qobject_cast<QWidget *>(p_Watched);
+        return widget && widget->window() == m_Window;
+    }
+
+private:
+    QWidget *m_Window;
+};
+
+} // namespace
+
+QString MainWindow::stageText(ExportStage p_Stage)
+{
+    switch (p_Stage) {
+    case ExportStage::Rendering:
+        return tr("Drawing the page...");
+    case ExportStage::Encoding:
+        return tr("Compressing the image...");
+    case ExportStage::Writing:
+        break;
+    }
+    return tr("Writing the file...");
+}
+
+bool MainWindow::runLongWork(const QString &p_Title,
+                             const std::function<bool(ProgressPrompt &p_Prompt)> &p_Work)
+{
+    if (m_LongWork)
+        return false;
+    const QScopedValueRollback<bool> busy(m_LongWork, true);
+    InputBlock block(this);
+    const std::unique_ptr<ProgressPrompt> prompt = m_Prompts.progress(this, p_Title);
+    return p_Work(*prompt);
+}
+
+ExportOutcome MainWindow::exportWithProgress(const QString &p_Title, ExportKind p_Kind,
+                                             const QString &p_Path, QString *p_Error)
+{
+    ExportOutcome outcome = ExportOutcome::Stopped;
+    runLongWork(p_Title, [&](ProgressPrompt &p_Prompt) {
+        const auto progress = [&p_Prompt](ExportStage p_Stage, int p_Percent) {
+            p_Prompt.setStage(stageText(p_Stage));
+            p_Prompt.setPercent(p_Percent);
+            return !p_Prompt.stopRequested();
+        };
+        outcome = exportInSteps(p_Kind, *m_Scene, p_Path, progress, p_Error);
+        return true;
+    });
+    return outcome;
+}
