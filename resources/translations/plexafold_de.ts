@@ -52,6 +52,54 @@
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>Align left edges</source>
+        <translation>Linke Kanten ausrichten</translation>
+    </message>
+    <message>
+        <source>Align horizontal centers</source>
+        <translation>Horizontale Mitten ausrichten</translation>
+    </message>
+    <message>
+        <source>Align right edges</source>
+        <translation>Rechte Kanten ausrichten</translation>
+    </message>
+    <message>
+        <source>Align top edges</source>
+        <translation>Obere Kanten ausrichten</translation>
+    </message>
+    <message>
+        <source>Align vertical centers</source>
+        <translation>Vertikale Mitten ausrichten</translation>
+    </message>
+    <message>
+        <source>Align bottom edges</source>
+        <translation>Untere Kanten ausrichten</translation>
+    </message>
+    <message>
+        <source>Distribute horizontally</source>
+        <translation>Horizontal verteilen</translation>
+    </message>
+    <message>
+        <source>Distribute vertically</source>
+        <translation>Vertikal verteilen</translation>
+    </message>
+    <message>
+        <source>Change fill</source>
+        <translation>Füllung ändern</translation>
+    </message>
+    <message>
+        <source>Change stroke</source>
+        <translation>Kontur ändern</translation>
+    </message>
+    <message>
+        <source>Change corners</source>
+        <translation>Ecken ändern</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
+    </message>
 </context>
 <context>
     <name>Checker</name>
@@ -91,6 +139,17 @@
         <source>The %1 has nothing on it that will be printed</source>
         <translation>Auf der %1 ist nichts, was gedruckt wird</translation>
     </message>
+    <message>
+        <source>%1 on the %2 runs past the bottom of the sheet</source>
+        <translation>%1 auf der %2 reicht über den unteren Blattrand hinaus</translation>
+    </message>
+</context>
+<context>
+    <name>ColorChooserButton</name>
+    <message>
+        <source>More...</source>
+        <translation>Weitere...</translation>
+    </message>
 </context>
 <context>
     <name>CustomSizeDialog</name>
@@ -123,14 +182,6 @@
         <translation>Der Name, unter dem das Papierformat in der Auswahl erscheint</translation>
     </message>
     <message>
-        <source>Width of the new paper, upright, in pixels at 300 dots per inch</source>
-        <translation>Breite des neuen Papiers im Hochformat in Pixeln bei 300 dpi</translation>
-    </message>
-    <message>
-        <source>Height of the new paper, upright, in pixels at 300 dots per inch</source>
-        <translation>Höhe des neuen Papiers im Hochformat in Pixeln bei 300 dpi</translation>
-    </message>
-    <message>
         <source>Add the new paper size and make it the brochure&apos;s paper</source>
         <translation>Das neue Papierformat hinzufügen und für die Broschüre verwenden</translation>
     </message>
@@ -149,6 +200,22 @@
     <message>
         <source>Height</source>
         <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Width of the new paper, upright, in the unit shown (or typed after the number: mm, in, pt, px)</source>
+        <translation>Breite des neuen Papiers im Hochformat in der angezeigten Einheit (oder hinter der Zahl eingegeben: mm, in, pt, px)</translation>
+    </message>
+    <message>
+        <source>Height of the new paper, upright, in the unit shown (or typed after the number: mm, in, pt, px)</source>
+        <translation>Höhe des neuen Papiers im Hochformat in der angezeigten Einheit (oder hinter der Zahl eingegeben: mm, in, pt, px)</translation>
+    </message>
+    <message>
+        <source>Width (%1):</source>
+        <translation>Breite (%1):</translation>
+    </message>
+    <message>
+        <source>Height (%1):</source>
+        <translation>Höhe (%1):</translation>
     </message>
 </context>
 <context>
@@ -185,6 +252,57 @@
         <source>the SVG writer could not start</source>
         <translation>die SVG-Ausgabe konnte nicht beginnen</translation>
     </message>
+    <message>
+        <source>there is not enough memory to export at this size (%1 x %2 pixels)</source>
+        <translation>der Speicher reicht nicht aus, um in dieser Größe zu exportieren (%1 x %2 Pixel)</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to write the PDF file</source>
+        <translation>der Speicher reicht nicht aus, um die PDF-Datei zu schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>FoldedPreview</name>
+    <message>
+        <source>Folded preview</source>
+        <translation>Gefaltete Vorschau</translation>
+    </message>
+    <message>
+        <source>The brochure as it will be held: closed, with the cover opened, and opened out</source>
+        <translation>Die Broschüre, wie man sie in der Hand halten wird: geschlossen, mit aufgeschlagener Titelseite und ganz aufgefaltet</translation>
+    </message>
+    <message>
+        <source>Closed, front</source>
+        <translation>Geschlossen, vorne</translation>
+    </message>
+    <message>
+        <source>Closed, back</source>
+        <translation>Geschlossen, hinten</translation>
+    </message>
+    <message>
+        <source>Cover opened</source>
+        <translation>Titelseite aufgeschlagen</translation>
+    </message>
+    <message>
+        <source>Opened out</source>
+        <translation>Ganz aufgefaltet</translation>
+    </message>
+    <message>
+        <source>The cover, as the folded brochure is first seen</source>
+        <translation>Die Titelseite, wie man die gefaltete Broschüre zuerst sieht</translation>
+    </message>
+    <message>
+        <source>The back of the folded brochure</source>
+        <translation>Die Rückseite der gefalteten Broschüre</translation>
+    </message>
+    <message>
+        <source>The cover opened: the inside of the cover beside the flap that folds in</source>
+        <translation>Die Titelseite aufgeschlagen: die Rückseite des Titels neben der nach innen gefalteten Spalte</translation>
+    </message>
+    <message>
+        <source>The whole inside face, opened out</source>
+        <translation>Die ganze Innenseite, aufgefaltet</translation>
+    </message>
 </context>
 <context>
     <name>ItemClipboard</name>
@@ -215,6 +333,25 @@
     <message>
         <source>the clipboard holds nothing the editor can paste</source>
         <translation>die Zwischenablage enthält nichts, was sich einfügen lässt</translation>
+    </message>
+</context>
+<context>
+    <name>LengthUnit</name>
+    <message>
+        <source>Inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Pixels (300 dpi)</source>
+        <translation>Pixel (300 dpi)</translation>
+    </message>
+    <message>
+        <source>Millimetres</source>
+        <translation>Millimeter</translation>
     </message>
 </context>
 <context>
@@ -619,16 +756,8 @@
         <translation>Breite</translation>
     </message>
     <message>
-        <source>Width of the selected object, in pixels</source>
-        <translation>Breite des ausgewählten Objekts in Pixeln</translation>
-    </message>
-    <message>
         <source>Height</source>
         <translation>Höhe</translation>
-    </message>
-    <message>
-        <source>Height of the selected object, in pixels</source>
-        <translation>Höhe des ausgewählten Objekts in Pixeln</translation>
     </message>
     <message>
         <source>Keep proportions</source>
@@ -731,20 +860,12 @@
         <translation>Broschürenblatt</translation>
     </message>
     <message>
-        <source>The face shown: click an object to select it, drag to move it, double-click a text to edit it, turn the mouse wheel to zoom</source>
-        <translation>Die angezeigte Seite: ein Objekt anklicken, um es auszuwählen, ziehen, um es zu verschieben, einen Text doppelklicken, um ihn zu bearbeiten, das Mausrad drehen, um zu zoomen</translation>
-    </message>
-    <message>
         <source>Add and style text blocks</source>
         <translation>Textblöcke hinzufügen und gestalten</translation>
     </message>
     <message>
         <source>Add and place pictures</source>
         <translation>Bilder hinzufügen und platzieren</translation>
-    </message>
-    <message>
-        <source>Paper, orientation, face and sheet color</source>
-        <translation>Papier, Ausrichtung, Seite und Blattfarbe</translation>
     </message>
     <message>
         <source>Projects (*.brc);;All files (*.*)</source>
@@ -1196,6 +1317,544 @@ Möchten Sie es trotzdem überschreiben?</translation>
         <source>&quot;%1&quot; is accepted until the program ends, but could not be kept in %2: %3.</source>
         <translation>„%1“ wird bis zum Beenden des Programms akzeptiert, konnte aber nicht in %2 gespeichert werden: %3.</translation>
     </message>
+    <message>
+        <source>Distance of the selected object from the sheet&apos;s left edge, in the unit chosen</source>
+        <translation>Abstand des ausgewählten Objekts vom linken Blattrand in der gewählten Einheit</translation>
+    </message>
+    <message>
+        <source>Distance of the selected object from the sheet&apos;s top edge, in the unit chosen</source>
+        <translation>Abstand des ausgewählten Objekts vom oberen Blattrand in der gewählten Einheit</translation>
+    </message>
+    <message>
+        <source>Width of the selected object, in the unit chosen</source>
+        <translation>Breite des ausgewählten Objekts in der gewählten Einheit</translation>
+    </message>
+    <message>
+        <source>Height of the selected object, in the unit chosen</source>
+        <translation>Höhe des ausgewählten Objekts in der gewählten Einheit</translation>
+    </message>
+    <message>
+        <source>The face shown: click an object to select it, drag to move it, double-click a text to edit it, turn the mouse wheel to zoom; drag from a ruler to make a guide, and drag a guide back onto a ruler to delete it</source>
+        <translation>Die angezeigte Seite: ein Objekt anklicken, um es auszuwählen, ziehen, um es zu verschieben, einen Text doppelklicken, um ihn zu bearbeiten, das Mausrad drehen, um zu zoomen; von einem Lineal ziehen, um eine Hilfslinie anzulegen, und eine Hilfslinie zurück auf ein Lineal ziehen, um sie zu löschen</translation>
+    </message>
+    <message>
+        <source>Paper, orientation, face, sheet color, fold and layout</source>
+        <translation>Papier, Ausrichtung, Seite, Blattfarbe, Falz und Layout</translation>
+    </message>
+    <message>
+        <source>Snap to the sheet, guides and objects</source>
+        <translation>Am Blatt, an Hilfslinien und Objekten einrasten</translation>
+    </message>
+    <message>
+        <source>Snap dragged objects to the sheet&apos;s edges, folds, panel centers, margins, guides and other objects; hold Alt to drag freely</source>
+        <translation>Gezogene Objekte an den Blatträndern, Falzen, Spaltenmitten, Rändern, Hilfslinien und anderen Objekten einrasten lassen; Alt gedrückt halten, um frei zu ziehen</translation>
+    </message>
+    <message>
+        <source>Align left edges</source>
+        <translation>Linke Kanten ausrichten</translation>
+    </message>
+    <message>
+        <source>Align horizontal centers</source>
+        <translation>Horizontale Mitten ausrichten</translation>
+    </message>
+    <message>
+        <source>Align right edges</source>
+        <translation>Rechte Kanten ausrichten</translation>
+    </message>
+    <message>
+        <source>Align top edges</source>
+        <translation>Obere Kanten ausrichten</translation>
+    </message>
+    <message>
+        <source>Align vertical centers</source>
+        <translation>Vertikale Mitten ausrichten</translation>
+    </message>
+    <message>
+        <source>Align bottom edges</source>
+        <translation>Untere Kanten ausrichten</translation>
+    </message>
+    <message>
+        <source>%1: of several objects, to their common bounds; of one, to its panel</source>
+        <translation>%1: bei mehreren Objekten an ihrem gemeinsamen Umriss, bei einem an seiner Spalte</translation>
+    </message>
+    <message>
+        <source>Distribute horizontally</source>
+        <translation>Horizontal verteilen</translation>
+    </message>
+    <message>
+        <source>Distribute vertically</source>
+        <translation>Vertikal verteilen</translation>
+    </message>
+    <message>
+        <source>Give three or more objects equal gaps from left to right; the outermost two stay</source>
+        <translation>Drei oder mehr Objekte von links nach rechts mit gleichen Abständen verteilen; die beiden äußeren bleiben, wo sie sind</translation>
+    </message>
+    <message>
+        <source>Give three or more objects equal gaps from top to bottom; the outermost two stay</source>
+        <translation>Drei oder mehr Objekte von oben nach unten mit gleichen Abständen verteilen; die beiden äußeren bleiben, wo sie sind</translation>
+    </message>
+    <message>
+        <source>Arrange</source>
+        <translation>Anordnen</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to open it</source>
+        <translation>der Speicher reicht nicht aus, um es zu öffnen</translation>
+    </message>
+    <message>
+        <source>Move the selection without snapping</source>
+        <translation>Auswahl ohne Einrasten verschieben</translation>
+    </message>
+    <message>
+        <source>Delete the guides of this face</source>
+        <translation>Die Hilfslinien dieser Seite löschen</translation>
+    </message>
+    <message>
+        <source>The export was stopped; no file was written.</source>
+        <translation>Der Export wurde abgebrochen; es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Equal thirds</source>
+        <translation>Gleiche Drittel</translation>
+    </message>
+    <message>
+        <source>Roll fold</source>
+        <translation>Wickelfalz</translation>
+    </message>
+    <message>
+        <source>Fold</source>
+        <translation>Falz</translation>
+    </message>
+    <message>
+        <source>How the sheet is folded: in equal thirds, or as a roll fold whose panel that folds in is narrower, so that the brochure closes flat</source>
+        <translation>Wie das Blatt gefalzt wird: in gleiche Drittel oder als Wickelfalz, dessen nach innen gefaltete Spalte schmaler ist, damit die Broschüre flach schließt</translation>
+    </message>
+    <message>
+        <source>Fold inset</source>
+        <translation>Falzeinzug</translation>
+    </message>
+    <message>
+        <source>How much narrower the panel that folds in is than the other two</source>
+        <translation>Um wie viel die nach innen gefaltete Spalte schmaler ist als die beiden anderen</translation>
+    </message>
+    <message>
+        <source>Safe margin</source>
+        <translation>Sicherheitsabstand</translation>
+    </message>
+    <message>
+        <source>Keep text and important pictures this far inside the trim and away from the folds; shown as a faint line that never prints</source>
+        <translation>Text und wichtige Bilder so weit innerhalb der Schnittkante und von den Falzen entfernt halten; als blasse Linie angezeigt, die nie gedruckt wird</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>The unit of every size shown and typed: positions, sizes, rulers, paper</source>
+        <translation>Die Einheit aller angezeigten und eingegebenen Maße: Positionen, Größen, Lineale, Papier</translation>
+    </message>
+    <message>
+        <source>Fold:</source>
+        <translation>Falz:</translation>
+    </message>
+    <message>
+        <source>Inset:</source>
+        <translation>Einzug:</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Einheit:</translation>
+    </message>
+    <message>
+        <source>Margin:</source>
+        <translation>Abstand:</translation>
+    </message>
+    <message>
+        <source>Where the pointer is on the sheet, from its top left corner</source>
+        <translation>Wo sich der Mauszeiger auf dem Blatt befindet, von der oberen linken Ecke aus</translation>
+    </message>
+    <message>
+        <source>X: %1  Y: %2</source>
+        <translation>X: %1  Y: %2</translation>
+    </message>
+    <message>
+        <source>Drawing the page...</source>
+        <translation>Seite wird gezeichnet...</translation>
+    </message>
+    <message>
+        <source>Compressing the image...</source>
+        <translation>Bild wird komprimiert...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>Datei wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2...</source>
+        <translation>Seite %1 von %2 wird gedruckt...</translation>
+    </message>
+    <message>
+        <source>Finishing the print job...</source>
+        <translation>Druckauftrag wird abgeschlossen...</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Formen</translation>
+    </message>
+    <message>
+        <source>Fill color</source>
+        <translation>Füllfarbe</translation>
+    </message>
+    <message>
+        <source>Stroke color</source>
+        <translation>Konturfarbe</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Durchgezogen</translation>
+    </message>
+    <message>
+        <source>Dashed</source>
+        <translation>Gestrichelt</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Gepunktet</translation>
+    </message>
+    <message>
+        <source>Dash and dot</source>
+        <translation>Strichpunkt</translation>
+    </message>
+    <message>
+        <source>Fill:</source>
+        <translation>Füllung:</translation>
+    </message>
+    <message>
+        <source>Stroke:</source>
+        <translation>Kontur:</translation>
+    </message>
+    <message>
+        <source>Dash:</source>
+        <translation>Strichart:</translation>
+    </message>
+    <message>
+        <source>Corners:</source>
+        <translation>Ecken:</translation>
+    </message>
+    <message>
+        <source>Fill and stroke</source>
+        <translation>Füllung und Kontur</translation>
+    </message>
+    <message>
+        <source>Add shape</source>
+        <translation>Form hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add rectangle</source>
+        <translation>Rechteck hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a rectangle to the face shown: a colored band, a box or a frame</source>
+        <translation>Ein Rechteck auf der angezeigten Seite hinzufügen: ein farbiges Band, einen Kasten oder einen Rahmen</translation>
+    </message>
+    <message>
+        <source>Add ellipse</source>
+        <translation>Ellipse hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add an ellipse or a circle to the face shown</source>
+        <translation>Eine Ellipse oder einen Kreis auf der angezeigten Seite hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>Linie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a straight line to the face shown: a divider or a rule</source>
+        <translation>Eine gerade Linie auf der angezeigten Seite hinzufügen: eine Trennlinie oder einen Strich</translation>
+    </message>
+    <message>
+        <source>Color inside the selected shapes; &quot;transparent&quot; for no fill</source>
+        <translation>Farbe im Inneren der ausgewählten Formen; „transparent“ für keine Füllung</translation>
+    </message>
+    <message>
+        <source>Color of the outline or line of the selected shapes; &quot;transparent&quot; for none</source>
+        <translation>Farbe der Kontur oder Linie der ausgewählten Formen; „transparent“ für keine</translation>
+    </message>
+    <message>
+        <source>Choose any color, also by its hex code, with the colors the brochure uses at hand</source>
+        <translation>Eine beliebige Farbe wählen, auch über ihren Hex-Code, mit den Farben der Broschüre zur Hand</translation>
+    </message>
+    <message>
+        <source>More fill colors</source>
+        <translation>Weitere Füllfarben</translation>
+    </message>
+    <message>
+        <source>More stroke colors</source>
+        <translation>Weitere Konturfarben</translation>
+    </message>
+    <message>
+        <source>More text colors</source>
+        <translation>Weitere Textfarben</translation>
+    </message>
+    <message>
+        <source>More sheet colors</source>
+        <translation>Weitere Blattfarben</translation>
+    </message>
+    <message>
+        <source>Stroke width</source>
+        <translation>Konturbreite</translation>
+    </message>
+    <message>
+        <source>Width of the outline or line, in pixels at 300 dots per inch</source>
+        <translation>Breite der Kontur oder Linie in Pixeln bei 300 dpi</translation>
+    </message>
+    <message>
+        <source>Dash</source>
+        <translation>Strichart</translation>
+    </message>
+    <message>
+        <source>Pattern of the outline or line</source>
+        <translation>Muster der Kontur oder Linie</translation>
+    </message>
+    <message>
+        <source>Corner radius</source>
+        <translation>Eckenradius</translation>
+    </message>
+    <message>
+        <source>Radius of a rectangle&apos;s rounded corners, in pixels; 0 for sharp corners</source>
+        <translation>Radius der abgerundeten Ecken eines Rechtecks in Pixeln; 0 für spitze Ecken</translation>
+    </message>
+    <message>
+        <source>Width of the selected shape&apos;s box, in pixels, without its stroke</source>
+        <translation>Breite des Rahmens der ausgewählten Form in Pixeln, ohne ihre Kontur</translation>
+    </message>
+    <message>
+        <source>Height of the selected shape&apos;s box, in pixels, without its stroke</source>
+        <translation>Höhe des Rahmens der ausgewählten Form in Pixeln, ohne ihre Kontur</translation>
+    </message>
+    <message>
+        <source>Keep width and height in proportion when either is changed; Shift does the same while a handle is dragged</source>
+        <translation>Breite und Höhe im selben Verhältnis halten, wenn eine davon geändert wird; Shift bewirkt dasselbe beim Ziehen eines Anfassers</translation>
+    </message>
+    <message>
+        <source>Opacity of the selected shape: turn left to make it more transparent</source>
+        <translation>Deckkraft der ausgewählten Form: nach links drehen macht sie durchsichtiger</translation>
+    </message>
+    <message>
+        <source>Add and style rectangles, ellipses and lines</source>
+        <translation>Rechtecke, Ellipsen und Linien hinzufügen und gestalten</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Folded preview: see the brochure as it will be held, closed and opened, in a window beside this one</source>
+        <translation>Gefaltete Vorschau: die Broschüre so sehen, wie man sie in der Hand halten wird, geschlossen und geöffnet, in einem Fenster neben diesem</translation>
+    </message>
+    <message>
+        <source>Folded preview</source>
+        <translation>Gefaltete Vorschau</translation>
+    </message>
+    <message>
+        <source>New from template</source>
+        <translation>Neu aus Vorlage</translation>
+    </message>
+    <message>
+        <source>The template &quot;%1&quot; could not be opened.<byte value="xd"/>
+Reason: %2.<byte value="xd"/>
+The brochure was not changed.</source>
+        <translation>Die Vorlage „%1“ konnte nicht geöffnet werden.<byte value="xd"/>
+Grund: %2.<byte value="xd"/>
+Die Broschüre wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>My template</source>
+        <translation>Meine Vorlage</translation>
+    </message>
+    <message>
+        <source>Save as template</source>
+        <translation>Als Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Name of the template, as &quot;From template...&quot; shows it:</source>
+        <translation>Name der Vorlage, wie „Aus Vorlage...“ ihn anzeigt:</translation>
+    </message>
+    <message>
+        <source>The folder for your templates, &quot;%1&quot;, could not be made.</source>
+        <translation>Der Ordner für Ihre Vorlagen, „%1“, konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>A template named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>Eine Vorlage namens „%1“ gibt es bereits. Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>The template &quot;%1&quot; could not be saved.<byte value="xd"/>
+Reason: %2.</source>
+        <translation>Die Vorlage „%1“ konnte nicht gespeichert werden.<byte value="xd"/>
+Grund: %2.</translation>
+    </message>
+    <message>
+        <source>Saved the template &quot;%1&quot;</source>
+        <translation>Vorlage „%1“ gespeichert</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Align the paragraphs at the left edge</source>
+        <translation>Die Absätze am linken Rand ausrichten</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Centre the paragraphs</source>
+        <translation>Die Absätze zentrieren</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>Align the paragraphs at the right edge</source>
+        <translation>Die Absätze am rechten Rand ausrichten</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Blocksatz</translation>
+    </message>
+    <message>
+        <source>Justify the paragraphs: each full line reaches both edges of the frame</source>
+        <translation>Die Absätze im Blocksatz setzen: jede volle Zeile reicht an beide Ränder des Rahmens</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Bullets</source>
+        <translation>Aufzählungszeichen</translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <translation>Kreise</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Quadrate</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Buchstaben</translation>
+    </message>
+    <message>
+        <source>Capital letters</source>
+        <translation>Großbuchstaben</translation>
+    </message>
+    <message>
+        <source>Roman numerals</source>
+        <translation>Römische Zahlen</translation>
+    </message>
+    <message>
+        <source>Capital Roman numerals</source>
+        <translation>Große römische Zahlen</translation>
+    </message>
+    <message>
+        <source>Make the paragraphs a bulleted or numbered list, or plain paragraphs</source>
+        <translation>Die Absätze zu einer Aufzählung oder nummerierten Liste machen oder zu einfachen Absätzen</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>Zeilenabstand</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>The distance between the lines of a paragraph, in percent of the font&apos;s line height</source>
+        <translation>Der Abstand zwischen den Zeilen eines Absatzes in Prozent der Zeilenhöhe der Schrift</translation>
+    </message>
+    <message>
+        <source>Space after</source>
+        <translation>Abstand danach</translation>
+    </message>
+    <message>
+        <source>The space below each paragraph, in the text&apos;s own units</source>
+        <translation>Der Abstand unter jedem Absatz in den eigenen Einheiten des Textes</translation>
+    </message>
+    <message>
+        <source>Frame width</source>
+        <translation>Rahmenbreite</translation>
+    </message>
+    <message>
+        <source>The width the text wraps inside, in the text&apos;s own units; none lets each paragraph run on one line. The handles on the text&apos;s left and right edges set it too</source>
+        <translation>Die Breite, innerhalb der der Text umbricht, in den eigenen Einheiten des Textes; „Keine“ lässt jeden Absatz in einer Zeile laufen. Auch die Anfasser am linken und rechten Rand des Textes legen sie fest</translation>
+    </message>
+    <message>
+        <source>Panel width</source>
+        <translation>Spaltenbreite</translation>
+    </message>
+    <message>
+        <source>Make the text&apos;s frame as wide as the panel it stands on, less the safe margins, and move it there</source>
+        <translation>Den Rahmen des Textes so breit machen wie die Spalte, auf der er steht, abzüglich der Sicherheitsabstände, und ihn dorthin verschieben</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Absatz</translation>
+    </message>
+    <message>
+        <source>Align paragraphs</source>
+        <translation>Absätze ausrichten</translation>
+    </message>
+    <message>
+        <source>Change line spacing</source>
+        <translation>Zeilenabstand ändern</translation>
+    </message>
+    <message>
+        <source>Change space after paragraphs</source>
+        <translation>Abstand nach Absätzen ändern</translation>
+    </message>
+    <message>
+        <source>Change list</source>
+        <translation>Liste ändern</translation>
+    </message>
+    <message>
+        <source>Change frame width</source>
+        <translation>Rahmenbreite ändern</translation>
+    </message>
+    <message>
+        <source>Make the frame panel wide</source>
+        <translation>Rahmen auf Spaltenbreite bringen</translation>
+    </message>
 </context>
 <context>
     <name>PaperCatalogue</name>
@@ -1301,6 +1960,26 @@ Möchten Sie es trotzdem überschreiben?</translation>
         <source>The outside and the inside have different orientations</source>
         <translation>Außen- und Innenseite haben unterschiedliche Ausrichtungen</translation>
     </message>
+    <message>
+        <source>Shape &quot;%1&quot;</source>
+        <translation>Form „%1“</translation>
+    </message>
+    <message>
+        <source>A rectangle</source>
+        <translation>Ein Rechteck</translation>
+    </message>
+    <message>
+        <source>An ellipse</source>
+        <translation>Eine Ellipse</translation>
+    </message>
+    <message>
+        <source>A line</source>
+        <translation>Eine Linie</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 runs past the bottom of the sheet</source>
+        <translation>%1 auf der %2 reicht über den unteren Blattrand hinaus</translation>
+    </message>
 </context>
 <context>
     <name>PreflightPanel</name>
@@ -1346,6 +2025,25 @@ Möchten Sie es trotzdem überschreiben?</translation>
     <message>
         <source>the PDF writer could not start</source>
         <translation>die PDF-Ausgabe konnte nicht beginnen</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialogPrompt</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>How much of the work is done</source>
+        <translation>Wie viel der Arbeit erledigt ist</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stops the work; no file is written and a file of that name is left as it was (Esc)</source>
+        <translation>Bricht die Arbeit ab; es wird keine Datei geschrieben, und eine Datei dieses Namens bleibt, wie sie war (Esc)</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +2111,10 @@ Möchten Sie es trotzdem überschreiben?</translation>
     <message>
         <source>the file could not be written completely</source>
         <translation>die Datei konnte nicht vollständig geschrieben werden</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to open it: a picture could not be decoded</source>
+        <translation>der Speicher reicht nicht aus, um es zu öffnen: ein Bild konnte nicht dekodiert werden</translation>
     </message>
 </context>
 <context>
@@ -1505,6 +2207,22 @@ Was beide speichern, würde sich gegenseitig überschreiben. Möchten Sie es sch
     <message>
         <source>Leaves the brochure as it is</source>
         <translation>Lässt die Broschüre, wie sie ist</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>How much of the work is done</source>
+        <translation>Wie viel der Arbeit erledigt ist</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stops the work; no file is written and a file of that name is left as it was (Esc)</source>
+        <translation>Bricht die Arbeit ab; es wird keine Datei geschrieben, und eine Datei dieses Namens bleibt, wie sie war (Esc)</translation>
     </message>
 </context>
 <context>
@@ -1689,6 +2407,41 @@ Soll es in die Broschüre eingelesen werden? Eine danach gespeicherte oder expor
         <source>Export both faces as a PDF file for a print shop, with bleed and crop marks</source>
         <translation>Beide Seiten als PDF-Datei für die Druckerei exportieren, mit Anschnitt und Schnittmarken</translation>
     </message>
+    <message>
+        <source>From template...</source>
+        <translation>Aus Vorlage...</translation>
+    </message>
+    <message>
+        <source>Start a new brochure from a ready-made design or from one of your own templates</source>
+        <translation>Eine neue Broschüre aus einem fertigen Entwurf oder einer Ihrer eigenen Vorlagen beginnen</translation>
+    </message>
+    <message>
+        <source>Save as template...</source>
+        <translation>Als Vorlage speichern...</translation>
+    </message>
+    <message>
+        <source>Keep the brochure as a template of your own, offered by &quot;From template...&quot;</source>
+        <translation>Die Broschüre als eigene Vorlage aufbewahren, die „Aus Vorlage...“ anbietet</translation>
+    </message>
+</context>
+<context>
+    <name>Ruler</name>
+    <message>
+        <source>Horizontal ruler</source>
+        <translation>Horizontales Lineal</translation>
+    </message>
+    <message>
+        <source>Vertical ruler</source>
+        <translation>Vertikales Lineal</translation>
+    </message>
+    <message>
+        <source>Drag from here onto the sheet to make a horizontal guide</source>
+        <translation>Von hier auf das Blatt ziehen, um eine horizontale Hilfslinie anzulegen</translation>
+    </message>
+    <message>
+        <source>Drag from here onto the sheet to make a vertical guide</source>
+        <translation>Von hier auf das Blatt ziehen, um eine vertikale Hilfslinie anzulegen</translation>
+    </message>
 </context>
 <context>
     <name>SceneHistory</name>
@@ -1783,6 +2536,117 @@ Soll es in die Broschüre eingelesen werden? Eine danach gespeicherte oder expor
     <message>
         <source>Crop picture</source>
         <translation>Bild zuschneiden</translation>
+    </message>
+    <message>
+        <source>Add shape</source>
+        <translation>Form hinzufügen</translation>
+    </message>
+    <message>
+        <source>Change fold</source>
+        <translation>Falz ändern</translation>
+    </message>
+    <message>
+        <source>Change safe margin</source>
+        <translation>Sicherheitsabstand ändern</translation>
+    </message>
+    <message>
+        <source>Add guide</source>
+        <translation>Hilfslinie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete guide</source>
+        <translation>Hilfslinie löschen</translation>
+    </message>
+    <message>
+        <source>Move guide</source>
+        <translation>Hilfslinie verschieben</translation>
+    </message>
+    <message>
+        <source>Format text</source>
+        <translation>Text formatieren</translation>
+    </message>
+    <message>
+        <source>Change frame width</source>
+        <translation>Rahmenbreite ändern</translation>
+    </message>
+    <message>
+        <source>Change shape</source>
+        <translation>Form ändern</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateGallery</name>
+    <message>
+        <source>New from template</source>
+        <translation>Neu aus Vorlage</translation>
+    </message>
+    <message>
+        <source>Designs that come with Plexafold:</source>
+        <translation>Entwürfe, die Plexafold mitbringt:</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Designs that come with Plexafold; double-click one to start a new brochure from it</source>
+        <translation>Entwürfe, die Plexafold mitbringt; einen doppelklicken, um daraus eine neue Broschüre zu beginnen</translation>
+    </message>
+    <message>
+        <source>My templates:</source>
+        <translation>Meine Vorlagen:</translation>
+    </message>
+    <message>
+        <source>My templates</source>
+        <translation>Meine Vorlagen</translation>
+    </message>
+    <message>
+        <source>Your own templates, saved with &quot;Save as template&quot; into %1</source>
+        <translation>Ihre eigenen Vorlagen, mit „Als Vorlage speichern“ in %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>None yet: &quot;Save as template&quot; in the File menu keeps the brochure you are working on as a template of your own.</source>
+        <translation>Noch keine: „Als Vorlage speichern“ im Menü Datei bewahrt die Broschüre, an der Sie arbeiten, als eigene Vorlage auf.</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Start a new brochure from the chosen template</source>
+        <translation>Eine neue Broschüre aus der gewählten Vorlage beginnen</translation>
+    </message>
+    <message>
+        <source>Close this window and keep the brochure as it is</source>
+        <translation>Dieses Fenster schließen und die Broschüre lassen, wie sie ist</translation>
+    </message>
+    <message>
+        <source>Café or restaurant menu</source>
+        <translation>Speisekarte für Café oder Restaurant</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Veranstaltung</translation>
+    </message>
+    <message>
+        <source>Services of a small business</source>
+        <translation>Leistungen eines kleinen Unternehmens</translation>
+    </message>
+    <message>
+        <source>Property for sale</source>
+        <translation>Immobilie zu verkaufen</translation>
+    </message>
+    <message>
+        <source>Charity or club</source>
+        <translation>Verein oder gemeinnützige Organisation</translation>
+    </message>
+    <message>
+        <source>School or course</source>
+        <translation>Schule oder Kurs</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (nicht lesbar)</translation>
     </message>
 </context>
 </TS>

@@ -52,6 +52,54 @@
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>Align left edges</source>
+        <translation>Aligner les bords gauches</translation>
+    </message>
+    <message>
+        <source>Align horizontal centers</source>
+        <translation>Aligner les centres horizontalement</translation>
+    </message>
+    <message>
+        <source>Align right edges</source>
+        <translation>Aligner les bords droits</translation>
+    </message>
+    <message>
+        <source>Align top edges</source>
+        <translation>Aligner les bords supérieurs</translation>
+    </message>
+    <message>
+        <source>Align vertical centers</source>
+        <translation>Aligner les centres verticalement</translation>
+    </message>
+    <message>
+        <source>Align bottom edges</source>
+        <translation>Aligner les bords inférieurs</translation>
+    </message>
+    <message>
+        <source>Distribute horizontally</source>
+        <translation>Répartir horizontalement</translation>
+    </message>
+    <message>
+        <source>Distribute vertically</source>
+        <translation>Répartir verticalement</translation>
+    </message>
+    <message>
+        <source>Change fill</source>
+        <translation>Changer le remplissage</translation>
+    </message>
+    <message>
+        <source>Change stroke</source>
+        <translation>Changer le contour</translation>
+    </message>
+    <message>
+        <source>Change corners</source>
+        <translation>Changer les coins</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionner</translation>
+    </message>
 </context>
 <context>
     <name>Checker</name>
@@ -91,6 +139,17 @@
         <source>The %1 has nothing on it that will be printed</source>
         <translation>Rien sur la %1 ne sera imprimé</translation>
     </message>
+    <message>
+        <source>%1 on the %2 runs past the bottom of the sheet</source>
+        <translation>%1 sur la %2 dépasse le bas de la feuille</translation>
+    </message>
+</context>
+<context>
+    <name>ColorChooserButton</name>
+    <message>
+        <source>More...</source>
+        <translation>Autres...</translation>
+    </message>
 </context>
 <context>
     <name>CustomSizeDialog</name>
@@ -123,14 +182,6 @@
         <translation>Le nom sous lequel le nouveau format apparaît dans la liste des papiers</translation>
     </message>
     <message>
-        <source>Width of the new paper, upright, in pixels at 300 dots per inch</source>
-        <translation>Largeur du nouveau papier, en portrait, en pixels à 300&#xa0;ppp</translation>
-    </message>
-    <message>
-        <source>Height of the new paper, upright, in pixels at 300 dots per inch</source>
-        <translation>Hauteur du nouveau papier, en portrait, en pixels à 300&#xa0;ppp</translation>
-    </message>
-    <message>
         <source>Add the new paper size and make it the brochure&apos;s paper</source>
         <translation>Ajouter le nouveau format de papier et l’utiliser pour le dépliant</translation>
     </message>
@@ -149,6 +200,22 @@
     <message>
         <source>Height</source>
         <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Width of the new paper, upright, in the unit shown (or typed after the number: mm, in, pt, px)</source>
+        <translation>Largeur du nouveau papier, en portrait, dans l’unité affichée (ou saisie après le nombre&#xa0;: mm, in, pt, px)</translation>
+    </message>
+    <message>
+        <source>Height of the new paper, upright, in the unit shown (or typed after the number: mm, in, pt, px)</source>
+        <translation>Hauteur du nouveau papier, en portrait, dans l’unité affichée (ou saisie après le nombre&#xa0;: mm, in, pt, px)</translation>
+    </message>
+    <message>
+        <source>Width (%1):</source>
+        <translation>Largeur (%1)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Height (%1):</source>
+        <translation>Hauteur (%1)&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -185,6 +252,57 @@
         <source>the SVG writer could not start</source>
         <translation>l’écriture du SVG n’a pas pu commencer</translation>
     </message>
+    <message>
+        <source>there is not enough memory to export at this size (%1 x %2 pixels)</source>
+        <translation>la mémoire ne suffit pas pour exporter à cette taille (%1 x %2 pixels)</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to write the PDF file</source>
+        <translation>la mémoire ne suffit pas pour écrire le fichier PDF</translation>
+    </message>
+</context>
+<context>
+    <name>FoldedPreview</name>
+    <message>
+        <source>Folded preview</source>
+        <translation>Aperçu plié</translation>
+    </message>
+    <message>
+        <source>The brochure as it will be held: closed, with the cover opened, and opened out</source>
+        <translation>Le dépliant tel qu’on le tiendra en main&#xa0;: fermé, couverture ouverte, puis entièrement déplié</translation>
+    </message>
+    <message>
+        <source>Closed, front</source>
+        <translation>Fermé, recto</translation>
+    </message>
+    <message>
+        <source>Closed, back</source>
+        <translation>Fermé, verso</translation>
+    </message>
+    <message>
+        <source>Cover opened</source>
+        <translation>Couverture ouverte</translation>
+    </message>
+    <message>
+        <source>Opened out</source>
+        <translation>Entièrement déplié</translation>
+    </message>
+    <message>
+        <source>The cover, as the folded brochure is first seen</source>
+        <translation>La couverture, telle qu’on voit d’abord le dépliant plié</translation>
+    </message>
+    <message>
+        <source>The back of the folded brochure</source>
+        <translation>Le dos du dépliant plié</translation>
+    </message>
+    <message>
+        <source>The cover opened: the inside of the cover beside the flap that folds in</source>
+        <translation>La couverture ouverte&#xa0;: l’intérieur de la couverture à côté du volet rabattu</translation>
+    </message>
+    <message>
+        <source>The whole inside face, opened out</source>
+        <translation>Toute la face intérieure, dépliée</translation>
+    </message>
 </context>
 <context>
     <name>ItemClipboard</name>
@@ -215,6 +333,25 @@
     <message>
         <source>the clipboard holds nothing the editor can paste</source>
         <translation>le presse-papiers ne contient rien qui puisse être collé</translation>
+    </message>
+</context>
+<context>
+    <name>LengthUnit</name>
+    <message>
+        <source>Inches</source>
+        <translation>Pouces</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Pixels (300 dpi)</source>
+        <translation>Pixels (300&#xa0;ppp)</translation>
+    </message>
+    <message>
+        <source>Millimetres</source>
+        <translation>Millimètres</translation>
     </message>
 </context>
 <context>
@@ -619,16 +756,8 @@
         <translation>Largeur</translation>
     </message>
     <message>
-        <source>Width of the selected object, in pixels</source>
-        <translation>Largeur de l’objet sélectionné, en pixels</translation>
-    </message>
-    <message>
         <source>Height</source>
         <translation>Hauteur</translation>
-    </message>
-    <message>
-        <source>Height of the selected object, in pixels</source>
-        <translation>Hauteur de l’objet sélectionné, en pixels</translation>
     </message>
     <message>
         <source>Keep proportions</source>
@@ -731,20 +860,12 @@
         <translation>Feuille du dépliant</translation>
     </message>
     <message>
-        <source>The face shown: click an object to select it, drag to move it, double-click a text to edit it, turn the mouse wheel to zoom</source>
-        <translation>La face affichée&#xa0;: cliquer sur un objet pour le sélectionner, le faire glisser pour le déplacer, double-cliquer sur un texte pour le modifier, tourner la molette pour zoomer</translation>
-    </message>
-    <message>
         <source>Add and style text blocks</source>
         <translation>Ajouter et mettre en forme des blocs de texte</translation>
     </message>
     <message>
         <source>Add and place pictures</source>
         <translation>Ajouter et placer des images</translation>
-    </message>
-    <message>
-        <source>Paper, orientation, face and sheet color</source>
-        <translation>Papier, orientation, face et couleur de la feuille</translation>
     </message>
     <message>
         <source>Projects (*.brc);;All files (*.*)</source>
@@ -1196,6 +1317,544 @@ Voulez-vous l’écraser quand même&#xa0;?</translation>
         <source>&quot;%1&quot; is accepted until the program ends, but could not be kept in %2: %3.</source>
         <translation>«&#xa0;%1&#xa0;» est accepté jusqu’à la fermeture du programme, mais n’a pas pu être enregistré dans %2&#xa0;: %3.</translation>
     </message>
+    <message>
+        <source>Distance of the selected object from the sheet&apos;s left edge, in the unit chosen</source>
+        <translation>Distance de l’objet sélectionné au bord gauche de la feuille, dans l’unité choisie</translation>
+    </message>
+    <message>
+        <source>Distance of the selected object from the sheet&apos;s top edge, in the unit chosen</source>
+        <translation>Distance de l’objet sélectionné au bord supérieur de la feuille, dans l’unité choisie</translation>
+    </message>
+    <message>
+        <source>Width of the selected object, in the unit chosen</source>
+        <translation>Largeur de l’objet sélectionné, dans l’unité choisie</translation>
+    </message>
+    <message>
+        <source>Height of the selected object, in the unit chosen</source>
+        <translation>Hauteur de l’objet sélectionné, dans l’unité choisie</translation>
+    </message>
+    <message>
+        <source>The face shown: click an object to select it, drag to move it, double-click a text to edit it, turn the mouse wheel to zoom; drag from a ruler to make a guide, and drag a guide back onto a ruler to delete it</source>
+        <translation>La face affichée&#xa0;: cliquer sur un objet pour le sélectionner, le faire glisser pour le déplacer, double-cliquer sur un texte pour le modifier, tourner la molette pour zoomer&#xa0;; faire glisser depuis une règle pour créer un repère, et ramener un repère sur une règle pour le supprimer</translation>
+    </message>
+    <message>
+        <source>Paper, orientation, face, sheet color, fold and layout</source>
+        <translation>Papier, orientation, face, couleur de la feuille, pli et mise en page</translation>
+    </message>
+    <message>
+        <source>Snap to the sheet, guides and objects</source>
+        <translation>Aimanter à la feuille, aux repères et aux objets</translation>
+    </message>
+    <message>
+        <source>Snap dragged objects to the sheet&apos;s edges, folds, panel centers, margins, guides and other objects; hold Alt to drag freely</source>
+        <translation>Aimanter les objets déplacés aux bords de la feuille, aux plis, aux centres des volets, aux marges, aux repères et aux autres objets&#xa0;; maintenir Alt pour les déplacer librement</translation>
+    </message>
+    <message>
+        <source>Align left edges</source>
+        <translation>Aligner les bords gauches</translation>
+    </message>
+    <message>
+        <source>Align horizontal centers</source>
+        <translation>Aligner les centres horizontalement</translation>
+    </message>
+    <message>
+        <source>Align right edges</source>
+        <translation>Aligner les bords droits</translation>
+    </message>
+    <message>
+        <source>Align top edges</source>
+        <translation>Aligner les bords supérieurs</translation>
+    </message>
+    <message>
+        <source>Align vertical centers</source>
+        <translation>Aligner les centres verticalement</translation>
+    </message>
+    <message>
+        <source>Align bottom edges</source>
+        <translation>Aligner les bords inférieurs</translation>
+    </message>
+    <message>
+        <source>%1: of several objects, to their common bounds; of one, to its panel</source>
+        <translation>%1&#xa0;: plusieurs objets, sur leur cadre commun&#xa0;; un seul, sur son volet</translation>
+    </message>
+    <message>
+        <source>Distribute horizontally</source>
+        <translation>Répartir horizontalement</translation>
+    </message>
+    <message>
+        <source>Distribute vertically</source>
+        <translation>Répartir verticalement</translation>
+    </message>
+    <message>
+        <source>Give three or more objects equal gaps from left to right; the outermost two stay</source>
+        <translation>Espacer régulièrement trois objets ou plus de gauche à droite&#xa0;; les deux objets extrêmes restent en place</translation>
+    </message>
+    <message>
+        <source>Give three or more objects equal gaps from top to bottom; the outermost two stay</source>
+        <translation>Espacer régulièrement trois objets ou plus de haut en bas&#xa0;; les deux objets extrêmes restent en place</translation>
+    </message>
+    <message>
+        <source>Arrange</source>
+        <translation>Disposer</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to open it</source>
+        <translation>la mémoire ne suffit pas pour l’ouvrir</translation>
+    </message>
+    <message>
+        <source>Move the selection without snapping</source>
+        <translation>Déplacer la sélection sans aimantation</translation>
+    </message>
+    <message>
+        <source>Delete the guides of this face</source>
+        <translation>Supprimer les repères de cette face</translation>
+    </message>
+    <message>
+        <source>The export was stopped; no file was written.</source>
+        <translation>L’exportation a été interrompue&#xa0;; aucun fichier n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>Equal thirds</source>
+        <translation>Tiers égaux</translation>
+    </message>
+    <message>
+        <source>Roll fold</source>
+        <translation>Pli roulé</translation>
+    </message>
+    <message>
+        <source>Fold</source>
+        <translation>Pli</translation>
+    </message>
+    <message>
+        <source>How the sheet is folded: in equal thirds, or as a roll fold whose panel that folds in is narrower, so that the brochure closes flat</source>
+        <translation>Comment la feuille est pliée&#xa0;: en tiers égaux, ou en pli roulé dont le volet rabattu est plus étroit, pour que le dépliant se ferme à plat</translation>
+    </message>
+    <message>
+        <source>Fold inset</source>
+        <translation>Retrait du volet rabattu</translation>
+    </message>
+    <message>
+        <source>How much narrower the panel that folds in is than the other two</source>
+        <translation>De combien le volet rabattu est plus étroit que les deux autres</translation>
+    </message>
+    <message>
+        <source>Safe margin</source>
+        <translation>Marge de sécurité</translation>
+    </message>
+    <message>
+        <source>Keep text and important pictures this far inside the trim and away from the folds; shown as a faint line that never prints</source>
+        <translation>Garder le texte et les images importantes à cette distance à l’intérieur du bord de coupe et loin des plis&#xa0;; affichée par une ligne pâle qui ne s’imprime jamais</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>The unit of every size shown and typed: positions, sizes, rulers, paper</source>
+        <translation>L’unité de toutes les dimensions affichées et saisies&#xa0;: positions, tailles, règles, papier</translation>
+    </message>
+    <message>
+        <source>Fold:</source>
+        <translation>Pli&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Inset:</source>
+        <translation>Retrait&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Unité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Margin:</source>
+        <translation>Marge&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Where the pointer is on the sheet, from its top left corner</source>
+        <translation>Position du pointeur sur la feuille, depuis son coin supérieur gauche</translation>
+    </message>
+    <message>
+        <source>X: %1  Y: %2</source>
+        <translation>X&#xa0;: %1  Y&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Drawing the page...</source>
+        <translation>Dessin de la page...</translation>
+    </message>
+    <message>
+        <source>Compressing the image...</source>
+        <translation>Compression de l’image...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>Écriture du fichier...</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2...</source>
+        <translation>Impression de la page %1 sur %2...</translation>
+    </message>
+    <message>
+        <source>Finishing the print job...</source>
+        <translation>Finalisation de la tâche d’impression...</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Formes</translation>
+    </message>
+    <message>
+        <source>Fill color</source>
+        <translation>Couleur de remplissage</translation>
+    </message>
+    <message>
+        <source>Stroke color</source>
+        <translation>Couleur du contour</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Dashed</source>
+        <translation>Tirets</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Pointillés</translation>
+    </message>
+    <message>
+        <source>Dash and dot</source>
+        <translation>Tiret-point</translation>
+    </message>
+    <message>
+        <source>Fill:</source>
+        <translation>Remplissage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Stroke:</source>
+        <translation>Contour&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Dash:</source>
+        <translation>Trait&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Corners:</source>
+        <translation>Coins&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fill and stroke</source>
+        <translation>Remplissage et contour</translation>
+    </message>
+    <message>
+        <source>Add shape</source>
+        <translation>Ajouter une forme</translation>
+    </message>
+    <message>
+        <source>Add rectangle</source>
+        <translation>Ajouter un rectangle</translation>
+    </message>
+    <message>
+        <source>Add a rectangle to the face shown: a colored band, a box or a frame</source>
+        <translation>Ajouter un rectangle sur la face affichée&#xa0;: un bandeau coloré, un encadré ou un cadre</translation>
+    </message>
+    <message>
+        <source>Add ellipse</source>
+        <translation>Ajouter une ellipse</translation>
+    </message>
+    <message>
+        <source>Add an ellipse or a circle to the face shown</source>
+        <translation>Ajouter une ellipse ou un cercle sur la face affichée</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>Ajouter une ligne</translation>
+    </message>
+    <message>
+        <source>Add a straight line to the face shown: a divider or a rule</source>
+        <translation>Ajouter une ligne droite sur la face affichée&#xa0;: un séparateur ou un filet</translation>
+    </message>
+    <message>
+        <source>Color inside the selected shapes; &quot;transparent&quot; for no fill</source>
+        <translation>Couleur à l’intérieur des formes sélectionnées&#xa0;; «&#xa0;transparent&#xa0;» pour aucun remplissage</translation>
+    </message>
+    <message>
+        <source>Color of the outline or line of the selected shapes; &quot;transparent&quot; for none</source>
+        <translation>Couleur du contour ou de la ligne des formes sélectionnées&#xa0;; «&#xa0;transparent&#xa0;» pour aucun</translation>
+    </message>
+    <message>
+        <source>Choose any color, also by its hex code, with the colors the brochure uses at hand</source>
+        <translation>Choisir n’importe quelle couleur, aussi par son code hexadécimal, avec les couleurs du dépliant à portée de main</translation>
+    </message>
+    <message>
+        <source>More fill colors</source>
+        <translation>Autres couleurs de remplissage</translation>
+    </message>
+    <message>
+        <source>More stroke colors</source>
+        <translation>Autres couleurs de contour</translation>
+    </message>
+    <message>
+        <source>More text colors</source>
+        <translation>Autres couleurs de texte</translation>
+    </message>
+    <message>
+        <source>More sheet colors</source>
+        <translation>Autres couleurs de feuille</translation>
+    </message>
+    <message>
+        <source>Stroke width</source>
+        <translation>Épaisseur du contour</translation>
+    </message>
+    <message>
+        <source>Width of the outline or line, in pixels at 300 dots per inch</source>
+        <translation>Épaisseur du contour ou de la ligne, en pixels à 300&#xa0;ppp</translation>
+    </message>
+    <message>
+        <source>Dash</source>
+        <translation>Style de trait</translation>
+    </message>
+    <message>
+        <source>Pattern of the outline or line</source>
+        <translation>Motif du contour ou de la ligne</translation>
+    </message>
+    <message>
+        <source>Corner radius</source>
+        <translation>Rayon des coins</translation>
+    </message>
+    <message>
+        <source>Radius of a rectangle&apos;s rounded corners, in pixels; 0 for sharp corners</source>
+        <translation>Rayon des coins arrondis d’un rectangle, en pixels&#xa0;; 0 pour des coins vifs</translation>
+    </message>
+    <message>
+        <source>Width of the selected shape&apos;s box, in pixels, without its stroke</source>
+        <translation>Largeur du cadre de la forme sélectionnée, en pixels, sans son contour</translation>
+    </message>
+    <message>
+        <source>Height of the selected shape&apos;s box, in pixels, without its stroke</source>
+        <translation>Hauteur du cadre de la forme sélectionnée, en pixels, sans son contour</translation>
+    </message>
+    <message>
+        <source>Keep width and height in proportion when either is changed; Shift does the same while a handle is dragged</source>
+        <translation>Garder la largeur et la hauteur proportionnelles quand l’une d’elles change&#xa0;; Shift fait de même pendant qu’on fait glisser une poignée</translation>
+    </message>
+    <message>
+        <source>Opacity of the selected shape: turn left to make it more transparent</source>
+        <translation>Opacité de la forme sélectionnée&#xa0;: tourner vers la gauche la rend plus transparente</translation>
+    </message>
+    <message>
+        <source>Add and style rectangles, ellipses and lines</source>
+        <translation>Ajouter et mettre en forme des rectangles, des ellipses et des lignes</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Folded preview: see the brochure as it will be held, closed and opened, in a window beside this one</source>
+        <translation>Aperçu plié&#xa0;: voir le dépliant tel qu’on le tiendra en main, fermé et ouvert, dans une fenêtre à côté de celle-ci</translation>
+    </message>
+    <message>
+        <source>Folded preview</source>
+        <translation>Aperçu plié</translation>
+    </message>
+    <message>
+        <source>New from template</source>
+        <translation>Nouveau à partir d’un modèle</translation>
+    </message>
+    <message>
+        <source>The template &quot;%1&quot; could not be opened.<byte value="xd"/>
+Reason: %2.<byte value="xd"/>
+The brochure was not changed.</source>
+        <translation>Le modèle «&#xa0;%1&#xa0;» n’a pas pu être ouvert.<byte value="xd"/>
+Raison&#xa0;: %2.<byte value="xd"/>
+Le dépliant n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>My template</source>
+        <translation>Mon modèle</translation>
+    </message>
+    <message>
+        <source>Save as template</source>
+        <translation>Enregistrer comme modèle</translation>
+    </message>
+    <message>
+        <source>Name of the template, as &quot;From template...&quot; shows it:</source>
+        <translation>Nom du modèle, tel que «&#xa0;À partir d’un modèle...&#xa0;» l’affiche&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The folder for your templates, &quot;%1&quot;, could not be made.</source>
+        <translation>Le dossier de vos modèles, «&#xa0;%1&#xa0;», n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>A template named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>Un modèle nommé «&#xa0;%1&#xa0;» existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The template &quot;%1&quot; could not be saved.<byte value="xd"/>
+Reason: %2.</source>
+        <translation>Le modèle «&#xa0;%1&#xa0;» n’a pas pu être enregistré.<byte value="xd"/>
+Raison&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Saved the template &quot;%1&quot;</source>
+        <translation>Modèle «&#xa0;%1&#xa0;» enregistré</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Align the paragraphs at the left edge</source>
+        <translation>Aligner les paragraphes sur le bord gauche</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Centre the paragraphs</source>
+        <translation>Centrer les paragraphes</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
+        <source>Align the paragraphs at the right edge</source>
+        <translation>Aligner les paragraphes sur le bord droit</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Justifié</translation>
+    </message>
+    <message>
+        <source>Justify the paragraphs: each full line reaches both edges of the frame</source>
+        <translation>Justifier les paragraphes&#xa0;: chaque ligne pleine touche les deux bords du cadre</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Bullets</source>
+        <translation>Puces</translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <translation>Cercles</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Carrés</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Lettres</translation>
+    </message>
+    <message>
+        <source>Capital letters</source>
+        <translation>Lettres majuscules</translation>
+    </message>
+    <message>
+        <source>Roman numerals</source>
+        <translation>Chiffres romains</translation>
+    </message>
+    <message>
+        <source>Capital Roman numerals</source>
+        <translation>Chiffres romains majuscules</translation>
+    </message>
+    <message>
+        <source>Make the paragraphs a bulleted or numbered list, or plain paragraphs</source>
+        <translation>Faire des paragraphes une liste à puces ou numérotée, ou des paragraphes simples</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>Interligne</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation>&#xa0;%</translation>
+    </message>
+    <message>
+        <source>The distance between the lines of a paragraph, in percent of the font&apos;s line height</source>
+        <translation>La distance entre les lignes d’un paragraphe, en pourcentage de la hauteur de ligne de la police</translation>
+    </message>
+    <message>
+        <source>Space after</source>
+        <translation>Espacement après</translation>
+    </message>
+    <message>
+        <source>The space below each paragraph, in the text&apos;s own units</source>
+        <translation>L’espace sous chaque paragraphe, dans les unités propres au texte</translation>
+    </message>
+    <message>
+        <source>Frame width</source>
+        <translation>Largeur du cadre</translation>
+    </message>
+    <message>
+        <source>The width the text wraps inside, in the text&apos;s own units; none lets each paragraph run on one line. The handles on the text&apos;s left and right edges set it too</source>
+        <translation>La largeur dans laquelle le texte revient à la ligne, dans les unités propres au texte&#xa0;; «&#xa0;Aucune&#xa0;» laisse chaque paragraphe sur une seule ligne. Les poignées des bords gauche et droit du texte la règlent aussi</translation>
+    </message>
+    <message>
+        <source>Panel width</source>
+        <translation>Largeur du volet</translation>
+    </message>
+    <message>
+        <source>Make the text&apos;s frame as wide as the panel it stands on, less the safe margins, and move it there</source>
+        <translation>Donner au cadre du texte la largeur du volet sur lequel il se trouve, moins les marges de sécurité, et l’y placer</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Paragraphe</translation>
+    </message>
+    <message>
+        <source>Align paragraphs</source>
+        <translation>Aligner les paragraphes</translation>
+    </message>
+    <message>
+        <source>Change line spacing</source>
+        <translation>Changer l’interligne</translation>
+    </message>
+    <message>
+        <source>Change space after paragraphs</source>
+        <translation>Changer l’espacement après les paragraphes</translation>
+    </message>
+    <message>
+        <source>Change list</source>
+        <translation>Changer la liste</translation>
+    </message>
+    <message>
+        <source>Change frame width</source>
+        <translation>Changer la largeur du cadre</translation>
+    </message>
+    <message>
+        <source>Make the frame panel wide</source>
+        <translation>Mettre le cadre à la largeur du volet</translation>
+    </message>
 </context>
 <context>
     <name>PaperCatalogue</name>
@@ -1301,6 +1960,26 @@ Voulez-vous l’écraser quand même&#xa0;?</translation>
         <source>The outside and the inside have different orientations</source>
         <translation>Les faces extérieure et intérieure ont des orientations différentes</translation>
     </message>
+    <message>
+        <source>Shape &quot;%1&quot;</source>
+        <translation>La forme «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>A rectangle</source>
+        <translation>Un rectangle</translation>
+    </message>
+    <message>
+        <source>An ellipse</source>
+        <translation>Une ellipse</translation>
+    </message>
+    <message>
+        <source>A line</source>
+        <translation>Une ligne</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 runs past the bottom of the sheet</source>
+        <translation>%1 sur la %2 dépasse le bas de la feuille</translation>
+    </message>
 </context>
 <context>
     <name>PreflightPanel</name>
@@ -1346,6 +2025,25 @@ Voulez-vous l’écraser quand même&#xa0;?</translation>
     <message>
         <source>the PDF writer could not start</source>
         <translation>l’écriture du PDF n’a pas pu commencer</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialogPrompt</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>How much of the work is done</source>
+        <translation>La part du travail déjà effectuée</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stops the work; no file is written and a file of that name is left as it was (Esc)</source>
+        <translation>Arrête le travail&#xa0;; aucun fichier n’est écrit et un fichier de ce nom reste tel qu’il était (Esc)</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +2111,10 @@ Voulez-vous l’écraser quand même&#xa0;?</translation>
     <message>
         <source>the file could not be written completely</source>
         <translation>le fichier n’a pas pu être écrit entièrement</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to open it: a picture could not be decoded</source>
+        <translation>la mémoire ne suffit pas pour l’ouvrir&#xa0;: une image n’a pas pu être décodée</translation>
     </message>
 </context>
 <context>
@@ -1505,6 +2207,22 @@ Les modifications enregistrées de part et d’autre s’écraseraient mutuellem
     <message>
         <source>Leaves the brochure as it is</source>
         <translation>Laisse le dépliant tel quel</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>How much of the work is done</source>
+        <translation>La part du travail déjà effectuée</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stops the work; no file is written and a file of that name is left as it was (Esc)</source>
+        <translation>Arrête le travail&#xa0;; aucun fichier n’est écrit et un fichier de ce nom reste tel qu’il était (Esc)</translation>
     </message>
 </context>
 <context>
@@ -1689,6 +2407,41 @@ L’intégrer au dépliant&#xa0;? Un dépliant enregistré ou exporté ensuite c
         <source>Export both faces as a PDF file for a print shop, with bleed and crop marks</source>
         <translation>Exporter les deux faces en fichier PDF pour un imprimeur, avec fond perdu et traits de coupe</translation>
     </message>
+    <message>
+        <source>From template...</source>
+        <translation>À partir d’un modèle...</translation>
+    </message>
+    <message>
+        <source>Start a new brochure from a ready-made design or from one of your own templates</source>
+        <translation>Commencer un nouveau dépliant à partir d’une maquette toute prête ou de l’un de vos propres modèles</translation>
+    </message>
+    <message>
+        <source>Save as template...</source>
+        <translation>Enregistrer comme modèle...</translation>
+    </message>
+    <message>
+        <source>Keep the brochure as a template of your own, offered by &quot;From template...&quot;</source>
+        <translation>Conserver le dépliant comme modèle personnel, proposé par «&#xa0;À partir d’un modèle...&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>Ruler</name>
+    <message>
+        <source>Horizontal ruler</source>
+        <translation>Règle horizontale</translation>
+    </message>
+    <message>
+        <source>Vertical ruler</source>
+        <translation>Règle verticale</translation>
+    </message>
+    <message>
+        <source>Drag from here onto the sheet to make a horizontal guide</source>
+        <translation>Faire glisser d’ici sur la feuille pour créer un repère horizontal</translation>
+    </message>
+    <message>
+        <source>Drag from here onto the sheet to make a vertical guide</source>
+        <translation>Faire glisser d’ici sur la feuille pour créer un repère vertical</translation>
+    </message>
 </context>
 <context>
     <name>SceneHistory</name>
@@ -1783,6 +2536,117 @@ L’intégrer au dépliant&#xa0;? Un dépliant enregistré ou exporté ensuite c
     <message>
         <source>Crop picture</source>
         <translation>Rogner l’image</translation>
+    </message>
+    <message>
+        <source>Add shape</source>
+        <translation>Ajouter une forme</translation>
+    </message>
+    <message>
+        <source>Change fold</source>
+        <translation>Changer le pli</translation>
+    </message>
+    <message>
+        <source>Change safe margin</source>
+        <translation>Changer la marge de sécurité</translation>
+    </message>
+    <message>
+        <source>Add guide</source>
+        <translation>Ajouter un repère</translation>
+    </message>
+    <message>
+        <source>Delete guide</source>
+        <translation>Supprimer le repère</translation>
+    </message>
+    <message>
+        <source>Move guide</source>
+        <translation>Déplacer le repère</translation>
+    </message>
+    <message>
+        <source>Format text</source>
+        <translation>Mettre en forme le texte</translation>
+    </message>
+    <message>
+        <source>Change frame width</source>
+        <translation>Changer la largeur du cadre</translation>
+    </message>
+    <message>
+        <source>Change shape</source>
+        <translation>Changer la forme</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateGallery</name>
+    <message>
+        <source>New from template</source>
+        <translation>Nouveau à partir d’un modèle</translation>
+    </message>
+    <message>
+        <source>Designs that come with Plexafold:</source>
+        <translation>Maquettes fournies avec Plexafold&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>Designs that come with Plexafold; double-click one to start a new brochure from it</source>
+        <translation>Maquettes fournies avec Plexafold&#xa0;; double-cliquer sur l’une d’elles pour commencer un nouveau dépliant</translation>
+    </message>
+    <message>
+        <source>My templates:</source>
+        <translation>Mes modèles&#xa0;:</translation>
+    </message>
+    <message>
+        <source>My templates</source>
+        <translation>Mes modèles</translation>
+    </message>
+    <message>
+        <source>Your own templates, saved with &quot;Save as template&quot; into %1</source>
+        <translation>Vos propres modèles, enregistrés dans %1 avec «&#xa0;Enregistrer comme modèle&#xa0;»</translation>
+    </message>
+    <message>
+        <source>None yet: &quot;Save as template&quot; in the File menu keeps the brochure you are working on as a template of your own.</source>
+        <translation>Aucun pour l’instant&#xa0;: «&#xa0;Enregistrer comme modèle&#xa0;» dans le menu Fichier conserve le dépliant en cours comme modèle personnel.</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Start a new brochure from the chosen template</source>
+        <translation>Commencer un nouveau dépliant à partir du modèle choisi</translation>
+    </message>
+    <message>
+        <source>Close this window and keep the brochure as it is</source>
+        <translation>Fermer cette fenêtre et laisser le dépliant tel quel</translation>
+    </message>
+    <message>
+        <source>Café or restaurant menu</source>
+        <translation>Menu de café ou de restaurant</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Services of a small business</source>
+        <translation>Services d’une petite entreprise</translation>
+    </message>
+    <message>
+        <source>Property for sale</source>
+        <translation>Bien immobilier à vendre</translation>
+    </message>
+    <message>
+        <source>Charity or club</source>
+        <translation>Association ou club</translation>
+    </message>
+    <message>
+        <source>School or course</source>
+        <translation>École ou formation</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (illisible)</translation>
     </message>
 </context>
 </TS>
