@@ -1709,7 +1709,7 @@ Grund: %2.</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation>Links</translation>
+        <translation>Linksbündig</translation>
     </message>
     <message>
         <source>Align left</source>
@@ -1729,7 +1729,7 @@ Grund: %2.</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation>Rechts</translation>
+        <translation>Rechtsbündig</translation>
     </message>
     <message>
         <source>Align right</source>

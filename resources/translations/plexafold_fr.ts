@@ -1709,7 +1709,7 @@ Raison&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation>Gauche</translation>
+        <translation>À gauche</translation>
     </message>
     <message>
         <source>Align left</source>
@@ -1729,7 +1729,7 @@ Raison&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation>Droite</translation>
+        <translation>À droite</translation>
     </message>
     <message>
         <source>Align right</source>
