@@ -472,7 +472,7 @@ bool PixmapItem::draggedEdges(SizerItem *p_Sizer, const QPointF &p_Travel, QVect
 {
     p_Xs->clear();
     p_Ys->clear();
-    const int id = sizerId(p_Sizer);
+    const int id = m_Handles.idOf(p_Sizer);
     if (id < 0 || !m_DragStartRect.isValid())
         return false;
     const QRectF start = m_DragStartRect;
@@ -484,9 +484,8 @@ bool PixmapItem::draggedEdges(SizerItem *p_Sizer, const QPointF &p_Travel, QVect
     bool alongY = top || bottom;
     if (m_ScaleLocked && alongX && alongY) {
         // The side resizeKeepingProportions follows.
-        const qreal width = start.width() + (right ? p_Travel.x() : -p_Travel.x());
-        const qreal height = start.height() + (bottom ? p_Travel.y() : -p_Travel.y());
-        alongX = width * start.height() >= height * start.width();
+        alongX = ResizeHandles::followsWidth(start, id,
+                                             ResizeHandles::draggedSize(start, id, p_Travel));
         alongY = !alongX;
     }
     // The left and top edges follow the mouse. So do the others with kept proportions; without,
