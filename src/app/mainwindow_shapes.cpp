@@ -7,6 +7,7 @@
 #include "brochuretextitem.h"
 #include "colorchooserbutton.h"
 #include "colorlisteditor.h"
+#include "lengthspinbox.h"
 #include "panelvalue.h"
 #include "qribbontabs.h"
 #include "ribbonsection.h"
@@ -60,9 +61,10 @@ QPixmap shapePixmap(int p_Kind, int p_Size)
     return pixmap;
 }
 
-QDoubleSpinBox *makeBox(QWidget *p_Parent, const char *p_Name, double p_Least, double p_Most)
+// A length, shown and typed in the unit the user chose (the window sets it).
+LengthSpinBox *makeBox(QWidget *p_Parent, const char *p_Name, double p_Least, double p_Most)
 {
-    auto *box = new QDoubleSpinBox(p_Parent);
+    auto *box = new LengthSpinBox(p_Parent);
     box->setObjectName(QLatin1String(p_Name));
     box->setRange(p_Least, p_Most);
     box->setDecimals(2);
