@@ -419,7 +419,7 @@ private:
     QSpinBox *m_LineHeightBox = nullptr;
     QDoubleSpinBox *m_SpaceAfterBox = nullptr;
     QComboBox *m_ListBox = nullptr;
-    QDoubleSpinBox *m_FrameWidthBox = nullptr;
+    LengthSpinBox *m_FrameWidthBox = nullptr;
     QToolButton *m_PanelWidthButton = nullptr;
 
     ShapeControls m_Shape;

@@ -122,8 +122,11 @@ void MainWindow::buildLayoutControls()
 
 QList<LengthSpinBox *> MainWindow::lengthBoxes() const
 {
-    return { ui->text_x_box,  ui->text_y_box,  ui->text_w_box,  ui->text_h_box, ui->image_x_box,
-             ui->image_y_box, ui->image_w_box, ui->image_h_box, m_FoldInsetBox, m_SafeMarginBox };
+    return { ui->text_x_box,  ui->text_y_box,  ui->text_w_box,   ui->text_h_box,
+             ui->image_x_box, ui->image_y_box, ui->image_w_box,  ui->image_h_box,
+             m_FoldInsetBox,  m_SafeMarginBox, m_FrameWidthBox,  m_Shape.m_X,
+             m_Shape.m_Y,     m_Shape.m_Width, m_Shape.m_Height, m_Shape.m_StrokeWidth,
+             m_Shape.m_Radius };
 }
 
 void MainWindow::setLengthUnit(const LengthUnit &p_Unit)

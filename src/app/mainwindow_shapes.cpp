@@ -7,6 +7,7 @@
 #include "brochuretextitem.h"
 #include "colorchooserbutton.h"
 #include "colorlisteditor.h"
+#include "lengthspinbox.h"
 #include "panelvalue.h"
 #include "qribbontabs.h"
 #include "ribbonsection.h"
@@ -27,6 +28,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -58,9 +61,10 @@ QPixmap shapePixmap(int p_Kind, int p_Size)
     return pixmap;
 }
 
-QDoubleSpinBox *makeBox(QWidget *p_Parent, const char *p_Name, double p_Least, double p_Most)
+// A length, shown and typed in the unit the user chose (the window sets it).
+LengthSpinBox *makeBox(QWidget *p_Parent, const char *p_Name, double p_Least, double p_Most)
 {
-    auto *box = new QDoubleSpinBox(p_Parent);
+    auto *box = new LengthSpinBox(p_Parent);
     box->setObjectName(QLatin1String(p_Name));
     box->setRange(p_Least, p_Most);
     box->setDecimals(2);
@@ -181,14 +185,14 @@ void MainWindow::buildShapeTab(QRibbonTabs *p_Ribbon)
     // The boxes act on every selected shape; what the window only shows reaches them with their
     // signals blocked.
     const auto chosenFrom = [this](ColorListEditor *p_Box, ColorChooserButton *p_More,
-                                   void (BrochureScene::*p_Apply)(QColor)) {
+                                   const std::function<void(const QColor &)> &p_Apply) {
         connect(p_Box, qOverload<int>(&QComboBox::currentIndexChanged), this,
                 [this, p_Box, p_More, p_Apply] {
                     const QColor color = p_Box->color();
                     if (m_Updating || !color.isValid())
                         return;
                     p_More->setColor(color);
-                    (m_Scene->*p_Apply)(color);
+                    p_Apply(color);
                 });
         connect(p_More, &ColorChooserButton::colorChosen, this,
                 [this, p_Box, p_Apply](const QColor &p_Color) {
@@ -197,11 +201,13 @@ void MainWindow::buildShapeTab(QRibbonTabs *p_Ribbon)
                         const QSignalBlocker blocker(p_Box);
                         p_Box->setColor(p_Color);
                     }
-                    (m_Scene->*p_Apply)(p_Color);
+                    p_Apply(p_Color);
                 });
     };
-    chosenFrom(m_Shape.m_FillBox, m_Shape.m_FillMore, &BrochureScene::setShapeFill);
-    chosenFrom(m_Shape.m_StrokeBox, m_Shape.m_StrokeMore, &BrochureScene::setShapeStroke);
+    chosenFrom(m_Shape.m_FillBox, m_Shape.m_FillMore,
+               [this](const QColor &p_Color) { m_Scene->setShapeFill(p_Color); });
+    chosenFrom(m_Shape.m_StrokeBox, m_Shape.m_StrokeMore,
+               [this](const QColor &p_Color) { m_Scene->setShapeStroke(p_Color); });
     const auto valueChanged = qOverload<double>(&QDoubleSpinBox::valueChanged);
     connect(m_Shape.m_StrokeWidth, valueChanged, m_Scene, &BrochureScene::setShapeStrokeWidth);
     connect(m_Shape.m_Dash, qOverload<int>(&QComboBox::currentIndexChanged), m_Scene,

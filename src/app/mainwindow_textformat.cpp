@@ -6,6 +6,7 @@
 #include "brochuretextitem.h"
 #include "colorlisteditor.h"
 #include "foldgeometry.h"
+#include "lengthspinbox.h"
 #include "qribbontabs.h"
 #include "ribbonsection.h"
 #include "scenechange.h"
@@ -146,7 +147,7 @@ void MainWindow::addParagraphSection(QRibbonTabs *p_Ribbon)
     grid->addWidget(m_SpaceAfterBox, 1, 3);
 
     auto *frameLabel = new QLabel(tr("Frame width"), m_ParagraphWidget);
-    m_FrameWidthBox = new QDoubleSpinBox(m_ParagraphWidget);
+    m_FrameWidthBox = new LengthSpinBox(m_ParagraphWidget);
     m_FrameWidthBox->setObjectName(QStringLiteral("frame_width_box"));
     m_FrameWidthBox->setRange(0, BrochureTextItem::MaxFrameWidth);
     m_FrameWidthBox->setDecimals(0);

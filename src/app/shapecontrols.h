@@ -5,6 +5,7 @@
 
 class ColorChooserButton;
 class ColorListEditor;
+class LengthSpinBox;
 class QComboBox;
 class QDial;
 class QDoubleSpinBox;
@@ -20,14 +21,14 @@ struct ShapeControls
     ColorChooserButton *m_FillMore = nullptr;
     ColorListEditor *m_StrokeBox = nullptr;
     ColorChooserButton *m_StrokeMore = nullptr;
-    QDoubleSpinBox *m_StrokeWidth = nullptr;
+    LengthSpinBox *m_StrokeWidth = nullptr;
     QComboBox *m_Dash = nullptr;
-    QDoubleSpinBox *m_Radius = nullptr;
+    LengthSpinBox *m_Radius = nullptr;
     QWidget *m_Geometry = nullptr;
-    QDoubleSpinBox *m_X = nullptr;
-    QDoubleSpinBox *m_Y = nullptr;
-    QDoubleSpinBox *m_Width = nullptr;
-    QDoubleSpinBox *m_Height = nullptr;
+    LengthSpinBox *m_X = nullptr;
+    LengthSpinBox *m_Y = nullptr;
+    LengthSpinBox *m_Width = nullptr;
+    LengthSpinBox *m_Height = nullptr;
     QToolButton *m_Lock = nullptr;
     QDial *m_Opacity = nullptr;
 };

@@ -47,11 +47,22 @@ class tst_BodyTextPanel : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void boldGoesToTheSelectedWordWhileEditing();
     void theFontRowShowsTheFormatAtTheCursor();
     void paragraphControlsReachEverySelectedText();
     void frameWidthBoxAndPanelWidthButton();
+
+private:
+    QTemporaryDir m_Settings;
 };
+
+// Lengths typed in pixels, in settings of the test's own.
+void tst_BodyTextPanel::initTestCase()
+{
+    keepSettingsIn(m_Settings);
+    usePixels();
+}
 
 void tst_BodyTextPanel::boldGoesToTheSelectedWordWhileEditing()
 {

@@ -60,6 +60,7 @@ private:
 void tst_Shapes::initTestCase()
 {
     keepSettingsIn(m_Settings);
+    usePixels();
 }
 
 void tst_Shapes::addsEachKindFromTheShapeTab_data()
