@@ -108,6 +108,7 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
     buildLayoutControls();
     connectTemplateCommands();
     buildUndoRedo();
+    fitRibbonOnFirstRun();
 
     // Paper 4 is A4 in the compiled-in catalogue. A shorter catalogue starts on its first paper
     // rather than on no sheet at all.

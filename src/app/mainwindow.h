@@ -97,6 +97,7 @@ public:
 public slots:
     void openFile(QString p_FileName);
     void loadSettings();
+    void fitRibbonOnFirstRun();
     void writeSettings();
     void showAboutDialog();
     void readPaperSizes();
@@ -371,6 +372,7 @@ private:
     QToolButton *m_FillButton;
     QToolButton *m_CropButton = nullptr;
     QToolButton *m_RemoveCropButton = nullptr;
+    bool m_GeometryRestored = false;
     bool m_PapersChanged;
     RibbonFileMenu *m_FileMenu;
     QLabel *m_PaperLabel;

@@ -2,10 +2,13 @@
 // and (only when this run added custom sizes) the writable paper catalogue.
 #include "mainwindow.h"
 
+#include "qribbontabs.h"
 #include "ribbonfilemenu.h"
 
 #include <QByteArray>
+#include <QScreen>
 #include <QSettings>
+#include <QTabWidget>
 
 namespace {
 const QString s_GeometryKey = QStringLiteral("Plexafold/mainwindow/geometry");
@@ -18,8 +21,24 @@ void MainWindow::loadSettings()
     // Values that are absent or not Qt's own are refused by the restore calls, which then leave
     // the default layout.
     QSettings settings;
-    restoreGeometry(settings.value(s_GeometryKey).toByteArray());
+    m_GeometryRestored = restoreGeometry(settings.value(s_GeometryKey).toByteArray());
     restoreState(settings.value(s_StateKey).toByteArray(), 0);
+}
+
+void MainWindow::fitRibbonOnFirstRun()
+{
+    // The ribbon's tabs ask for no width (a window wider than the screen helps nobody), so the
+    // first window is made as wide as the widest tab wants, as far as the screen allows, and never
+    // narrower than the form's own width.
+    if (m_GeometryRestored)
+        return;
+    int wanted = width();
+    for (QTabWidget *tabs : m_Ribbon->findChildren<QTabWidget *>())
+        for (int i = 0; i < tabs->count(); ++i)
+            wanted = qMax(wanted, tabs->widget(i)->sizeHint().width() + 12);
+    if (const QScreen *screen = this->screen())
+        wanted = qMin(wanted, screen->availableGeometry().width());
+    resize(qMax(width(), wanted), height());
 }
 
 void MainWindow::readRecentFiles()
