@@ -341,6 +341,10 @@ private:
     // While the shown text is edited, gives its selected characters p_Format as part of the
     // editing session's step and returns true; false when no text is edited.
     bool formatEditedText(const QTextCharFormat &p_Format);
+    // A style of the characters being edited, the font row then showing what they have; with no
+    // text edited, p_WholeBlock gives it to every selected text.
+    void setCharacterStyle(const QTextCharFormat &p_Format,
+                           const std::function<void()> &p_WholeBlock);
     // The frame box follows a frame set by the handles or the panel-width button.
     void showFrameWidth(BrochureTextItem *p_Text);
     void changeParagraphs(const QString &p_Name, int p_MergeKey,

@@ -26,6 +26,8 @@
 #include <QTextCharFormat>
 #include <QToolButton>
 
+#include <functional>
+
 namespace {
 
 // Merge keys of the paragraph and frame boxes: a value typed or stepped through is one step.
@@ -192,44 +194,41 @@ bool MainWindow::formatEditedText(const QTextCharFormat &p_Format)
     return true;
 }
 
+void MainWindow::setCharacterStyle(const QTextCharFormat &p_Format,
+                                   const std::function<void()> &p_WholeBlock)
+{
+    if (formatEditedText(p_Format))
+        showTextFormat(m_SelectedText); // what the characters at the cursor now have
+    else
+        p_WholeBlock();
+}
+
 void MainWindow::setTextBold(bool p_Bold)
 {
     QTextCharFormat format;
     format.setFontWeight(p_Bold ? QFont::Bold : QFont::Normal);
-    if (formatEditedText(format))
-        showTextFormat(m_SelectedText); // what the characters at the cursor now have
-    else
-        m_Scene->setBold(p_Bold);
+    setCharacterStyle(format, [this, p_Bold] { m_Scene->setBold(p_Bold); });
 }
 
 void MainWindow::setTextItalic(bool p_Italic)
 {
     QTextCharFormat format;
     format.setFontItalic(p_Italic);
-    if (formatEditedText(format))
-        showTextFormat(m_SelectedText); // what the characters at the cursor now have
-    else
-        m_Scene->setItalic(p_Italic);
+    setCharacterStyle(format, [this, p_Italic] { m_Scene->setItalic(p_Italic); });
 }
 
 void MainWindow::setTextUnderline(bool p_Underline)
 {
     QTextCharFormat format;
     format.setFontUnderline(p_Underline);
-    if (formatEditedText(format))
-        showTextFormat(m_SelectedText); // what the characters at the cursor now have
-    else
-        m_Scene->setUnderline(p_Underline);
+    setCharacterStyle(format, [this, p_Underline] { m_Scene->setUnderline(p_Underline); });
 }
 
 void MainWindow::setTextStrikeOut(bool p_StrikeOut)
 {
     QTextCharFormat format;
     format.setFontStrikeOut(p_StrikeOut);
-    if (formatEditedText(format))
-        showTextFormat(m_SelectedText); // what the characters at the cursor now have
-    else
-        m_Scene->setStrikeOut(p_StrikeOut);
+    setCharacterStyle(format, [this, p_StrikeOut] { m_Scene->setStrikeOut(p_StrikeOut); });
 }
 
 // The paragraphs meant: those of the edited text the selection touches, else every paragraph of
