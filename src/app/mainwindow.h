@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exporter.h"
 #include "lengthunit.h"
 #include "preflight.h"
 #include "prompts.h"
@@ -21,9 +22,6 @@
 #include <memory>
 
 class Autosaver;
-enum class ExportKind;
-enum class ExportOutcome;
-enum class ExportStage;
 class ProgressPrompt;
 class ProjectGuard;
 class QLockFile;
@@ -232,8 +230,14 @@ private:
     // prompt titled p_Title while the window takes no input; false when other such work runs.
     bool runLongWork(const QString &p_Title,
                      const std::function<bool(ProgressPrompt &p_Prompt)> &p_Work);
-    ExportOutcome exportWithProgress(const QString &p_Title, ExportKind p_Kind,
-                                     const QString &p_Path, QString *p_Error);
+    // p_Export, given the prompt's progress, runs as long work; Stopped when other such work runs.
+    ExportOutcome exportWithProgress(
+        const QString &p_Title,
+        const std::function<ExportOutcome(const ExportProgress &p_Progress)> &p_Export);
+    // Says how the export to p_Path ended: nothing when written, a line in the status bar when
+    // stopped, a warning with p_Error when it failed.
+    void reportExport(ExportOutcome p_Outcome, const QString &p_Title, const QString &p_Path,
+                      const QString &p_Error);
     static QString stageText(ExportStage p_Stage);
     // Replaces the document by a readable project, which then heads the recent files; anything
     // else is refused with the reason and leaves the document, its name and the recent-files list

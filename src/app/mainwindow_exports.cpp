@@ -42,18 +42,11 @@ void MainWindow::exportShownFace(const QString &p_EmptyTitle, const QString &p_E
     if (name.isEmpty())
         return;
     QString error;
-    switch (exportWithProgress(p_Title, p_Kind, name, &error)) {
-    case ExportOutcome::Written:
-        break;
-    case ExportOutcome::Stopped:
-        statusBar()->showMessage(tr("The export was stopped; no file was written."), 8000);
-        break;
-    case ExportOutcome::Failed:
-        m_Prompts.warning(this, p_Title,
-                          tr("\"%1\" could not be written.\r\nReason: %2.")
-                              .arg(QDir::toNativeSeparators(name), error));
-        break;
-    }
+    const ExportOutcome outcome
+        = exportWithProgress(p_Title, [&](const ExportProgress &p_Progress) {
+              return exportInSteps(p_Kind, *m_Scene, name, p_Progress, &error);
+          });
+    reportExport(outcome, p_Title, name, error);
 }
 
 void MainWindow::saveToImage()

@@ -7,8 +7,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QScopedValueRollback>
+#include <QStatusBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -91,18 +93,35 @@ bool MainWindow::runLongWork(const QString &p_Title,
     return p_Work(*prompt);
 }
 
-ExportOutcome MainWindow::exportWithProgress(const QString &p_Title, ExportKind p_Kind,
-                                             const QString &p_Path, QString *p_Error)
+ExportOutcome MainWindow::exportWithProgress(
+    const QString &p_Title,
+    const std::function<ExportOutcome(const ExportProgress &p_Progress)> &p_Export)
 {
     ExportOutcome outcome = ExportOutcome::Stopped;
     runLongWork(p_Title, [&](ProgressPrompt &p_Prompt) {
-        const auto progress = [&p_Prompt](ExportStage p_Stage, int p_Percent) {
+        outcome = p_Export([&p_Prompt](ExportStage p_Stage, int p_Percent) {
             p_Prompt.setStage(stageText(p_Stage));
             p_Prompt.setPercent(p_Percent);
             return !p_Prompt.stopRequested();
-        };
-        outcome = exportInSteps(p_Kind, *m_Scene, p_Path, progress, p_Error);
+        });
         return true;
     });
     return outcome;
+}
+
+void MainWindow::reportExport(ExportOutcome p_Outcome, const QString &p_Title,
+                              const QString &p_Path, const QString &p_Error)
+{
+    switch (p_Outcome) {
+    case ExportOutcome::Written:
+        break;
+    case ExportOutcome::Stopped:
+        statusBar()->showMessage(tr("The export was stopped; no file was written."), 8000);
+        break;
+    case ExportOutcome::Failed:
+        m_Prompts.warning(this, p_Title,
+                          tr("\"%1\" could not be written.\r\nReason: %2.")
+                              .arg(QDir::toNativeSeparators(p_Path), p_Error));
+        break;
+    }
 }

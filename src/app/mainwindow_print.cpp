@@ -140,10 +140,10 @@ void MainWindow::exportForPrint()
     PrintOptions options;
     options.m_Marks = true;
     QString error;
-    if (!exportPrintPdf(*m_Scene, name, options, &error))
-        m_Prompts.warning(this, title,
-                          tr("\"%1\" could not be written.\r\nReason: %2.")
-                              .arg(QDir::toNativeSeparators(name), error));
+    const ExportOutcome outcome = exportWithProgress(title, [&](const ExportProgress &p_Progress) {
+        return exportPrintPdfInSteps(*m_Scene, name, options, p_Progress, &error);
+    });
+    reportExport(outcome, title, name, error);
 }
 
 void MainWindow::printBrochure()

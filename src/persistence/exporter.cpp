@@ -5,12 +5,11 @@
 #include "pdffinisher.h"
 #include "pdfpages.h"
 #include "pngwriter.h"
+#include "waitturningevents.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QImage>
 #include <QImageWriter>
 #include <QMarginsF>
@@ -20,7 +19,6 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <QSvgGenerator>
-#include <QTimer>
 #include <QtConcurrent>
 
 #include <cmath>
@@ -382,8 +380,6 @@ namespace {
 constexpr qint64 BandPixels = 4 * 1024 * 1024;
 
 // How often the window hears how a worker is getting on.
-constexpr int PollMilliseconds = 50;
-
 // Paints rows p_Top to p_Top + p_Rows of the page in place. Every band is drawn with the transform
 // of one pass over the whole page, clipped to its rows, so that the bands join without a seam and
 // the page is the one renderImage() paints.
@@ -398,32 +394,6 @@ void paintBand(BrochureScene &p_Scene, QImage &p_Page, int p_Top, int p_Rows)
     painter.setClipRect(QRect(0, p_Top, p_Page.width(), p_Rows));
     p_Scene.renderForExport(&painter, QRectF(QPointF(0, 0), QSizeF(p_Page.size())), QRectF(),
                             Qt::KeepAspectRatio);
-}
-
-// Runs the event loop until p_Work, started on a worker, is done, asking p_Poll every
-// PollMilliseconds (never from within itself: a progress dialog may run the event loop).
-template <typename Result>
-Result waitTurningEvents(QFuture<Result> p_Work, const std::function<void()> &p_Poll)
-{
-    QEventLoop loop;
-    QFutureWatcher<Result> watcher;
-    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    QTimer poll;
-    poll.setInterval(PollMilliseconds);
-    bool polling = false;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (polling)
-            return;
-        polling = true;
-        p_Poll();
-        polling = false;
-    });
-    watcher.setFuture(p_Work);
-    poll.start();
-    if (!p_Work.isFinished())
-        loop.exec();
-    poll.stop();
-    return p_Work.result();
 }
 
 struct WorkResult
@@ -550,36 +520,8 @@ ExportOutcome pdfInSteps(BrochureScene &p_Scene, const QString &p_Path,
         return ExportOutcome::Failed;
     if (!p_Progress(ExportStage::Writing, -1))
         return ExportOutcome::Stopped;
-    const PdfFinisher finisher = pageFinisher(p_Scene, points);
-    QByteArray pdf;
-    const auto work = [&qtPdf, &finisher, &pdf]() {
-        WorkResult result;
-        try {
-            result.m_Ok = finisher.finish(qtPdf, &pdf, &result.m_Error);
-        } catch (const std::bad_alloc &) {
-            result.m_Error = tr("there is not enough memory to write the PDF file");
-        }
-        return result;
-    };
-    // qpdf cannot be interrupted; a stop asked for meanwhile keeps its result from the file.
-    bool stopped = false;
-    const WorkResult result = waitTurningEvents<WorkResult>(QtConcurrent::run(work), [&] {
-        stopped = stopped || !p_Progress(ExportStage::Writing, -1);
-    });
-    if (stopped)
-        return ExportOutcome::Stopped;
-    if (!result.m_Ok)
-        return failed(p_Error, result.m_Error);
-    QSaveFile file(p_Path);
-    if (!openTarget(file, p_Error))
-        return ExportOutcome::Failed;
-    if (file.write(pdf) != pdf.size()) {
-        setError(p_Error, file.errorString());
-        file.cancelWriting();
-        return ExportOutcome::Failed;
-    }
-    p_Progress(ExportStage::Writing, 100);
-    return commitTarget(file, p_Error) ? ExportOutcome::Written : ExportOutcome::Failed;
+    return writeFinishedPdfInSteps(qtPdf, pageFinisher(p_Scene, points), p_Path, p_Progress,
+                                   p_Error);
 }
 
 ExportOutcome svgInSteps(BrochureScene &p_Scene, const QString &p_Path,

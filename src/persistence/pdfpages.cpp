@@ -3,15 +3,19 @@
 #include "brochurescene.h"
 #include "exporter.h"
 #include "pdffinisher.h"
+#include "waitturningevents.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QtConcurrent>
 
 #include <cmath>
+#include <new>
 
 QString pdfTitle(const BrochureScene &p_Scene)
 {
@@ -54,4 +58,51 @@ bool writeFinishedPdf(const QByteArray &p_QtPdf, const PdfFinisher &p_Finisher,
         return false;
     }
     return true;
+}
+
+ExportOutcome writeFinishedPdfInSteps(const QByteArray &p_QtPdf, const PdfFinisher &p_Finisher,
+                                      const QString &p_Path, const ExportProgress &p_Progress,
+                                      QString *p_Error)
+{
+    struct Finished
+    {
+        bool m_Ok = false;
+        QString m_Error;
+    };
+    QByteArray pdf;
+    const auto work = [&p_QtPdf, &p_Finisher, &pdf]() {
+        Finished result;
+        try {
+            result.m_Ok = p_Finisher.finish(p_QtPdf, &pdf, &result.m_Error);
+        } catch (const std::bad_alloc &) {
+            result.m_Error = QCoreApplication::translate(
+                "Exporter", "there is not enough memory to write the PDF file");
+        }
+        return result;
+    };
+    bool stopped = false;
+    const Finished result = waitTurningEvents<Finished>(QtConcurrent::run(work), [&] {
+        stopped = stopped || !p_Progress(ExportStage::Writing, -1);
+    });
+    if (stopped)
+        return ExportOutcome::Stopped;
+    if (!result.m_Ok) {
+        if (p_Error)
+            *p_Error = result.m_Error;
+        return ExportOutcome::Failed;
+    }
+    QSaveFile file(p_Path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) {
+        if (p_Error)
+            *p_Error = file.errorString();
+        file.cancelWriting();
+        return ExportOutcome::Failed;
+    }
+    p_Progress(ExportStage::Writing, 100);
+    if (!file.commit()) {
+        if (p_Error)
+            *p_Error = file.errorString();
+        return ExportOutcome::Failed;
+    }
+    return ExportOutcome::Written;
 }

@@ -5,6 +5,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include "exporter.h"
+
 class BrochureScene;
 class PdfFinisher;
 class QByteArray;
@@ -26,3 +28,9 @@ QRectF pdfPageBox(const QSizeF &p_Points, const QRectF &p_Box);
 // Finishes the file Qt wrote and puts it in place of p_Path, or says why not.
 bool writeFinishedPdf(const QByteArray &p_QtPdf, const PdfFinisher &p_Finisher,
                       const QString &p_Path, QString *p_Error);
+// The same in the window's export: qpdf works on a worker while the event loop turns, and
+// p_Progress is told (Writing, -1) meanwhile. qpdf cannot be interrupted; a stop asked for
+// meanwhile keeps its result from the file.
+ExportOutcome writeFinishedPdfInSteps(const QByteArray &p_QtPdf, const PdfFinisher &p_Finisher,
+                                      const QString &p_Path, const ExportProgress &p_Progress,
+                                      QString *p_Error);

@@ -142,13 +142,19 @@ void clearPrintPictures(BrochureScene &p_Scene)
         item->setPrintPicture(QPixmap());
 }
 
-bool exportPrintPdf(BrochureScene &p_Scene, const QString &p_Path, const PrintOptions &p_Options,
-                    QString *p_Error)
+namespace {
+
+// Without p_Progress, the file is finished where it is drawn.
+ExportOutcome printPdf(BrochureScene &p_Scene, const QString &p_Path, const PrintOptions &p_Options,
+                       const ExportProgress &p_Progress, QString *p_Error)
 {
     const auto fail = [&](const QString &p_Text) {
         if (p_Error)
             *p_Error = p_Text;
-        return false;
+        return ExportOutcome::Failed;
+    };
+    const auto goOn = [&](ExportStage p_Stage, int p_Percent) {
+        return !p_Progress || p_Progress(p_Stage, p_Percent);
     };
     if (p_Scene.currentPaper() < 0)
         return fail(tr("the sheet has no size: no paper is selected"));
@@ -170,6 +176,8 @@ bool exportPrintPdf(BrochureScene &p_Scene, const QString &p_Path, const PrintOp
             return fail(probe.errorString());
         probe.cancelWriting();
     }
+    if (!goOn(ExportStage::Rendering, 0))
+        return ExportOutcome::Stopped;
 
     const SideType shown = p_Scene.isInside() ? Inside : Outside;
     const QSizeF upright(std::trunc(qMin(paper.width(), paper.height())),
@@ -184,6 +192,7 @@ bool exportPrintPdf(BrochureScene &p_Scene, const QString &p_Path, const PrintOp
     QByteArray qtPdf;
     QVector<PdfFinisher::PageBoxes> boxes;
     bool painted = true;
+    bool stopped = false;
     setPrintPictures(p_Scene, p_Options.m_MaxPpi);
     {
         QBuffer buffer(&qtPdf);
@@ -229,14 +238,23 @@ bool exportPrintPdf(BrochureScene &p_Scene, const QString &p_Path, const PrintOp
             pageBoxes.bleed = pdfPageBox(pagePoints, points(page.bleed()));
             pageBoxes.trim = pdfPageBox(pagePoints, points(page.trim()));
             boxes.append(pageBoxes);
+            // Each face is one step; the inside is drawn only if the user has not stopped.
+            if (!goOn(ExportStage::Rendering, side == Outside ? 50 : 100)) {
+                stopped = true;
+                break;
+            }
         }
         if (painter.isActive())
             painter.end();
     }
     clearPrintPictures(p_Scene);
     p_Scene.switchSide(shown);
+    if (stopped)
+        return ExportOutcome::Stopped;
     if (!painted)
         return fail(tr("the PDF writer could not start"));
+    if (!goOn(ExportStage::Writing, -1))
+        return ExportOutcome::Stopped;
 
     PdfFinisher finisher;
     finisher.setTitle(pdfTitle(p_Scene));
@@ -244,5 +262,25 @@ bool exportPrintPdf(BrochureScene &p_Scene, const QString &p_Path, const PrintOp
     finisher.setPageBoxes(boxes);
     finisher.setSrgbOutputIntent(true);
     finisher.setJpegQuality(p_Options.m_JpegQuality);
-    return writeFinishedPdf(qtPdf, finisher, p_Path, p_Error);
+    if (p_Progress)
+        return writeFinishedPdfInSteps(qtPdf, finisher, p_Path, p_Progress, p_Error);
+    return writeFinishedPdf(qtPdf, finisher, p_Path, p_Error) ? ExportOutcome::Written
+                                                              : ExportOutcome::Failed;
+}
+
+} // namespace
+
+bool exportPrintPdf(BrochureScene &p_Scene, const QString &p_Path, const PrintOptions &p_Options,
+                    QString *p_Error)
+{
+    return printPdf(p_Scene, p_Path, p_Options, ExportProgress(), p_Error)
+        == ExportOutcome::Written;
+}
+
+ExportOutcome exportPrintPdfInSteps(BrochureScene &p_Scene, const QString &p_Path,
+                                    const PrintOptions &p_Options, const ExportProgress &p_Progress,
+                                    QString *p_Error)
+{
+    Q_ASSERT(p_Progress);
+    return printPdf(p_Scene, p_Path, p_Options, p_Progress, p_Error);
 }

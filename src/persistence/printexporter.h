@@ -2,6 +2,8 @@
 // The file a print shop gets: one PDF of both faces, the outside on page 1 and the inside on
 // page 2, each at the paper's physical size with its bleed, trim and bleed boxes, optional crop
 // and fold marks, and every picture with its own pixels.
+#include "exporter.h"
+
 #include <QString>
 
 #include <optional>
@@ -34,3 +36,9 @@ void clearPrintPictures(BrochureScene &p_Scene);
 
 bool exportPrintPdf(BrochureScene &p_Scene, const QString &p_Path, const PrintOptions &p_Options,
                     QString *p_Error);
+// The window's "Export for print": the same file, made as exportInSteps makes its PDF. The faces
+// are drawn one step each and the file is finished on a worker; p_Progress is told as there, and
+// a stop leaves no new file and the old target as it was.
+ExportOutcome exportPrintPdfInSteps(BrochureScene &p_Scene, const QString &p_Path,
+                                    const PrintOptions &p_Options, const ExportProgress &p_Progress,
+                                    QString *p_Error);

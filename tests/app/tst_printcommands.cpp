@@ -5,11 +5,13 @@
 #include "startup.h"
 #include "windowfixture.h"
 
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QListWidget>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QStatusBar>
 
 using namespace windowfixture;
 
@@ -20,6 +22,8 @@ private slots:
     void initTestCase();
     void exportForPrint_data();
     void exportForPrint();
+    void exportForPrintShowsItsStages_data();
+    void exportForPrintShowsItsStages();
     void printThroughThePreview();
     void printingShowsItsPages_data();
     void printingShowsItsPages();
@@ -111,6 +115,63 @@ void tst_PrintCommands::exportForPrint()
         QVERIFY(pdfreaders::box(path, 1, QStringLiteral("MediaBox")).width()
                 > pdfreaders::box(path, 1, QStringLiteral("BleedBox")).width() + 20);
     }
+    QVERIFY(fixture.m_Warnings.isEmpty());
+}
+
+void tst_PrintCommands::exportForPrintShowsItsStages_data()
+{
+    QTest::addColumn<int>("stopAt"); // the report after which the user stops, -1 for never
+    QTest::newRow("to the end") << -1;
+    QTest::newRow("stopped after the outside") << 1;
+    QTest::newRow("stopped while writing") << 3;
+}
+
+void tst_PrintCommands::exportForPrintShowsItsStages()
+{
+    QFETCH(int, stopAt);
+    Fixture fixture;
+    int previews = 0;
+    usePrompts(fixture, QString(), &previews);
+    QVERIFY(fixture.addTextFromRibbon());
+    const QString path = fixture.m_Files.filePath(QStringLiteral("print.pdf"));
+    const QByteArray old("an older print file");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+    fixture.m_NextSaveFile = path;
+    fixture.m_Answers << QMessageBox::Yes; // go on despite the warnings
+    fixture.m_StopProgress = [&fixture, stopAt](const ProgressReport &) {
+        return fixture.m_Progress.size() == stopAt + 1;
+    };
+
+    fixture.clickFileMenu("export_print_button");
+
+    // Each face is drawn in a step of its own, then the file is finished; a stop ends it there.
+    QCOMPARE(fixture.m_Progress.size() >= 4, stopAt < 0 || stopAt >= 3);
+    const QList<ProgressReport> first = fixture.m_Progress.mid(0, 4);
+    const QList<std::pair<QString, int>> expected {
+        { QStringLiteral("Drawing the page..."), 0 },
+        { QStringLiteral("Drawing the page..."), 50 },
+        { QStringLiteral("Drawing the page..."), 100 },
+        { QStringLiteral("Writing the file..."), -1 },
+    };
+    for (int i = 0; i < first.size(); ++i) {
+        QCOMPARE(first.at(i).m_Title, QStringLiteral("Export for print"));
+        QCOMPARE(std::make_pair(first.at(i).m_Stage, first.at(i).m_Percent), expected.at(i));
+    }
+    if (stopAt < 0) {
+        QCOMPARE(fixture.m_Progress.last().m_Percent, 100);
+        QCOMPARE(pdfreaders::info(path).value(QStringLiteral("Pages")), QStringLiteral("2"));
+    } else {
+        QCOMPARE(fixture.m_Progress.size(), stopAt + 1);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(fixture.window().statusBar()->currentMessage(),
+                 QStringLiteral("The export was stopped; no file was written."));
+    }
+    QCOMPARE(QDir(fixture.m_Files.path()).entryList(QDir::Files), QStringList { "print.pdf" });
     QVERIFY(fixture.m_Warnings.isEmpty());
 }
 
