@@ -1,8 +1,10 @@
-// Snapping: where the mouse lands while it drags items or a picture's handle, and where the arrow
-// keys stop, near the lines of the face shown; and the lines drawn while a snap holds.
+// Snapping: where the mouse lands while it drags items or the handle of a picture or shape, and
+// where the arrow keys stop, near the lines of the face shown; and the lines drawn while a snap
+// holds.
 #include "brochureitem.h"
 #include "brochurescene.h"
 #include "pixmapitem.h"
+#include "shapeitem.h"
 #include "sizeritem.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -45,6 +47,10 @@ void BrochureScene::setSnapping(bool p_Snapping)
 
 QRectF BrochureScene::outlineOf(const QGraphicsItem *p_Item)
 {
+    // A shape's bounding rectangle has room for its stroke and the mouse around its box; the box
+    // is what the panel shows and the handles sit on.
+    if (const auto *shape = dynamic_cast<const ShapeItem *>(p_Item))
+        return QRectF(p_Item->scenePos(), shape->size());
     // A picture's bounding rectangle starts half a unit before its position; the outline the
     // position boxes and the handles speak of starts at the position.
     return QRectF(p_Item->scenePos(), p_Item->sceneBoundingRect().size());
@@ -105,14 +111,18 @@ void BrochureScene::snapMouse(QGraphicsSceneMouseEvent *p_Event)
     QVector<qreal> xs;
     QVector<qreal> ys;
     if (auto *sizer = dynamic_cast<SizerItem *>(grabber)) {
-        auto *picture = dynamic_cast<PixmapItem *>(sizer->parentItem());
-        if (!picture || !(sizer->flags() & QGraphicsItem::ItemIsMovable)
-            || !picture->draggedEdges(sizer, travel, &xs, &ys)) {
+        QGraphicsItem *owner = sizer->parentItem();
+        bool dragged = false;
+        if (auto *picture = dynamic_cast<PixmapItem *>(owner))
+            dragged = picture->draggedEdges(sizer, travel, &xs, &ys);
+        else if (auto *shape = dynamic_cast<ShapeItem *>(owner))
+            dragged = shape->draggedEdges(sizer, travel, p_Event->modifiers(), &xs, &ys);
+        if (!dragged || !(sizer->flags() & QGraphicsItem::ItemIsMovable)) {
             setSnapLines({});
             return;
         }
         if (!m_GestureSnapper)
-            m_GestureSnapper = snapper({ picture });
+            m_GestureSnapper = snapper({ owner });
     } else {
         // A text being typed in takes the mouse to select, not to move.
         if (!(grabber->flags() & QGraphicsItem::ItemIsMovable) || grabber->parentItem()) {

@@ -400,6 +400,39 @@ QRectF ShapeItem::draggedBox(int p_Id, const QPointF &p_Travel, bool p_KeepPropo
                   QPointF(qMax(left, right), qMax(top, bottom)));
 }
 
+bool ShapeItem::draggedEdges(SizerItem *p_Sizer, const QPointF &p_Travel,
+                             Qt::KeyboardModifiers p_Modifiers, QVector<qreal> *p_Xs,
+                             QVector<qreal> *p_Ys) const
+{
+    p_Xs->clear();
+    p_Ys->clear();
+    const int id = m_Handles.idOf(p_Sizer);
+    if (id < 0 || !m_Dragging)
+        return false;
+    const QRectF start = m_DragStartBox;
+    bool alongX = ResizeHandles::movesLeft(id) || ResizeHandles::movesRight(id);
+    bool alongY = ResizeHandles::movesTop(id) || ResizeHandles::movesBottom(id);
+    const bool keep = m_ScaleLocked || (p_Modifiers & Qt::ShiftModifier);
+    if (keep && alongX && alongY && start.width() > 0 && start.height() > 0) {
+        // The side draggedBox() lets follow the pointer; the other only keeps the ratio.
+        alongX = ResizeHandles::followsWidth(start, id,
+                                             ResizeHandles::draggedSize(start, id, p_Travel));
+        alongY = !alongX;
+    }
+    // Every dragged edge follows the pointer, also past the opposite one.
+    if (alongX)
+        p_Xs->append((ResizeHandles::movesLeft(id) ? start.left() : start.right()) + p_Travel.x());
+    if (alongY)
+        p_Ys->append((ResizeHandles::movesTop(id) ? start.top() : start.bottom()) + p_Travel.y());
+    if (parentItem()) {
+        for (qreal &x : *p_Xs)
+            x = parentItem()->mapToScene(QPointF(x, 0)).x();
+        for (qreal &y : *p_Ys)
+            y = parentItem()->mapToScene(QPointF(0, y)).y();
+    }
+    return true;
+}
+
 void ShapeItem::resizeBySizer(SizerItem *p_Sizer)
 {
     const int id = m_Handles.idOf(p_Sizer);

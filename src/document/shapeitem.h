@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QVector>
 
 #include <optional>
 
@@ -63,6 +64,13 @@ public:
     bool isItemVisible() const { return m_ItemVisible; }
     bool isPressed() const { return m_Pressed; }
     SizerItem *sizer(int p_Index) const { return m_Handles.at(p_Index); }
+    // Where the edges that handle p_Sizer drags end when the mouse has travelled p_Travel (scene
+    // units) since the press with p_Modifiers held, in scene coordinates: the snapping aims these
+    // at its lines. An axis the handle does not drive is left empty, as is the side that a
+    // proportional corner drag only lets follow. False outside a handle drag.
+    bool draggedEdges(SizerItem *p_Sizer, const QPointF &p_Travel,
+                      Qt::KeyboardModifiers p_Modifiers, QVector<qreal> *p_Xs,
+                      QVector<qreal> *p_Ys) const;
     // Where ink lands, in scene coordinates: the box with the stroke around it.
     QRectF drawnSceneRect() const;
 

@@ -154,6 +154,7 @@ void tst_Shapes::handleDragShowsInThePanel()
     ShapeItem *shape = addFromRibbon(fixture, "add_ellipse_button");
     QVERIFY(shape);
     fixture.scene().resetHistory();
+    fixture.scene().setSnapping(false); // the pointer's own travel, wherever the lines are
     const QSizeF before = shape->size();
     SizerItem *handle = shape->sizer(ShapeItem::Right);
     BrochureView &view = fixture.view();

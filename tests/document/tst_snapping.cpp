@@ -1,8 +1,10 @@
 // Snapping, driven through a real view with the mouse at several zooms: dragged items and
-// dragged picture handles come to rest on each kind of line of the face, Alt drags freely, the
-// lines show while the mouse is down and never in an export; and where the arrow keys stop.
+// dragged picture and shape handles come to rest on each kind of line of the face, Alt drags
+// freely, the lines show while the mouse is down and never in an export; and where the arrow keys
+// stop.
 #include "brochurescene.h"
 #include "pixmapitem.h"
+#include "shapeitem.h"
 #include "sizeritem.h"
 #include "snapper.h"
 #include "viewhelpers.h"
@@ -121,6 +123,8 @@ private slots:
     void draggedItemsSnap();
     void handlesSnap_data();
     void handlesSnap();
+    void shapesSnapByTheirBox_data();
+    void shapesSnapByTheirBox();
     void switchedOffNothingSnaps();
     void linesStayOutOfExports();
     void keyMovesStopAtLines_data();
@@ -307,6 +311,94 @@ void tst_Snapping::handlesSnap()
         QVERIFY(hasLineAt(lines, along, target));
         QVERIFY(snapped != free);
     }
+}
+
+void tst_Snapping::shapesSnapByTheirBox_data()
+{
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<int>("handle"); // -1: the shape itself is dragged
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<int>("axis");
+    QTest::addColumn<int>("edge");
+    QTest::addColumn<qreal>("target");
+    // The rectangle's box is 300 x 200 at (1000, 1000), its stroke 40 units wide.
+    const struct
+    {
+        const char *m_Kind;
+        int m_Handle;
+        bool m_Shift;
+        Qt::Orientation m_Axis;
+        Edge m_Edge;
+        qreal m_Target;
+    } kinds[] = {
+        { "dragged, right edge to a fold", -1, false, Qt::Horizontal, High, 1169 },
+        { "right handle to a fold", ShapeItem::Right, false, Qt::Horizontal, High, 1169 },
+        { "top handle to the margin", ShapeItem::Top, false, Qt::Vertical, Low, 50 },
+        { "left handle past the right edge to a fold", ShapeItem::Left, false, Qt::Horizontal, High,
+          2338 },
+        { "corner with Shift to a guide", ShapeItem::BottomRight, true, Qt::Horizontal, High,
+          3000 },
+    };
+    for (const auto &kind : kinds) {
+        for (const qreal zoom : s_Zooms) {
+            QTest::addRow("%s at %g", kind.m_Kind, zoom)
+                << zoom << kind.m_Handle << kind.m_Shift << int(kind.m_Axis) << int(kind.m_Edge)
+                << kind.m_Target;
+        }
+    }
+}
+
+void tst_Snapping::shapesSnapByTheirBox()
+{
+    QFETCH(qreal, zoom);
+    QFETCH(int, handle);
+    QFETCH(bool, shift);
+    QFETCH(int, axis);
+    QFETCH(int, edge);
+    QFETCH(qreal, target);
+    const auto along = static_cast<Qt::Orientation>(axis);
+    Face face(zoom);
+    QVERIFY(showView(face.view));
+    ShapeItem *shape = face.scene.addShape(ShapeItem::Rectangle);
+    QVERIFY(shape);
+    ShapeStyle style = shape->style();
+    style.m_StrokeWidth = 40; // a bounding rectangle well beyond the box
+    shape->setStyle(style);
+    shape->setPos(1000, 1000);
+    shape->setSize(QSizeF(300, 200));
+    face.scene.deselectAll();
+    shape->setSelected(true);
+    face.view.centerOn(shape);
+    const auto boxOf = [shape] { return QRectF(shape->pos(), shape->size()); };
+    const qreal from = edgeOf(boxOf(), along, Edge(edge));
+    // The left handle dragged past the right edge moves what becomes the right edge.
+    const qreal moved = handle == ShapeItem::Left ? boxOf().left() : from;
+    const bool corner = handle == ShapeItem::BottomRight;
+    const QPoint travel = travelPast(moved, target, zoom, along, corner ? 3 : 0);
+    QPoint down = face.view.mapFromScene(boxOf().center());
+    if (handle >= 0) {
+        SizerItem *sizer = shape->sizer(handle);
+        down = sizer->deviceTransform(face.view.viewportTransform())
+                   .mapRect(sizer->rect())
+                   .center()
+                   .toPoint();
+    }
+    const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
+
+    press(face.view, down, modifiers);
+    moveHeld(face.view, down + travel / 2, modifiers);
+    moveHeld(face.view, down + travel, modifiers);
+    const QVector<QLineF> lines = face.scene.snapLines();
+    release(face.view, down + travel, modifiers);
+
+    const qreal landed = edgeOf(boxOf(), along, Edge(edge));
+    QVERIFY2(
+        qAbs(landed - target) < 1e-6,
+        qPrintable(
+            QStringLiteral("the box's edge ended at %1 instead of %2").arg(landed).arg(target)));
+    QVERIFY(hasLineAt(lines, along, target));
+    if (shift) // the proportions held
+        QCOMPARE(qRound(shape->size().width() * 2), qRound(shape->size().height() * 3));
 }
 
 void tst_Snapping::switchedOffNothingSnaps()
