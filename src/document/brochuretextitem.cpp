@@ -3,11 +3,16 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCursor>
+#include <QGlyphRun>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRawFont>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -396,4 +401,99 @@ void BrochureTextItem::frameHandleMoved(SizerItem *p_Handle)
         setPos(m_DragStartPos + QPointF(moved * scale(), 0));
     }
     placeFrameHandles();
+}
+
+void BrochureTextItem::paint(QPainter *p_Painter, const QStyleOptionGraphicsItem *p_Option,
+                             QWidget *p_Widget)
+{
+    if (p_Painter->paintEngine() && p_Painter->paintEngine()->type() == QPaintEngine::SVG
+        && hasJustifiedLines())
+        paintForSvg(p_Painter);
+    else
+        QGraphicsTextItem::paint(p_Painter, p_Option, p_Widget);
+}
+
+bool BrochureTextItem::hasJustifiedLines() const
+{
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (justifiedWordByWord(block))
+            return true;
+    }
+    return false;
+}
+
+bool BrochureTextItem::justifiedWordByWord(const QTextBlock &p_Block)
+{
+    // A list item's marker is drawn by the document's layout with its text; such a paragraph
+    // keeps Qt's drawing, and the viewer's spacing.
+    return (p_Block.blockFormat().alignment() & Qt::AlignJustify) && !p_Block.textList();
+}
+
+// The font the layout drew these characters in, as the painter's device measures it: the format's
+// own font may leave out what the document's default gives, and the layout's sizes are its
+// device's pixels.
+QFont BrochureTextItem::laidOutFont(const QTextLine &p_Line, int p_From, int p_Length,
+                                    const QTextCharFormat &p_Format, const QPainter &p_Painter)
+{
+    QFont font = p_Format.font();
+    const QList<QGlyphRun> runs = p_Line.glyphRuns(p_From, p_Length);
+    if (runs.isEmpty())
+        return font;
+    const QRawFont raw = runs.first().rawFont();
+    font.setFamily(raw.familyName());
+    font.setStyle(raw.style());
+    font.setWeight(raw.weight());
+    const int dpi = p_Painter.device() ? p_Painter.device()->logicalDpiY() : 72;
+    font.setPointSizeF(raw.pixelSize() * 72 / qMax(1, dpi));
+    return font;
+}
+
+void BrochureTextItem::paintForSvg(QPainter *p_Painter)
+{
+    QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, defaultTextColor());
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QRectF bounds = layout->blockBoundingRect(block);
+        if (!justifiedWordByWord(block)) {
+            // Qt's own drawing of this paragraph alone: the layout skips every block outside
+            // the clip, and the neighbours only touch it.
+            context.clip = bounds.adjusted(0, 0.5, 0, -0.5);
+            layout->draw(p_Painter, context);
+            continue;
+        }
+        const QTextLayout *lines = block.layout();
+        const QPointF origin = lines->position();
+        const QString text = block.text();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            const int lineEnd = line.textStart() + line.textLength();
+            for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const int start = fragment.position() - block.position();
+                const int from = qMax(start, line.textStart());
+                const int to = qMin(start + fragment.length(), lineEnd);
+                if (from >= to)
+                    continue;
+                const QTextCharFormat format = fragment.charFormat();
+                p_Painter->setFont(laidOutFont(line, from, to - from, format, *p_Painter));
+                p_Painter->setPen(format.hasProperty(QTextFormat::ForegroundBrush)
+                                      ? format.foreground().color()
+                                      : defaultTextColor());
+                int word = from;
+                while (word < to) {
+                    while (word < to && text.at(word).isSpace())
+                        ++word;
+                    int end = word;
+                    while (end < to && !text.at(end).isSpace())
+                        ++end;
+                    if (end > word)
+                        p_Painter->drawText(
+                            origin + QPointF(line.cursorToX(word), line.y() + line.ascent()),
+                            text.mid(word, end - word));
+                    word = end;
+                }
+            }
+        }
+    }
 }

@@ -14,6 +14,10 @@ class SizerItem;
 
 // A block of text on one face of the brochure: dragged with the mouse, edited in place after a
 // double click, scaled uniformly. The scene, not the item, knows which face it is on.
+class QPainter;
+class QTextBlock;
+class QTextLine;
+
 class BrochureTextItem : public QGraphicsTextItem
 {
     Q_OBJECT
@@ -96,6 +100,8 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *p_Event) override;
     QVariant itemChange(GraphicsItemChange p_Change, const QVariant &p_Value) override;
     void keyPressEvent(QKeyEvent *p_Event) override;
+    void paint(QPainter *p_Painter, const QStyleOptionGraphicsItem *p_Option,
+               QWidget *p_Widget) override;
 
 private:
     void setUniformScale(double p_Scale);
@@ -105,6 +111,13 @@ private:
     void frameHandlePressed(SizerItem *p_Handle);
     void frameHandleMoved(SizerItem *p_Handle);
     void placeCursorAt(const QPointF &p_Pos);
+    // An SVG holds a line's text as one string that a viewer spaces out by itself, which undoes
+    // justification: there justified paragraphs are drawn word by word where the layout puts each.
+    void paintForSvg(QPainter *p_Painter);
+    bool hasJustifiedLines() const;
+    static bool justifiedWordByWord(const QTextBlock &p_Block);
+    static QFont laidOutFont(const QTextLine &p_Line, int p_From, int p_Length,
+                             const QTextCharFormat &p_Format, const QPainter &p_Painter);
 
     std::array<SizerItem *, 2> m_FrameHandles {};
     double m_DragStartWidth = 0;

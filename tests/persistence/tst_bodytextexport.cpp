@@ -221,9 +221,6 @@ void tst_BodyTextExport::rendersWrapAsThePngExport()
         if (std::abs(a.m_Right - b.m_Right) > 3)
             rightEdges << QString::number(i);
     }
-    // The SVG writer puts a line's text in one string, which the viewer spaces out by itself: the
-    // lines wrap alike, but a justified line stops short of the frame's right edge.
-    QEXPECT_FAIL("svg through librsvg", "justified lines are spaced by the SVG viewer", Continue);
     QVERIFY2(rightEdges.isEmpty(),
              qPrintable(QStringLiteral("right edges of lines %1 differ\n")
                             .arg(rightEdges.join(QLatin1String(", ")))
