@@ -740,16 +740,8 @@
         <translation>X-Position</translation>
     </message>
     <message>
-        <source>Distance of the selected object from the sheet&apos;s left edge, in pixels</source>
-        <translation>Abstand des ausgewählten Objekts vom linken Blattrand in Pixeln</translation>
-    </message>
-    <message>
         <source>Y position</source>
         <translation>Y-Position</translation>
-    </message>
-    <message>
-        <source>Distance of the selected object from the sheet&apos;s top edge, in pixels</source>
-        <translation>Abstand des ausgewählten Objekts vom oberen Blattrand in Pixeln</translation>
     </message>
     <message>
         <source>Width</source>
@@ -1614,8 +1606,8 @@ Möchten Sie es trotzdem überschreiben?</translation>
         <translation>Konturbreite</translation>
     </message>
     <message>
-        <source>Width of the outline or line, in pixels at 300 dots per inch</source>
-        <translation>Breite der Kontur oder Linie in Pixeln bei 300 dpi</translation>
+        <source>Width of the outline or line, in the unit chosen</source>
+        <translation>Breite der Kontur oder Linie in der gewählten Einheit</translation>
     </message>
     <message>
         <source>Dash</source>
@@ -1630,16 +1622,16 @@ Möchten Sie es trotzdem überschreiben?</translation>
         <translation>Eckenradius</translation>
     </message>
     <message>
-        <source>Radius of a rectangle&apos;s rounded corners, in pixels; 0 for sharp corners</source>
-        <translation>Radius der abgerundeten Ecken eines Rechtecks in Pixeln; 0 für spitze Ecken</translation>
+        <source>Radius of a rectangle&apos;s rounded corners, in the unit chosen; 0 for sharp corners</source>
+        <translation>Radius der abgerundeten Ecken eines Rechtecks in der gewählten Einheit; 0 für spitze Ecken</translation>
     </message>
     <message>
-        <source>Width of the selected shape&apos;s box, in pixels, without its stroke</source>
-        <translation>Breite des Rahmens der ausgewählten Form in Pixeln, ohne ihre Kontur</translation>
+        <source>Width of the selected shape&apos;s box, in the unit chosen, without its stroke</source>
+        <translation>Breite des Rahmens der ausgewählten Form in der gewählten Einheit, ohne ihre Kontur</translation>
     </message>
     <message>
-        <source>Height of the selected shape&apos;s box, in pixels, without its stroke</source>
-        <translation>Höhe des Rahmens der ausgewählten Form in Pixeln, ohne ihre Kontur</translation>
+        <source>Height of the selected shape&apos;s box, in the unit chosen, without its stroke</source>
+        <translation>Höhe des Rahmens der ausgewählten Form in der gewählten Einheit, ohne ihre Kontur</translation>
     </message>
     <message>
         <source>Keep width and height in proportion when either is changed; Shift does the same while a handle is dragged</source>

@@ -740,16 +740,8 @@
         <translation>Position X</translation>
     </message>
     <message>
-        <source>Distance of the selected object from the sheet&apos;s left edge, in pixels</source>
-        <translation>Distance de l’objet sélectionné au bord gauche de la feuille, en pixels</translation>
-    </message>
-    <message>
         <source>Y position</source>
         <translation>Position Y</translation>
-    </message>
-    <message>
-        <source>Distance of the selected object from the sheet&apos;s top edge, in pixels</source>
-        <translation>Distance de l’objet sélectionné au bord supérieur de la feuille, en pixels</translation>
     </message>
     <message>
         <source>Width</source>
@@ -1614,8 +1606,8 @@ Voulez-vous l’écraser quand même&#xa0;?</translation>
         <translation>Épaisseur du contour</translation>
     </message>
     <message>
-        <source>Width of the outline or line, in pixels at 300 dots per inch</source>
-        <translation>Épaisseur du contour ou de la ligne, en pixels à 300&#xa0;ppp</translation>
+        <source>Width of the outline or line, in the unit chosen</source>
+        <translation>Épaisseur du contour ou de la ligne, dans l’unité choisie</translation>
     </message>
     <message>
         <source>Dash</source>
@@ -1630,16 +1622,16 @@ Voulez-vous l’écraser quand même&#xa0;?</translation>
         <translation>Rayon des coins</translation>
     </message>
     <message>
-        <source>Radius of a rectangle&apos;s rounded corners, in pixels; 0 for sharp corners</source>
-        <translation>Rayon des coins arrondis d’un rectangle, en pixels&#xa0;; 0 pour des coins vifs</translation>
+        <source>Radius of a rectangle&apos;s rounded corners, in the unit chosen; 0 for sharp corners</source>
+        <translation>Rayon des coins arrondis d’un rectangle, dans l’unité choisie&#xa0;; 0 pour des coins vifs</translation>
     </message>
     <message>
-        <source>Width of the selected shape&apos;s box, in pixels, without its stroke</source>
-        <translation>Largeur du cadre de la forme sélectionnée, en pixels, sans son contour</translation>
+        <source>Width of the selected shape&apos;s box, in the unit chosen, without its stroke</source>
+        <translation>Largeur du cadre de la forme sélectionnée, dans l’unité choisie, sans son contour</translation>
     </message>
     <message>
-        <source>Height of the selected shape&apos;s box, in pixels, without its stroke</source>
-        <translation>Hauteur du cadre de la forme sélectionnée, en pixels, sans son contour</translation>
+        <source>Height of the selected shape&apos;s box, in the unit chosen, without its stroke</source>
+        <translation>Hauteur du cadre de la forme sélectionnée, dans l’unité choisie, sans son contour</translation>
     </message>
     <message>
         <source>Keep width and height in proportion when either is changed; Shift does the same while a handle is dragged</source>

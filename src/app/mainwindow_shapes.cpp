@@ -403,18 +403,19 @@ void MainWindow::describeShapeControls()
     describe(m_TextColorMore, tr("More text colors"), more);
     describe(m_SceneColorMore, tr("More sheet colors"), more);
     describe(m_Shape.m_StrokeWidth, tr("Stroke width"),
-             tr("Width of the outline or line, in pixels at 300 dots per inch"));
+             tr("Width of the outline or line, in the unit chosen"));
     describe(m_Shape.m_Dash, tr("Dash"), tr("Pattern of the outline or line"));
     describe(m_Shape.m_Radius, tr("Corner radius"),
-             tr("Radius of a rectangle's rounded corners, in pixels; 0 for sharp corners"));
+             tr("Radius of a rectangle's rounded corners, in the unit chosen; 0 for sharp "
+                "corners"));
     describe(m_Shape.m_X, tr("X position"),
-             tr("Distance of the selected object from the sheet's left edge, in pixels"));
+             tr("Distance of the selected object from the sheet's left edge, in the unit chosen"));
     describe(m_Shape.m_Y, tr("Y position"),
-             tr("Distance of the selected object from the sheet's top edge, in pixels"));
+             tr("Distance of the selected object from the sheet's top edge, in the unit chosen"));
     describe(m_Shape.m_Width, tr("Width"),
-             tr("Width of the selected shape's box, in pixels, without its stroke"));
+             tr("Width of the selected shape's box, in the unit chosen, without its stroke"));
     describe(m_Shape.m_Height, tr("Height"),
-             tr("Height of the selected shape's box, in pixels, without its stroke"));
+             tr("Height of the selected shape's box, in the unit chosen, without its stroke"));
     describe(m_Shape.m_Lock, tr("Keep proportions"),
              tr("Keep width and height in proportion when either is changed; Shift does the "
                 "same while a handle is dragged"));
