@@ -15,8 +15,8 @@ sanitize_build="$build-asan"
 fuzz_build="$build-fuzz"
 fuzz_seconds="${PLEXAFOLD_FUZZ_SECONDS:-20}"
 jobs=$(nproc 2>/dev/null || echo 2)
-# Qt's offscreen plug-in and font database keep allocations until exit; see the file for why only
-# those are skipped.
+# Qt's offscreen plug-in and font database keep allocations until exit, and a thread Qt has just
+# let go may still hold its own; see the file for why only those are skipped.
 export LSAN_OPTIONS="suppressions=$top/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1"
 
