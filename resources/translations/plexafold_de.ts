@@ -2417,6 +2417,25 @@ Soll es in die Broschüre eingelesen werden? Eine danach gespeicherte oder expor
     </message>
 </context>
 <context>
+    <name>RibbonPage</name>
+    <message>
+        <source>Scroll the ribbon left</source>
+        <translation>Menüband nach links rollen</translation>
+    </message>
+    <message>
+        <source>Show the commands to the left</source>
+        <translation>Die Befehle weiter links zeigen</translation>
+    </message>
+    <message>
+        <source>Scroll the ribbon right</source>
+        <translation>Menüband nach rechts rollen</translation>
+    </message>
+    <message>
+        <source>Show the commands to the right</source>
+        <translation>Die Befehle weiter rechts zeigen</translation>
+    </message>
+</context>
+<context>
     <name>Ruler</name>
     <message>
         <source>Horizontal ruler</source>

@@ -2417,6 +2417,25 @@ L’intégrer au dépliant&#xa0;? Un dépliant enregistré ou exporté ensuite c
     </message>
 </context>
 <context>
+    <name>RibbonPage</name>
+    <message>
+        <source>Scroll the ribbon left</source>
+        <translation>Faire défiler le ruban vers la gauche</translation>
+    </message>
+    <message>
+        <source>Show the commands to the left</source>
+        <translation>Afficher les commandes de gauche</translation>
+    </message>
+    <message>
+        <source>Scroll the ribbon right</source>
+        <translation>Faire défiler le ruban vers la droite</translation>
+    </message>
+    <message>
+        <source>Show the commands to the right</source>
+        <translation>Afficher les commandes de droite</translation>
+    </message>
+</context>
+<context>
     <name>Ruler</name>
     <message>
         <source>Horizontal ruler</source>

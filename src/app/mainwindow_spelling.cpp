@@ -11,6 +11,7 @@
 #include "spellchecker.h"
 #include "spellinghighlighter.h"
 
+#include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QComboBox>
@@ -44,6 +45,11 @@ void MainWindow::buildSpelling(QRibbonTabs *p_Ribbon)
         byName.insert(it.value(), it.key());
     for (auto it = byName.cbegin(); it != byName.cend(); ++it)
         m_SpellingBox->addItem(it.key(), it.value());
+    // Names such as "American English (United States)" would make the box as wide as two sections;
+    // the box shows their start, and its list shows them whole.
+    m_SpellingBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_SpellingBox->setMinimumContentsLength(18);
+    m_SpellingBox->view()->setMinimumWidth(m_SpellingBox->view()->sizeHintForColumn(0) + 24);
     m_SpellingBox->setToolTip(
         tr("The language in which misspelt words are underlined while a text is typed in"));
     m_SpellingBox->setAccessibleName(tr("Spelling language"));

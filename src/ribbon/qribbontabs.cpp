@@ -1,6 +1,7 @@
 #include "qribbontabs.h"
 
 #include "ribbonfilemenu.h"
+#include "ribbonpage.h"
 #include "ribbonsection.h"
 #include "ribbonsplitter.h"
 #include "ribbontabwidget.h"
@@ -90,16 +91,7 @@ QPushButton *QRibbonTabs::addTopButton(const QIcon &p_Icon, const QString &p_Tit
 
 QWidget *QRibbonTabs::addTab(const QString &p_Title)
 {
-    auto *page = new QWidget;
-    // A page asks for no width of its own: a tab of many sections would otherwise hold the whole
-    // window wider than the screen. In a narrow window the sections that do not fit are cut off at
-    // the right instead.
-    page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    auto *layout = new QHBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    // Everything added later goes in front of this stretch, which packs the page to the left.
-    layout->addStretch();
+    auto *page = new RibbonPage;
     m_TabWidget->addTab(page, QIcon(), QLatin1Char(' ') + p_Title);
     return page;
 }
