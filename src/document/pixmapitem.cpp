@@ -499,13 +499,7 @@ bool PixmapItem::draggedEdges(SizerItem *p_Sizer, const QPointF &p_Travel, QVect
         p_Ys->append(top                 ? start.top() + p_Travel.y()
                          : m_ScaleLocked ? start.bottom() + p_Travel.y()
                                          : start.top() + handle.y());
-    // The outline is in the parent's coordinates.
-    if (parentItem()) {
-        for (qreal &x : *p_Xs)
-            x = parentItem()->mapToScene(QPointF(x, 0)).x();
-        for (qreal &y : *p_Ys)
-            y = parentItem()->mapToScene(QPointF(0, y)).y();
-    }
+    ResizeHandles::edgesToScene(this, p_Xs, p_Ys);
     return true;
 }
 

@@ -92,3 +92,15 @@ QPointF ResizeHandles::anchoredPos(const QRectF &p_Start, int p_Id, const QSizeF
     return QPointF(movesLeft(p_Id) ? p_Start.right() - p_Size.width() : p_Start.left(),
                    movesTop(p_Id) ? p_Start.bottom() - p_Size.height() : p_Start.top());
 }
+
+void ResizeHandles::edgesToScene(const QGraphicsItem *p_Owner, QVector<qreal> *p_Xs,
+                                 QVector<qreal> *p_Ys)
+{
+    const QGraphicsItem *parent = p_Owner->parentItem();
+    if (!parent)
+        return;
+    for (qreal &x : *p_Xs)
+        x = parent->mapToScene(QPointF(x, 0)).x();
+    for (qreal &y : *p_Ys)
+        y = parent->mapToScene(QPointF(0, y)).y();
+}

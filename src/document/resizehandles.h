@@ -2,6 +2,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <QVector>
 
 class QGraphicsItem;
 class SizerItem;
@@ -58,6 +59,10 @@ public:
     // Where the outline's top-left corner goes when it takes p_Size, so that the side or corner
     // opposite the dragged handle stays where it was in p_Start.
     static QPointF anchoredPos(const QRectF &p_Start, int p_Id, const QSizeF &p_Size);
+    // Edges of p_Owner's outline, given in its parent's coordinates, in the scene's: what the
+    // snapping aims at its lines. Unchanged for an item without a parent.
+    static void edgesToScene(const QGraphicsItem *p_Owner, QVector<qreal> *p_Xs,
+                             QVector<qreal> *p_Ys);
 
 private:
     SizerItem *m_Sizers[Count];

@@ -424,12 +424,7 @@ bool ShapeItem::draggedEdges(SizerItem *p_Sizer, const QPointF &p_Travel,
         p_Xs->append((ResizeHandles::movesLeft(id) ? start.left() : start.right()) + p_Travel.x());
     if (alongY)
         p_Ys->append((ResizeHandles::movesTop(id) ? start.top() : start.bottom()) + p_Travel.y());
-    if (parentItem()) {
-        for (qreal &x : *p_Xs)
-            x = parentItem()->mapToScene(QPointF(x, 0)).x();
-        for (qreal &y : *p_Ys)
-            y = parentItem()->mapToScene(QPointF(0, y)).y();
-    }
+    ResizeHandles::edgesToScene(this, p_Xs, p_Ys);
     return true;
 }
 
