@@ -78,6 +78,30 @@ def png_size(data):
     return struct.unpack(">II", data[16:24])
 
 
+# Entries up to this size are stored as uncompressed 32-bit bitmaps, larger ones as PNG, as
+# Windows icons are made. Qt reads a PNG entry through a reader of its own, which costs some 300,000
+# instructions even for 16 x 16 pixels; the window reads some 200 entries while it starts
+# (bench_startup), and a bitmap entry is read in a tenth of that.
+BITMAP_MOST = 48
+
+
+def bitmap_entry(data):
+    """The PNG's pixels as an ICO bitmap: a BITMAPINFOHEADER of twice the height, the BGRA rows
+    from the bottom up, and an all-clear AND mask (the alpha channel says what shows)."""
+    w, h = png_size(data)
+    rgba = subprocess.run(["convert", "png:-", "-depth", "8", "RGBA:-"], input=data,
+                          stdout=subprocess.PIPE, check=True).stdout
+    assert len(rgba) == w * h * 4
+    rows = []
+    for y in range(h - 1, -1, -1):
+        row = bytearray(rgba[y * w * 4:(y + 1) * w * 4])
+        row[0::4], row[2::4] = row[2::4], row[0::4]
+        rows.append(bytes(row))
+    mask_row = ((w + 31) // 32) * 4
+    header = struct.pack("<IiiHHIIiiII", 40, w, 2 * h, 1, 32, 0, w * h * 4, 0, 0, 0, 0)
+    return header + b"".join(rows) + bytes(mask_row * h)
+
+
 def write_ico(name, pngs, first=None):
     """pngs: PNG byte strings, one per size; written smallest first.
 
@@ -87,13 +111,16 @@ def write_ico(name, pngs, first=None):
     pngs = sorted(pngs, key=lambda d: (png_size(d)[0] != first, png_size(d)[0]))
     header = struct.pack("<HHH", 0, 1, len(pngs))
     entries = b""
+    datas = []
     offset = 6 + 16 * len(pngs)
     for data in pngs:
         w, h = png_size(data)
-        entries += struct.pack("<BBBBHHII", w % 256, h % 256, 0, 0, 1, 32, len(data), offset)
-        offset += len(data)
+        stored = bitmap_entry(data) if w <= BITMAP_MOST else data
+        entries += struct.pack("<BBBBHHII", w % 256, h % 256, 0, 0, 1, 32, len(stored), offset)
+        offset += len(stored)
+        datas.append(stored)
     with open(os.path.join(OUT, name), "wb") as f:
-        f.write(header + entries + b"".join(pngs))
+        f.write(header + entries + b"".join(datas))
 
 
 def write_button_ico(name, pngs, first=None):
