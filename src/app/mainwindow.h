@@ -87,7 +87,8 @@ public:
     int offerRecovery();
     Autosaver *autosaver() const { return m_Autosaver; }
     // Tells misspelt words while a text is typed in (mainwindow_spelling.cpp).
-    SpellChecker *spellChecker() const { return m_SpellChecker; }
+    // With the languages listed (see listSpellingLanguages).
+    SpellChecker *spellChecker();
     // The folded preview, once it has been opened.
     FoldedPreview *foldedPreview() const;
     ProjectGuard *projectGuard() const { return m_Guard; }
@@ -320,6 +321,10 @@ private:
     QList<LengthSpinBox *> lengthBoxes() const;
     // mainwindow_spelling.cpp
     void buildSpelling(QRibbonTabs *p_Ribbon);
+    // Fills the language box with the installed dictionaries and takes the stored language, or
+    // the system's; until then nothing is checked. Once only; whatever needs the checker first
+    // calls it.
+    void listSpellingLanguages();
     void markSpelling(BrochureTextItem *p_Text, bool p_Editing);
     // The corrections of a misspelt word under p_Pos of a text being typed in, "Add to dictionary"
     // and "Ignore", put at the top of the menu; false when there is no such word.
@@ -447,6 +452,7 @@ private:
     LengthSpinBox *m_SafeMarginBox = nullptr;
     QLabel *m_PointerLabel = nullptr;
     SpellChecker *m_SpellChecker = nullptr;
+    bool m_SpellingListed = false;
     QComboBox *m_SpellingBox = nullptr;
     QPointer<FoldedPreview> m_FoldedPreview;
 };

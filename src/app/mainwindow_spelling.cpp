@@ -23,6 +23,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace {
 // A dictionary's language code; an empty value switches checking off; none stored follows the
@@ -34,27 +35,50 @@ const int s_MessageTime = 8000;
 void MainWindow::buildSpelling(QRibbonTabs *p_Ribbon)
 {
     m_SpellChecker = new SpellChecker(QString(), this);
-    const QMap<QString, QString> dictionaries = SpellChecker::installedDictionaries();
-
     m_SpellingBox = new QComboBox(this);
     m_SpellingBox->setObjectName(QStringLiteral("spelling_language_box"));
     m_SpellingBox->addItem(tr("No spelling check"), QString());
+    // Names such as "American English (United States)" would make the box as wide as two sections;
+    // the box shows their start, and its list shows them whole.
+    m_SpellingBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_SpellingBox->setMinimumContentsLength(18);
+    m_SpellingBox->setToolTip(
+        tr("The language in which misspelt words are underlined while a text is typed in"));
+    m_SpellingBox->setAccessibleName(tr("Spelling language"));
+    m_SpellingBox->setAccessibleDescription(m_SpellingBox->toolTip());
+    p_Ribbon->addSection(m_TextTab, tr("Spelling"))->addWidget(m_SpellingBox);
+
+    connect(m_SpellingBox, qOverload<int>(&QComboBox::activated), this, [this](int p_Index) {
+        const QString chosen = m_SpellingBox->itemData(p_Index).toString();
+        m_SpellChecker->setLanguage(chosen);
+        QSettings().setValue(s_LanguageKey, chosen);
+    });
+    connect(m_Scene, &BrochureScene::textEditingChanged, this, &MainWindow::markSpelling);
+    // Listing the dictionaries loads every spelling plug-in Sonnet has (Aspell, Hspell, Hunspell,
+    // Voikko) with its libraries, a tenth of the start-up (bench_startup): it is done as soon as
+    // the event loop runs, once the window is on the screen.
+    QTimer::singleShot(0, this, &MainWindow::listSpellingLanguages);
+}
+
+SpellChecker *MainWindow::spellChecker()
+{
+    listSpellingLanguages();
+    return m_SpellChecker;
+}
+
+void MainWindow::listSpellingLanguages()
+{
+    if (m_SpellingListed)
+        return;
+    m_SpellingListed = true;
+    const QMap<QString, QString> dictionaries = SpellChecker::installedDictionaries();
     // By the languages' names, as a reader looks for them.
     QMap<QString, QString> byName;
     for (auto it = dictionaries.cbegin(); it != dictionaries.cend(); ++it)
         byName.insert(it.value(), it.key());
     for (auto it = byName.cbegin(); it != byName.cend(); ++it)
         m_SpellingBox->addItem(it.key(), it.value());
-    // Names such as "American English (United States)" would make the box as wide as two sections;
-    // the box shows their start, and its list shows them whole.
-    m_SpellingBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_SpellingBox->setMinimumContentsLength(18);
     m_SpellingBox->view()->setMinimumWidth(m_SpellingBox->view()->sizeHintForColumn(0) + 24);
-    m_SpellingBox->setToolTip(
-        tr("The language in which misspelt words are underlined while a text is typed in"));
-    m_SpellingBox->setAccessibleName(tr("Spelling language"));
-    m_SpellingBox->setAccessibleDescription(m_SpellingBox->toolTip());
-    p_Ribbon->addSection(m_TextTab, tr("Spelling"))->addWidget(m_SpellingBox);
 
     // A stored language whose dictionary has gone since is as none stored.
     const QSettings settings;
@@ -64,17 +88,11 @@ void MainWindow::buildSpelling(QRibbonTabs *p_Ribbon)
         language = SpellChecker::dictionaryFor(QLocale::system(), dictionaries.keys());
     m_SpellChecker->setLanguage(language);
     m_SpellingBox->setCurrentIndex(qMax(0, m_SpellingBox->findData(language)));
-
-    connect(m_SpellingBox, qOverload<int>(&QComboBox::activated), this, [this](int p_Index) {
-        const QString chosen = m_SpellingBox->itemData(p_Index).toString();
-        m_SpellChecker->setLanguage(chosen);
-        QSettings().setValue(s_LanguageKey, chosen);
-    });
-    connect(m_Scene, &BrochureScene::textEditingChanged, this, &MainWindow::markSpelling);
 }
 
 void MainWindow::markSpelling(BrochureTextItem *p_Text, bool p_Editing)
 {
+    listSpellingLanguages();
     // The marks belong to typing only: a text not typed in, and so every export and print, shows
     // none.
     QTextDocument *document = p_Text->document();
