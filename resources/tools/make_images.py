@@ -102,7 +102,7 @@ def bitmap_entry(data):
     return header + b"".join(rows) + bytes(mask_row * h)
 
 
-def write_ico(name, pngs, first=None):
+def write_ico(name, pngs, first=None, bitmap_most=BITMAP_MOST):
     """pngs: PNG byte strings, one per size; written smallest first.
 
     A QPixmap made from an ICO file holds only its first entry, so a picture
@@ -115,7 +115,7 @@ def write_ico(name, pngs, first=None):
     offset = 6 + 16 * len(pngs)
     for data in pngs:
         w, h = png_size(data)
-        stored = bitmap_entry(data) if w <= BITMAP_MOST else data
+        stored = bitmap_entry(data) if w <= bitmap_most else data
         entries += struct.pack("<BBBBHHII", w % 256, h % 256, 0, 0, 1, 32, len(stored), offset)
         offset += len(stored)
         datas.append(stored)
@@ -568,7 +568,9 @@ def own_ico(name, draw, sizes=BUTTON_SIZES):
 
 
 def program_ico(name, draw, sizes):
-    write_ico(name, [rasterise(draw(s), s, s, f"{name}-{s}") for s in sizes])
+    # Every size a bitmap: the window's icon is read, all sizes, before the window shows, and its
+    # 256 px PNG alone took a tenth of the start-up to inflate (bench_startup).
+    write_ico(name, [rasterise(draw(s), s, s, f"{name}-{s}") for s in sizes], bitmap_most=256)
 
 
 def brochure_file(s):
