@@ -44,20 +44,28 @@ QRectF pdfPageBox(const QSizeF &p_Points, const QRectF &p_Box)
     return QRectF(p_Box.left(), height - p_Box.bottom(), p_Box.width(), p_Box.height());
 }
 
-bool writeFinishedPdf(const QByteArray &p_QtPdf, const PdfFinisher &p_Finisher,
-                      const QString &p_Path, QString *p_Error)
+namespace {
+
+// The finished file in place of p_Path, which stays as it was when anything fails.
+bool replaceTarget(const QByteArray &p_Pdf, const QString &p_Path, QString *p_Error)
 {
-    QByteArray pdf;
-    if (!p_Finisher.finish(p_QtPdf, &pdf, p_Error))
-        return false;
     QSaveFile file(p_Path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(p_Pdf) != p_Pdf.size() || !file.commit()) {
         if (p_Error)
             *p_Error = file.errorString();
         file.cancelWriting();
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool writeFinishedPdf(const QByteArray &p_QtPdf, const PdfFinisher &p_Finisher,
+                      const QString &p_Path, QString *p_Error)
+{
+    QByteArray pdf;
+    return p_Finisher.finish(p_QtPdf, &pdf, p_Error) && replaceTarget(pdf, p_Path, p_Error);
 }
 
 ExportOutcome writeFinishedPdfInSteps(const QByteArray &p_QtPdf, const PdfFinisher &p_Finisher,
@@ -91,18 +99,8 @@ ExportOutcome writeFinishedPdfInSteps(const QByteArray &p_QtPdf, const PdfFinish
             *p_Error = result.m_Error;
         return ExportOutcome::Failed;
     }
-    QSaveFile file(p_Path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) {
-        if (p_Error)
-            *p_Error = file.errorString();
-        file.cancelWriting();
+    if (!replaceTarget(pdf, p_Path, p_Error))
         return ExportOutcome::Failed;
-    }
     p_Progress(ExportStage::Writing, 100);
-    if (!file.commit()) {
-        if (p_Error)
-            *p_Error = file.errorString();
-        return ExportOutcome::Failed;
-    }
     return ExportOutcome::Written;
 }
