@@ -520,6 +520,7 @@ BORROWED = {
     "Actions-distribute-horizontal-gaps.ico": "actions/distribute-horizontal-gaps",
     "Actions-distribute-vertical-gaps.ico": "actions/distribute-vertical-gaps",
     "Actions-snap-guideline.ico": "actions/snap-guideline",
+    "Actions-document-print-preview.ico": "actions/document-print-preview",
 }
 
 

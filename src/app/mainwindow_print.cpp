@@ -19,7 +19,6 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QToolButton>
 
 void MainWindow::connectPrintCommands()
@@ -38,8 +37,11 @@ void MainWindow::connectPrintCommands()
     bleed->setAccessibleName(tr("Bleed"));
     bleed->setAccessibleDescription(bleed->toolTip());
     section->addWidget(bleed);
-    QToolButton *check = section->addButton(style()->standardIcon(QStyle::SP_DialogApplyButton),
-                                            false, QString(), QString());
+    // An icon of our own rather than the style's: asking the style for one reads the desktop's
+    // icon theme, a tenth of the start-up's instructions (bench_startup).
+    QToolButton *check
+        = section->addButton(QIcon(QStringLiteral("://images/Actions-document-print-preview.ico")),
+                             false, QString(), QString());
     check->setObjectName(QStringLiteral("check_print_ribbon_button"));
     check->setToolTip(tr("Check for print: look for what would spoil the print, such as blurred "
                          "pictures or objects near a fold, and list it beside the brochure"));
