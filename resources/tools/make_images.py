@@ -559,8 +559,7 @@ def borrowed_ico(name, rel, first=None):
 # decodes every entry of a file when an icon is made, and the window makes some forty of them
 # before it is shown (bench_startup), so no other size is kept, and the two large ones, which hold
 # three quarters of the pixels, go in a file of their own that only a high-density screen reads.
-# The program icon keeps every size in one file: the window manager and Windows' shell draw it at
-# all of them.
+# The program icon keeps its sizes in one file: the window manager draws it at all of them.
 BUTTON_SIZES = (16, 24, 32, 48, 64)
 
 
@@ -569,9 +568,9 @@ def own_ico(name, draw, sizes=BUTTON_SIZES):
 
 
 def program_ico(name, draw, sizes):
-    # Every size a bitmap: the window's icon is read, all sizes, before the window shows, and its
-    # 256 px PNG alone took a tenth of the start-up to inflate (bench_startup).
-    write_ico(name, [rasterise(draw(s), s, s, f"{name}-{s}") for s in sizes], bitmap_most=256)
+    # Every size a bitmap: the window's icon is read, all sizes, before the window shows, and a
+    # PNG entry costs ten times the instructions of a bitmap (bench_startup).
+    write_ico(name, [rasterise(draw(s), s, s, f"{name}-{s}") for s in sizes], bitmap_most=max(sizes))
 
 
 def brochure_file(s):
@@ -613,7 +612,12 @@ def main():
         desktop_icons()
         return
     desktop_icons()
-    program_ico("main_icon.ico", main_icon, (16, 24, 32, 48, 64, 128, 256))
+    # The window's icon, which title bars, task bars and window switchers draw; the About box shows
+    # it at 128 px. No 256 px entry: the window reads every entry before it shows and hands them all
+    # to the window manager, and that one, three quarters of the pixels, cost a fortieth of the
+    # start-up's instructions (bench_startup). Docks and menus that draw larger take the installed
+    # theme icon.
+    program_ico("main_icon.ico", main_icon, (16, 24, 32, 48, 64, 128))
     own_ico("fit_width.ico", fit_width)
     own_ico("fit_height.ico", fit_height)
     own_ico("fill.ico", fill)
