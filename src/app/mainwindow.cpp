@@ -57,8 +57,7 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
     m_SelectedText = nullptr;
     m_SelectedItem = nullptr;
 
-    m_TextColorBox = new ColorListEditor(ui->widget);
-    m_TextColorBox->setObjectName(QStringLiteral("text_color_box"));
+    m_TextColorBox = makeColorBox(ui->widget, "text_color_box");
     m_TextColorBox->setColor(QColor(Qt::black));
     ui->widget->layout()->addWidget(m_TextColorBox);
 
@@ -213,8 +212,7 @@ QRibbonTabs *MainWindow::buildRibbon()
     ribbon->addSection(m_BrochureTab, tr("Paper"))->addWidget(ui->paper_widget);
     ribbon->addSection(m_BrochureTab, tr("Side"))->addWidget(ui->side_widget);
     section = ribbon->addSection(m_BrochureTab, tr("Color"));
-    m_SceneColorBox = new ColorListEditor(section);
-    m_SceneColorBox->setObjectName(QStringLiteral("scene_color_box"));
+    m_SceneColorBox = makeColorBox(section, "scene_color_box");
     section->addWidget(m_SceneColorBox);
     m_SceneColorMore = makeColorChooser(section, "scene_color_more", tr("Sheet color"));
     section->addWidget(m_SceneColorMore);

@@ -280,6 +280,8 @@ private:
     // The full colour choosers beside the text, sheet, fill and stroke colour lists.
     ColorChooserButton *makeColorChooser(QWidget *p_Parent, const char *p_Name,
                                          const QString &p_Title);
+    // The text, sheet, fill and stroke colour lists, as wide as their longest name.
+    ColorListEditor *makeColorBox(QWidget *p_Parent, const char *p_Name);
     void buildColorChoosers();
     void describeShapeControls();
     void showShape(ShapeItem *p_Shape);

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDial>
 #include <QDoubleSpinBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
@@ -28,6 +29,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QtMath>
 
 #include <functional>
 
@@ -123,11 +125,9 @@ void MainWindow::buildShapeTab(QRibbonTabs *p_Ribbon)
     m_Shape.m_Look->setObjectName(QStringLiteral("shape_look_widget"));
     auto *look = new QGridLayout(m_Shape.m_Look);
     look->setContentsMargins(0, 0, 0, 0);
-    m_Shape.m_FillBox = new ColorListEditor(m_Shape.m_Look);
-    m_Shape.m_FillBox->setObjectName(QStringLiteral("shape_fill_box"));
+    m_Shape.m_FillBox = makeColorBox(m_Shape.m_Look, "shape_fill_box");
     m_Shape.m_FillMore = makeColorChooser(m_Shape.m_Look, "shape_fill_more", tr("Fill color"));
-    m_Shape.m_StrokeBox = new ColorListEditor(m_Shape.m_Look);
-    m_Shape.m_StrokeBox->setObjectName(QStringLiteral("shape_stroke_box"));
+    m_Shape.m_StrokeBox = makeColorBox(m_Shape.m_Look, "shape_stroke_box");
     m_Shape.m_StrokeMore
         = makeColorChooser(m_Shape.m_Look, "shape_stroke_more", tr("Stroke color"));
     m_Shape.m_StrokeWidth
@@ -237,6 +237,27 @@ ColorChooserButton *MainWindow::makeColorChooser(QWidget *p_Parent, const char *
         return m_Prompts.color(p_DialogParent, p_Initial, p_Title, documentColors());
     });
     return button;
+}
+
+ColorListEditor *MainWindow::makeColorBox(QWidget *p_Parent, const char *p_Name)
+{
+    auto *box = new ColorListEditor(p_Parent);
+    box->setObjectName(QLatin1String(p_Name));
+    // Left to itself a box finds its width by measuring the text of every item, twice: for the
+    // 148 names of four boxes that was a twelfth of the start-up's instructions (bench_startup).
+    // The name of most letters stands for them all. The policy saves room for an icon, which these
+    // items lack, so that room is taken off.
+    QString longest;
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->itemText(i).size() > longest.size())
+            longest = box->itemText(i);
+    }
+    const QFontMetrics metrics = box->fontMetrics();
+    const int iconRoom = box->iconSize().width() + 4;
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(qCeil(qreal(metrics.horizontalAdvance(longest) - iconRoom)
+                                        / metrics.horizontalAdvance(QLatin1Char('X'))));
+    return box;
 }
 
 void MainWindow::buildColorChoosers()

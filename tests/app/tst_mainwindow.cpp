@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -35,6 +36,8 @@ private slots:
     void orientationButtonsTurnTheFaceShown();
     void sheetColourBoxFollowsTheFace();
     void unnamedSheetColourSurvivesASwitch();
+    void colourBoxesShowTheirLongestName_data();
+    void colourBoxesShowTheirLongestName();
     void deleteRemovesTheSelectionWhateverTabShows_data();
     void deleteRemovesTheSelectionWhateverTabShows();
     void deleteWhileEditingTextDeletesACharacter();
@@ -302,6 +305,36 @@ void tst_MainWindow::unnamedSheetColourSurvivesASwitch()
     QCOMPARE(fixture.find<ColorListEditor>("scene_color_box")->currentIndex(), -1);
     QCOMPARE(fixture.scene().getSceneColor(), QColor(1, 2, 3));
     QVERIFY(!fixture.scene().m_Modified);
+}
+
+void tst_MainWindow::colourBoxesShowTheirLongestName_data()
+{
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("text") << QByteArray("text_color_box") << 0;
+    QTest::newRow("sheet") << QByteArray("scene_color_box") << 2;
+    QTest::newRow("fill") << QByteArray("shape_fill_box") << 3;
+    QTest::newRow("stroke") << QByteArray("shape_stroke_box") << 3;
+}
+
+// The boxes are sized without measuring every name; the longest must still show whole.
+void tst_MainWindow::colourBoxesShowTheirLongestName()
+{
+    QFETCH(QByteArray, box);
+    QFETCH(int, tab);
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    fixture.ribbon()->setCurrentTab(tab);
+    auto *colors = fixture.find<ColorListEditor>(box.constData());
+    QVERIFY(colors->isVisible());
+    colors->setColor(QColor(QStringLiteral("lightgoldenrodyellow")));
+    QStyleOptionComboBox option;
+    option.initFrom(colors);
+    option.currentText = colors->currentText();
+    const QRect field = colors->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                        QStyle::SC_ComboBoxEditField, colors);
+    QVERIFY2(field.width() >= colors->fontMetrics().horizontalAdvance(option.currentText),
+             qPrintable(QString::number(field.width())));
 }
 
 void tst_MainWindow::deleteRemovesTheSelectionWhateverTabShows_data()
