@@ -6,9 +6,10 @@ that outlines fall on whole pixels, and rasterised with rsvg-convert.  The
 generic command icons are taken from the Oxygen icon theme (Debian package
 oxygen-icon-theme, LGPL-3+); see images/LICENSES.md.
 
-ICO files are written by this script: every entry is a 32-bit RGBA PNG (the
-"Vista" form), which Windows and Qt's ICO reader both accept and which keeps
-the files a fraction of the size of uncompressed bitmaps.
+ICO files are written by this script, as Windows icons are made: entries up to
+48 px (every entry of the program icon) as uncompressed 32-bit bitmaps, which
+Qt reads quickly, larger ones as 32-bit RGBA PNG (the "Vista" form); see
+BITMAP_MOST.
 
 Needs: python3, rsvg-convert (librsvg2-bin), ImageMagick's convert and the
 oxygen-icon-theme package.  Run from anywhere:  python3 resources/tools/make_images.py
