@@ -1,7 +1,9 @@
 #include "brochureview.h"
 
+#include "brochureitem.h"
 #include "brochurescene.h"
 #include "brochuretextitem.h"
+#include "foldedpreview.h"
 #include "pixmapitem.h"
 #include "ruler.h"
 #include "scenechange.h"
@@ -62,6 +64,39 @@ void BrochureView::resizeEvent(QResizeEvent *p_Event)
 {
     QGraphicsView::resizeEvent(p_Event);
     placeRulers();
+}
+
+void BrochureView::setOtherFace(bool p_Shown, qreal p_Opacity)
+{
+    m_OtherFaceShown = p_Shown;
+    m_OtherFaceOpacity = qBound<qreal>(0, p_Opacity, 1);
+    viewport()->update();
+}
+
+void BrochureView::drawForeground(QPainter *p_Painter, const QRectF &p_Rect)
+{
+    auto *scene = qobject_cast<BrochureScene *>(this->scene());
+    if (m_OtherFaceShown && scene && m_OtherFaceOpacity > 0) {
+        const SideType shown = scene->isInside() ? Inside : Outside;
+        const SideType other = shown == Inside ? Outside : Inside;
+        const QRectF sheet = scene->sheet()->rect();
+        // Turned over along its long side the sheet brings the other face behind this one, its
+        // left (or top) edge at this face's right (bottom). A face of the other orientation
+        // lies across this one and backs no panel in register.
+        if (!sheet.isEmpty() && scene->orientation(other) == scene->orientation(shown)) {
+            const bool portrait = scene->orientation(shown) == Qt::Vertical;
+            const QTransform turned = portrait
+                ? QTransform(1, 0, 0, -1, 0, sheet.top() + sheet.bottom())
+                : QTransform(-1, 0, 0, 1, sheet.left() + sheet.right(), 0);
+            p_Painter->save();
+            p_Painter->setClipRect(sheet.intersected(p_Rect));
+            p_Painter->setTransform(turned, true);
+            p_Painter->setOpacity(m_OtherFaceOpacity);
+            FoldedPreview::paintFace(*scene, other, *p_Painter, turned.inverted().mapRect(p_Rect));
+            p_Painter->restore();
+        }
+    }
+    QGraphicsView::drawForeground(p_Painter, p_Rect);
 }
 
 void BrochureView::paintEvent(QPaintEvent *p_Event)

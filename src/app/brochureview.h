@@ -35,6 +35,11 @@ public:
     void setRulersShown(bool p_Shown);
     bool rulersShown() const { return m_RulersShown; }
     Ruler *ruler(Qt::Orientation p_Orientation) const;
+    // The other face drawn faint over the face shown, mirrored as it lies behind the sheet, at
+    // p_Opacity (0 to 1). Drawn by the view only: it never prints or exports.
+    void setOtherFace(bool p_Shown, qreal p_Opacity);
+    bool otherFaceShown() const { return m_OtherFaceShown; }
+    qreal otherFaceOpacity() const { return m_OtherFaceOpacity; }
 
     // Guide dragging, from a ruler or from the guide itself. p_Orientation is the guide's own:
     // Qt::Horizontal for a guide at a y (out of the top ruler), Qt::Vertical for one at an x.
@@ -59,6 +64,7 @@ protected:
     bool viewportEvent(QEvent *p_Event) override;
     void resizeEvent(QResizeEvent *p_Event) override;
     void paintEvent(QPaintEvent *p_Event) override;
+    void drawForeground(QPainter *p_Painter, const QRectF &p_Rect) override;
     void mousePressEvent(QMouseEvent *p_Event) override;
     void mouseMoveEvent(QMouseEvent *p_Event) override;
     void mouseReleaseEvent(QMouseEvent *p_Event) override;
@@ -82,4 +88,6 @@ private:
     bool m_GuideCursor = false;
     // The guide was dragged: a click on a guide leaves it where it is.
     bool m_GuideMoved = false;
+    bool m_OtherFaceShown = false;
+    qreal m_OtherFaceOpacity = 0.25;
 };

@@ -165,8 +165,6 @@ std::array<QImage, 3> FoldedPreview::facePanels(BrochureScene &p_Scene, SideType
     if (sheet.isEmpty() || !(p_Scale > 0))
         return images;
     const std::array<QRectF, 3> panels = p_Scene.foldGeometry().panels(sheet, orientation, p_Side);
-    const QList<QGraphicsItem *> &items
-        = p_Side == Inside ? p_Scene.m_InsideItems : p_Scene.m_OutsideItems;
     QColor paper = p_Scene.sceneColor(p_Side);
     // A transparent sheet prints on white paper.
     if (paper.alpha() == 0)
@@ -186,25 +184,35 @@ std::array<QImage, 3> FoldedPreview::facePanels(BrochureScene &p_Scene, SideType
         // Each item paints itself as the export draws it, without selection marks or text cursor;
         // the document is neither switched to the face nor deselected, so the user's work goes on
         // undisturbed while the preview follows it.
-        for (QGraphicsItem *item : items) {
-            if (!printsItem(item, p_Side == shown))
-                continue;
-            const QRectF bounds = item->sceneBoundingRect();
-            if (!bounds.intersects(panel))
-                continue;
-            painter.save();
-            painter.setTransform(item->sceneTransform(), true);
-            painter.setOpacity(item->opacity());
-            QStyleOptionGraphicsItem option;
-            option.state = QStyle::State_None;
-            option.rect = item->boundingRect().toAlignedRect();
-            option.exposedRect = item->boundingRect();
-            item->paint(&painter, &option, nullptr);
-            painter.restore();
-        }
+        paintFace(p_Scene, p_Side, painter, panel);
+        painter.end();
         images[i] = image;
     }
     return images;
+}
+
+void FoldedPreview::paintFace(BrochureScene &p_Scene, SideType p_Side, QPainter &p_Painter,
+                              const QRectF &p_Clip)
+{
+    const SideType shown = p_Scene.isInside() ? Inside : Outside;
+    const QList<QGraphicsItem *> &items
+        = p_Side == Inside ? p_Scene.m_InsideItems : p_Scene.m_OutsideItems;
+    for (QGraphicsItem *item : items) {
+        if (!printsItem(item, p_Side == shown))
+            continue;
+        const QRectF bounds = item->sceneBoundingRect();
+        if (!bounds.intersects(p_Clip))
+            continue;
+        p_Painter.save();
+        p_Painter.setTransform(item->sceneTransform(), true);
+        p_Painter.setOpacity(p_Painter.opacity() * item->opacity());
+        QStyleOptionGraphicsItem option;
+        option.state = QStyle::State_None;
+        option.rect = item->boundingRect().toAlignedRect();
+        option.exposedRect = item->boundingRect();
+        item->paint(&p_Painter, &option, nullptr);
+        p_Painter.restore();
+    }
 }
 
 void FoldedPreview::setPanelSize(int p_Pixels)

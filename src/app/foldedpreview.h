@@ -42,6 +42,10 @@ public:
     // exports, cut at the folds. The document is not touched: the face shown, the selection and
     // a text being typed in stay as they are.
     static std::array<QImage, 3> facePanels(BrochureScene &p_Scene, SideType p_Side, qreal p_Scale);
+    // Paints the items face p_Side prints that reach into p_Clip (scene units) with p_Painter,
+    // which maps scene units to its device, as the export draws them.
+    static void paintFace(BrochureScene &p_Scene, SideType p_Side, QPainter &p_Painter,
+                          const QRectF &p_Clip);
 
     QImage view(View p_View) const { return m_Views.at(p_View); }
     QVector<Piece> pieces(View p_View) const { return m_Pieces.at(p_View); }

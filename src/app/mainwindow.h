@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exporter.h"
+#include "foldgeometry.h"
 #include "lengthunit.h"
 #include "preflight.h"
 #include "prompts.h"
@@ -30,6 +31,7 @@ class BrochureTextItem;
 class BrochureView;
 class QAction;
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QSpinBox;
@@ -198,6 +200,15 @@ public slots:
     void setLengthUnit(const LengthUnit &p_Unit);
     void showLayoutState();
     void foldChosen();
+    // The paper chosen for the inset (text or cover weight, a thickness, or free entry): the
+    // inset the print shops fold that paper with is offered.
+    void foldStockChosen();
+    // The other face shown faint behind the face being edited, mirrored as it lies behind the
+    // sheet; on or off and its opacity kept in the settings.
+    void setOtherFaceShown(bool p_Shown);
+    void setOtherFaceOpacity(int p_Percent);
+    // The inset the paper chosen for it asks for, folded as p_Kind on the document's paper.
+    qreal suggestedFoldInset(FoldGeometry::Kind p_Kind) const;
     void showPointer(const QPointF &p_ScenePos);
     // Picture cropping (mainwindow_crop.cpp): crop mode on the selected picture, on or off, and
     // the whole picture shown again.
@@ -451,6 +462,10 @@ private:
     QComboBox *m_UnitBox = nullptr;
     QComboBox *m_FoldBox = nullptr;
     LengthSpinBox *m_FoldInsetBox = nullptr;
+    QComboBox *m_FoldStockBox = nullptr;
+    QDoubleSpinBox *m_FoldThicknessBox = nullptr;
+    QCheckBox *m_OtherFaceBox = nullptr;
+    QSpinBox *m_OtherFaceOpacityBox = nullptr;
     LengthSpinBox *m_SafeMarginBox = nullptr;
     QLabel *m_PointerLabel = nullptr;
     SpellChecker *m_SpellChecker = nullptr;

@@ -12,16 +12,21 @@
 #include "ribbonsection.h"
 #include "ui_mainwindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QScopedValueRollback>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStatusBar>
 
 namespace {
 const QString s_UnitKey = QStringLiteral("Plexafold/view/unit");
+const QString s_OtherFaceKey = QStringLiteral("Plexafold/view/otherFace");
+const QString s_OtherFaceOpacityKey = QStringLiteral("Plexafold/view/otherFaceOpacity");
 
 void describeControl(QWidget *p_Widget, const QString &p_Name, const QString &p_ToolTip)
 {
@@ -44,15 +49,51 @@ void MainWindow::buildLayoutControls()
     m_FoldBox->setObjectName(QStringLiteral("fold_box"));
     m_FoldBox->addItem(tr("Equal thirds"), int(FoldGeometry::EqualThirds));
     m_FoldBox->addItem(tr("Roll fold"), int(FoldGeometry::RollFold));
+    m_FoldBox->addItem(tr("Z fold"), int(FoldGeometry::ZFold));
+    m_FoldBox->addItem(tr("Gate fold"), int(FoldGeometry::GateFold));
     describeControl(m_FoldBox, tr("Fold"),
-                    tr("How the sheet is folded: in equal thirds, or as a roll fold whose panel "
-                       "that folds in is narrower, so that the brochure closes flat"));
+                    tr("How the sheet is folded: in equal thirds; as a roll fold whose panel "
+                       "that folds in is narrower, so that the brochure closes flat; as a Z fold "
+                       "of three equal panels folded like a Z; or as a gate fold, whose two "
+                       "outer flaps fold in to meet over a centre twice as wide"));
     m_FoldInsetBox = new LengthSpinBox(controls);
     m_FoldInsetBox->setObjectName(QStringLiteral("fold_inset_box"));
     m_FoldInsetBox->setRange(0, FoldGeometry::MaxInset);
     m_FoldInsetBox->setKeyboardTracking(false);
     describeControl(m_FoldInsetBox, tr("Fold inset"),
-                    tr("How much narrower the panel that folds in is than the other two"));
+                    tr("How much narrower the panel that folds in is than the other two (roll "
+                       "fold), or each gate than half the centre (gate fold)"));
+    m_FoldStockBox = new QComboBox(controls);
+    m_FoldStockBox->setObjectName(QStringLiteral("fold_stock_box"));
+    m_FoldStockBox->addItem(tr("Free entry"), -1);
+    m_FoldStockBox->addItem(tr("Text weight"), int(FoldGeometry::TextWeight));
+    m_FoldStockBox->addItem(tr("Cover weight"), int(FoldGeometry::CoverWeight));
+    m_FoldStockBox->addItem(tr("Thickness"), int(FoldGeometry::Thickness));
+    describeControl(m_FoldStockBox, tr("Paper for the inset"),
+                    tr("The paper the brochure is folded from: the inset print shops fold it "
+                       "with is offered (A4 roll fold 100/100/97 mm, Letter 3.6875/3.6875/"
+                       "3.625 in; 1/16 in for text weight, 1/8 in for cover weight)"));
+    m_FoldThicknessBox = new QDoubleSpinBox(controls);
+    m_FoldThicknessBox->setObjectName(QStringLiteral("fold_thickness_box"));
+    m_FoldThicknessBox->setRange(0.02, 1);
+    m_FoldThicknessBox->setDecimals(2);
+    m_FoldThicknessBox->setSingleStep(0.01);
+    m_FoldThicknessBox->setValue(0.1);
+    m_FoldThicknessBox->setSuffix(tr(" mm"));
+    m_FoldThicknessBox->setKeyboardTracking(false);
+    describeControl(m_FoldThicknessBox, tr("Paper thickness"),
+                    tr("How thick the paper is: the thicker, the larger the inset offered"));
+    m_OtherFaceBox = new QCheckBox(tr("Other face"), controls);
+    m_OtherFaceBox->setObjectName(QStringLiteral("other_face_box"));
+    describeControl(m_OtherFaceBox, tr("Show the other face"),
+                    tr("Shows the other face faintly, mirrored as it lies behind the sheet, so "
+                       "that you see what backs each panel; it never prints"));
+    m_OtherFaceOpacityBox = new QSpinBox(controls);
+    m_OtherFaceOpacityBox->setObjectName(QStringLiteral("other_face_opacity_box"));
+    m_OtherFaceOpacityBox->setRange(5, 80);
+    m_OtherFaceOpacityBox->setSuffix(tr(" %"));
+    describeControl(m_OtherFaceOpacityBox, tr("Opacity of the other face"),
+                    tr("How strongly the other face shows behind the face being edited"));
     m_SafeMarginBox = new LengthSpinBox(controls);
     m_SafeMarginBox->setObjectName(QStringLiteral("safe_margin_box"));
     m_SafeMarginBox->setRange(0, BrochureScene::MaxSafeMargin);
@@ -75,14 +116,18 @@ void MainWindow::buildLayoutControls()
         int m_Column;
     } rows[] = { { tr("Fold:"), m_FoldBox, 0, 0 },
                  { tr("Inset:"), m_FoldInsetBox, 0, 2 },
+                 { tr("Paper:"), m_FoldStockBox, 0, 4 },
                  { tr("Unit:"), m_UnitBox, 1, 0 },
-                 { tr("Margin:"), m_SafeMarginBox, 1, 2 } };
+                 { tr("Margin:"), m_SafeMarginBox, 1, 2 },
+                 { tr("Thickness:"), m_FoldThicknessBox, 1, 4 },
+                 { tr("Opacity:"), m_OtherFaceOpacityBox, 1, 6 } };
     for (const auto &row : rows) {
         auto *label = new QLabel(row.m_Text, controls);
         label->setBuddy(row.m_Control);
         grid->addWidget(label, row.m_Row, row.m_Column);
         grid->addWidget(row.m_Control, row.m_Row, row.m_Column + 1);
     }
+    grid->addWidget(m_OtherFaceBox, 0, 6, 1, 2);
     section->addWidget(controls);
 
     // The pointer's place on the sheet, between the paper and the link.
@@ -96,8 +141,29 @@ void MainWindow::buildLayoutControls()
 
     connect(m_FoldBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MainWindow::foldChosen);
-    connect(m_FoldInsetBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            &MainWindow::foldChosen);
+    // A value typed in is the user's own: the paper no longer decides it.
+    connect(m_FoldInsetBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this] {
+        if (m_Updating)
+            return;
+        {
+            const QSignalBlocker blocker(m_FoldStockBox);
+            m_FoldStockBox->setCurrentIndex(0);
+        }
+        m_FoldThicknessBox->setEnabled(false);
+        foldChosen();
+    });
+    connect(m_FoldStockBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MainWindow::foldStockChosen);
+    connect(m_FoldThicknessBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &MainWindow::foldStockChosen);
+    // A new paper offers its own inset.
+    connect(m_Scene, &BrochureScene::paperSelected, this, [this] {
+        if (!m_Updating && m_FoldStockBox->currentIndex() > 0)
+            foldStockChosen();
+    });
+    connect(m_OtherFaceBox, &QCheckBox::toggled, this, &MainWindow::setOtherFaceShown);
+    connect(m_OtherFaceOpacityBox, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MainWindow::setOtherFaceOpacity);
     connect(m_SafeMarginBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             [this](double p_Units) {
                 if (!m_Updating)
@@ -117,6 +183,15 @@ void MainWindow::buildLayoutControls()
 
     setLengthUnit(
         LengthUnit::fromKey(QSettings().value(s_UnitKey).toString(), LengthUnit::systemDefault()));
+    {
+        const QSettings settings;
+        const QSignalBlocker opacity(m_OtherFaceOpacityBox);
+        m_OtherFaceOpacityBox->setValue(settings.value(s_OtherFaceOpacityKey, 25).toInt());
+        const QSignalBlocker shown(m_OtherFaceBox);
+        m_OtherFaceBox->setChecked(settings.value(s_OtherFaceKey, false).toBool());
+    }
+    m_View->setOtherFace(m_OtherFaceBox->isChecked(), m_OtherFaceOpacityBox->value() / 100.0);
+    m_FoldThicknessBox->setEnabled(false);
     showLayoutState();
 }
 
@@ -152,28 +227,88 @@ void MainWindow::showLayoutState()
 {
     const QScopedValueRollback<bool> updating(m_Updating, true);
     const FoldGeometry &folds = m_Scene->foldGeometry();
-    const bool roll = folds.kind() == FoldGeometry::RollFold;
+    const bool inset = FoldGeometry::hasInset(folds.kind());
     {
         const QSignalBlocker blocker(m_FoldBox);
         m_FoldBox->setCurrentIndex(m_FoldBox->findData(int(folds.kind())));
     }
     {
         const QSignalBlocker blocker(m_FoldInsetBox);
-        m_FoldInsetBox->setValue(roll ? folds.inset() : FoldGeometry::DefaultRollInset);
-        m_FoldInsetBox->setEnabled(roll);
+        m_FoldInsetBox->setValue(inset ? folds.inset() : FoldGeometry::DefaultRollInset);
+        m_FoldInsetBox->setEnabled(inset);
+    }
+    {
+        // A document read or restored keeps the inset it has until a paper is chosen again.
+        const QSignalBlocker blocker(m_FoldStockBox);
+        if (m_FoldStockBox->currentIndex() > 0 && inset
+            && folds.inset() != suggestedFoldInset(folds.kind()))
+            m_FoldStockBox->setCurrentIndex(0);
+        m_FoldStockBox->setEnabled(inset);
+        m_FoldThicknessBox->setEnabled(inset
+                                       && m_FoldStockBox->currentData() == FoldGeometry::Thickness);
     }
     const QSignalBlocker blocker(m_SafeMarginBox);
     m_SafeMarginBox->setValue(m_Scene->safeMargin());
+}
+
+qreal MainWindow::suggestedFoldInset(FoldGeometry::Kind p_Kind) const
+{
+    const int paper = m_Scene->currentPaper();
+    const QSizeF size = paper >= 0 ? m_Scene->getPaper(paper)->m_Size : QSizeF();
+    const auto stock = static_cast<FoldGeometry::Stock>(m_FoldStockBox->currentData().toInt());
+    return FoldGeometry::suggestedInset(p_Kind, size, stock, m_FoldThicknessBox->value());
 }
 
 void MainWindow::foldChosen()
 {
     if (m_Updating)
         return;
-    const bool roll = m_FoldBox->currentData().toInt() == FoldGeometry::RollFold;
-    m_FoldInsetBox->setEnabled(roll);
-    m_Scene->setFoldGeometry(roll ? FoldGeometry(FoldGeometry::RollFold, m_FoldInsetBox->value())
-                                  : FoldGeometry());
+    const auto kind = static_cast<FoldGeometry::Kind>(m_FoldBox->currentData().toInt());
+    const bool inset = FoldGeometry::hasInset(kind);
+    const FoldGeometry &now = m_Scene->foldGeometry();
+    if (inset && kind != now.kind()) {
+        // Another fold starts from the inset its paper asks for, or from its own default; a
+        // value typed for this fold stays.
+        const qreal offered = m_FoldStockBox->currentIndex() > 0 ? suggestedFoldInset(kind)
+            : FoldGeometry::hasInset(now.kind())                 ? now.inset()
+                                                                 : FoldGeometry::defaultInset(kind);
+        const QSignalBlocker blocker(m_FoldInsetBox);
+        m_FoldInsetBox->setValue(offered);
+    }
+    m_FoldInsetBox->setEnabled(inset);
+    m_FoldStockBox->setEnabled(inset);
+    m_Scene->refold(FoldGeometry(kind, inset ? m_FoldInsetBox->value() : 0));
+}
+
+void MainWindow::foldStockChosen()
+{
+    if (m_Updating)
+        return;
+    const bool chosen = m_FoldStockBox->currentIndex() > 0;
+    m_FoldThicknessBox->setEnabled(chosen
+                                   && m_FoldStockBox->currentData() == FoldGeometry::Thickness);
+    if (!chosen)
+        return;
+    const auto kind = static_cast<FoldGeometry::Kind>(m_FoldBox->currentData().toInt());
+    if (!FoldGeometry::hasInset(kind))
+        return;
+    {
+        const QSignalBlocker blocker(m_FoldInsetBox);
+        m_FoldInsetBox->setValue(suggestedFoldInset(kind));
+    }
+    m_Scene->refold(FoldGeometry(kind, m_FoldInsetBox->value()));
+}
+
+void MainWindow::setOtherFaceShown(bool p_Shown)
+{
+    QSettings().setValue(s_OtherFaceKey, p_Shown);
+    m_View->setOtherFace(p_Shown, m_OtherFaceOpacityBox->value() / 100.0);
+}
+
+void MainWindow::setOtherFaceOpacity(int p_Percent)
+{
+    QSettings().setValue(s_OtherFaceOpacityKey, p_Percent);
+    m_View->setOtherFace(m_OtherFaceBox->isChecked(), p_Percent / 100.0);
 }
 
 void MainWindow::showPointer(const QPointF &p_ScenePos)

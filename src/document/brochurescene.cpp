@@ -183,6 +183,43 @@ void BrochureScene::setFoldGeometry(const FoldGeometry &p_Folds)
     emit layoutAidsChanged();
 }
 
+void BrochureScene::refold(const FoldGeometry &p_Folds)
+{
+    if (m_Folds == p_Folds)
+        return;
+    SceneChange change(this, tr("Change fold"));
+    // Every item goes with the panel that holds its centre, keeping its place within it in
+    // proportion, so that a layout made for one fold still reads folded the other way.
+    const QRectF shown = m_Sheet->rect();
+    for (SideType side : { Inside, Outside }) {
+        const Qt::Orientation orientation = this->orientation(side);
+        const QRectF sheet = orientation == m_Sheet->orientation()
+            ? shown
+            : QRectF(shown.topLeft(), shown.size().transposed());
+        if (sheet.isEmpty())
+            continue;
+        const bool portrait = orientation == Qt::Vertical;
+        const auto before = m_Folds.panels(sheet, orientation, side);
+        const auto after = p_Folds.panels(sheet, orientation, side);
+        for (QGraphicsItem *item : side == Inside ? m_InsideItems : m_OutsideItems) {
+            const QPointF centre = outlineOf(item).center();
+            const qreal at = portrait ? centre.y() : centre.x();
+            const int panel = m_Folds.panelAt(sheet, orientation, side, centre);
+            const QRectF from = before.at(panel);
+            const QRectF to = after.at(panel);
+            const qreal fromStart = portrait ? from.top() : from.left();
+            const qreal fromLength = portrait ? from.height() : from.width();
+            const qreal toStart = portrait ? to.top() : to.left();
+            const qreal toLength = portrait ? to.height() : to.width();
+            const qreal share = fromLength > 0 ? (at - fromStart) / fromLength : 0.5;
+            const qreal by = toStart + share * toLength - at;
+            if (std::abs(by) > 1e-9)
+                item->moveBy(portrait ? 0 : by, portrait ? by : 0);
+        }
+    }
+    setFoldGeometry(p_Folds);
+}
+
 void BrochureScene::setSafeMargin(qreal p_Units)
 {
     const qreal margin = qBound<qreal>(0, std::isfinite(p_Units) ? p_Units : 0, MaxSafeMargin);

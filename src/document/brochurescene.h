@@ -61,6 +61,9 @@ public:
     const FoldGeometry &foldGeometry() const { return m_Folds; }
     // An edit; equal thirds is what a document that never chose keeps, and is saved as before.
     void setFoldGeometry(const FoldGeometry &p_Folds);
+    // The user's change of fold: as setFoldGeometry, and every item on either face moves with
+    // the panel that holds its centre, keeping its place within it in proportion. One step.
+    void refold(const FoldGeometry &p_Folds);
     // How far inside the trim and on either side of each fold nothing important should lie, in
     // scene units: the document's own once it set one, else the default. A document keeps it
     // because the paper and the print shop it is made for decide it, and whoever opens the file

@@ -108,9 +108,10 @@ QString BrochureScene::xmlText(QList<PixmapItem *> *p_Pictures,
     // The layout aids a document chose; one that chose none is written as it always was. A
     // clipboard text carries none: they belong to the document pasted into.
     if (!p_Only) {
-        if (m_Folds.kind() == FoldGeometry::RollFold) {
-            writer.writeAttribute(QStringLiteral("FOLD"), QStringLiteral("roll"));
-            writer.writeAttribute(QStringLiteral("FOLD_INSET"), projectNumber(m_Folds.inset()));
+        if (m_Folds.kind() != FoldGeometry::EqualThirds) {
+            writer.writeAttribute(QStringLiteral("FOLD"), FoldGeometry::fileName(m_Folds.kind()));
+            if (FoldGeometry::hasInset(m_Folds.kind()))
+                writer.writeAttribute(QStringLiteral("FOLD_INSET"), projectNumber(m_Folds.inset()));
         }
         if (m_SafeMargin)
             writer.writeAttribute(QStringLiteral("SAFE_MARGIN"), projectNumber(*m_SafeMargin));

@@ -575,12 +575,16 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
                 p_Scene.m_BleedMm = bleed;
             // A fold, inset or margin that is not understood leaves the document with the
             // default, as a file without one has.
-            if (attributes.value(QLatin1String("FOLD")) == QLatin1String("roll")) {
+            const FoldGeometry::Kind fold
+                = FoldGeometry::kindOfFileName(attributes.value(QLatin1String("FOLD")).toString());
+            if (FoldGeometry::hasInset(fold)) {
                 const double inset = attributes.value(QLatin1String("FOLD_INSET")).toDouble(&ok);
-                p_Scene.m_Folds = FoldGeometry(FoldGeometry::RollFold,
+                p_Scene.m_Folds = FoldGeometry(fold,
                                                ok && inset >= 0 && inset <= FoldGeometry::MaxInset
                                                    ? static_cast<double>(static_cast<float>(inset))
-                                                   : FoldGeometry::DefaultRollInset);
+                                                   : FoldGeometry::defaultInset(fold));
+            } else if (fold != FoldGeometry::EqualThirds) {
+                p_Scene.m_Folds = FoldGeometry(fold, 0);
             }
             const double margin = attributes.value(QLatin1String("SAFE_MARGIN")).toDouble(&ok);
             if (ok && margin >= 0 && margin <= BrochureScene::MaxSafeMargin)
