@@ -3,6 +3,7 @@
 #include "brochureitem.h"
 #include "brochurescene.h"
 #include "brochuretextitem.h"
+#include "foldgeometry.h"
 #include "pixmapitem.h"
 #include "shapeitem.h"
 
@@ -27,6 +28,8 @@ const qreal s_Turn = 0.07;
 // shade fades out.
 const qreal s_FoldShade = 0.22;
 const qreal s_ShadeReach = 0.3;
+// How much of its width a gate half open shows.
+const qreal s_HalfOpen = 0.6;
 const int s_Margin = 18;
 const QColor s_Background(0xe4, 0xe7, 0xeb);
 // The time the document must be still before the views are drawn anew.
@@ -71,6 +74,120 @@ QPolygonF quadOf(const Layer &p_Layer, qreal p_Across, bool p_Portrait)
                            QPointF(s_Margin + i1, a1) });
     return QPolygonF({ QPointF(a0, s_Margin + i0), QPointF(a1, s_Margin + i1), QPointF(a1, c - i1),
                        QPointF(a0, c - i0) });
+}
+
+QVector<Layer> rollLayers(FoldedPreview::View p_View, const std::array<QImage, 3> &p_Outside,
+                          const std::array<QImage, 3> &p_Inside, bool p_Portrait)
+{
+    const auto along = [p_Portrait](const QImage &p_Image) {
+        return qreal(p_Portrait ? p_Image.height() : p_Image.width());
+    };
+    QVector<Layer> layers;
+    switch (p_View) {
+    case FoldedPreview::ClosedFront: {
+        // The cover's fold with the back lies at its start; its free edge turns away.
+        const qreal length = along(p_Outside[2]);
+        layers.append({ Outside, 2, 0, length, 0, s_Turn, s_FoldShade, 0 });
+        break;
+    }
+    case FoldedPreview::ClosedBack: {
+        // Seen from behind the brochure turns the other way; both its edges are folds.
+        const qreal length = along(p_Outside[1]);
+        layers.append({ Outside, 1, 0, length, s_Turn, 0, s_FoldShade / 2, s_FoldShade / 2 });
+        break;
+    }
+    case FoldedPreview::FirstOpening: {
+        // The cover swung open: its back (the inside panel behind it) stands a little up from
+        // the table, and the flap still lies folded over the middle, its outside up.
+        const qreal first = along(p_Inside[0]);
+        const qreal second = along(p_Outside[0]);
+        layers.append({ Inside, 0, 0, first, s_Turn, 0, 0, s_FoldShade });
+        layers.append({ Outside, 0, first, first + second, 0, 0, s_FoldShade, 0 });
+        break;
+    }
+    case FoldedPreview::FullyOpen: {
+        // Both outer panels rise a little from the middle one, as a brochure opened out does.
+        const qreal a = along(p_Inside[0]);
+        const qreal b = along(p_Inside[1]);
+        const qreal c = along(p_Inside[2]);
+        layers.append({ Inside, 0, 0, a, s_Turn / 2, 0, 0, s_FoldShade });
+        layers.append({ Inside, 1, a, a + b, 0, 0, s_FoldShade, s_FoldShade });
+        layers.append({ Inside, 2, a + b, a + b + c, 0, s_Turn / 2, s_FoldShade, 0 });
+        break;
+    }
+    }
+    return layers;
+}
+
+// A Z fold stacks like a Z: the cover on top, the back (the inside face's last panel) below;
+// opening the cover shows its inside beside the middle panel.
+QVector<Layer> zLayers(FoldedPreview::View p_View, qreal p_Inside0, qreal p_Inside1,
+                       qreal p_Inside2, qreal p_Cover)
+{
+    QVector<Layer> layers;
+    switch (p_View) {
+    case FoldedPreview::ClosedFront:
+        layers.append({ Outside, 2, 0, p_Cover, 0, s_Turn, s_FoldShade, 0 });
+        break;
+    case FoldedPreview::ClosedBack:
+        // Seen from behind, its fold with the middle panel at the start.
+        layers.append({ Inside, 2, 0, p_Inside2, 0, s_Turn, s_FoldShade, 0 });
+        break;
+    case FoldedPreview::FirstOpening:
+        layers.append({ Inside, 0, 0, p_Inside0, s_Turn, 0, 0, s_FoldShade });
+        layers.append(
+            { Inside, 1, p_Inside0, p_Inside0 + p_Inside1, 0, 0, s_FoldShade, s_FoldShade });
+        break;
+    case FoldedPreview::FullyOpen: {
+        const qreal a = p_Inside0;
+        const qreal b = p_Inside1;
+        layers.append({ Inside, 0, 0, a, s_Turn / 2, 0, 0, s_FoldShade });
+        layers.append({ Inside, 1, a, a + b, 0, 0, s_FoldShade, s_FoldShade });
+        layers.append({ Inside, 2, a + b, a + b + p_Inside2, 0, s_Turn / 2, s_FoldShade, 0 });
+        break;
+    }
+    }
+    return layers;
+}
+
+// A gate fold closed shows both gates side by side over the centre, the outside's last panel on
+// the left; the gates open like doors.
+QVector<Layer> gateLayers(FoldedPreview::View p_View, qreal p_Outside0, qreal p_Outside1,
+                          qreal p_Outside2, qreal p_Inside0, qreal p_Inside1, qreal p_Inside2)
+{
+    QVector<Layer> layers;
+    switch (p_View) {
+    case FoldedPreview::ClosedFront: {
+        // The gates meet where the centre's middle is; what they leave between them shows.
+        const qreal centre = qMax(p_Outside1, p_Outside0 + p_Outside2);
+        layers.append({ Outside, 2, 0, p_Outside2, 0, s_Turn / 2, s_FoldShade, 0 });
+        layers.append({ Outside, 0, centre - p_Outside0, centre, s_Turn / 2, 0, 0, s_FoldShade });
+        break;
+    }
+    case FoldedPreview::ClosedBack:
+        layers.append(
+            { Outside, 1, 0, p_Outside1, s_Turn, s_Turn, s_FoldShade / 2, s_FoldShade / 2 });
+        break;
+    case FoldedPreview::FirstOpening: {
+        // Half open, each gate stands up from the centre and shows foreshortened.
+        const qreal left = p_Inside0 * s_HalfOpen;
+        const qreal right = p_Inside2 * s_HalfOpen;
+        layers.append({ Inside, 0, 0, left, s_Turn * 3, 0, 0, s_FoldShade });
+        layers.append({ Inside, 1, left, left + p_Inside1, 0, 0, s_FoldShade, s_FoldShade });
+        layers.append({ Inside, 2, left + p_Inside1, left + p_Inside1 + right, 0, s_Turn * 3,
+                        s_FoldShade, 0 });
+        break;
+    }
+    case FoldedPreview::FullyOpen: {
+        const qreal a = p_Inside0;
+        const qreal b = p_Inside1;
+        layers.append({ Inside, 0, 0, a, s_Turn / 2, 0, 0, s_FoldShade });
+        layers.append({ Inside, 1, a, a + b, 0, 0, s_FoldShade, s_FoldShade });
+        layers.append({ Inside, 2, a + b, a + b + p_Inside2, 0, s_Turn / 2, s_FoldShade, 0 });
+        break;
+    }
+    }
+    return layers;
 }
 
 void drawPiece(QPainter &p_Painter, const QImage &p_Panel, const QPolygonF &p_Quad,
@@ -129,6 +246,7 @@ FoldedPreview::FoldedPreview(BrochureScene *p_Scene, QWidget *p_Parent)
         grid->addWidget(caption, (i / 2) * 2, i % 2, Qt::AlignHCenter);
         grid->addWidget(picture, (i / 2) * 2 + 1, i % 2);
         m_Labels[i] = picture;
+        m_Captions[i] = caption;
     }
 
     m_Timer.setSingleShot(true);
@@ -246,6 +364,18 @@ void FoldedPreview::refresh()
     const qreal scale = across > 0 ? m_PanelSize / across : 0;
     const std::array<QImage, 3> outside = facePanels(*m_Scene, Outside, scale);
     const std::array<QImage, 3> inside = facePanels(*m_Scene, Inside, scale);
+    // The third view is the first opening: the cover of a roll or Z fold, both gates of a gate
+    // fold.
+    const bool gate = m_Scene->foldGeometry().kind() == FoldGeometry::GateFold;
+    const QString opening = gate ? tr("Gates opening") : tr("Cover opened");
+    m_Captions[FirstOpening]->setText(opening);
+    m_Labels[FirstOpening]->setAccessibleName(opening);
+    m_Labels[FirstOpening]->setToolTip(
+        gate ? tr("The two gates half open over the centre spread")
+            : m_Scene->foldGeometry().kind() == FoldGeometry::ZFold
+            ? tr("The cover opened: the inside of the cover beside the middle panel")
+            : tr("The cover opened: the inside of the cover beside the flap that folds in"));
+    m_Labels[FirstOpening]->setAccessibleDescription(m_Labels[FirstOpening]->toolTip());
     for (int view = 0; view < ViewCount; ++view) {
         compose(static_cast<View>(view), outside, inside, portrait);
         m_Labels[view]->setPixmap(QPixmap::fromImage(m_Views[view]));
@@ -268,38 +398,19 @@ void FoldedPreview::compose(View p_View, const std::array<QImage, 3> &p_Outside,
     };
     // Panels are given start (towards the sheet's left or top edge) to end.
     QVector<Layer> layers;
-    switch (p_View) {
-    case ClosedFront: {
-        // The cover's fold with the back lies at its start; its free edge turns away.
-        const qreal length = along(p_Outside[2]);
-        layers.append({ Outside, 2, 0, length, 0, s_Turn, s_FoldShade, 0 });
+    switch (m_Scene->foldGeometry().kind()) {
+    case FoldGeometry::ZFold:
+        layers = zLayers(p_View, along(p_Inside[0]), along(p_Inside[1]), along(p_Inside[2]),
+                         along(p_Outside[2]));
         break;
-    }
-    case ClosedBack: {
-        // Seen from behind the brochure turns the other way; both its edges are folds.
-        const qreal length = along(p_Outside[1]);
-        layers.append({ Outside, 1, 0, length, s_Turn, 0, s_FoldShade / 2, s_FoldShade / 2 });
+    case FoldGeometry::GateFold:
+        layers = gateLayers(p_View, along(p_Outside[0]), along(p_Outside[1]), along(p_Outside[2]),
+                            along(p_Inside[0]), along(p_Inside[1]), along(p_Inside[2]));
         break;
-    }
-    case FirstOpening: {
-        // The cover swung open: its back (the inside panel behind it) stands a little up from
-        // the table, and the flap still lies folded over the middle, its outside up.
-        const qreal first = along(p_Inside[0]);
-        const qreal second = along(p_Outside[0]);
-        layers.append({ Inside, 0, 0, first, s_Turn, 0, 0, s_FoldShade });
-        layers.append({ Outside, 0, first, first + second, 0, 0, s_FoldShade, 0 });
+    case FoldGeometry::EqualThirds:
+    case FoldGeometry::RollFold:
+        layers = rollLayers(p_View, p_Outside, p_Inside, p_Portrait);
         break;
-    }
-    case FullyOpen: {
-        // Both outer panels rise a little from the middle one, as a brochure opened out does.
-        const qreal a = along(p_Inside[0]);
-        const qreal b = along(p_Inside[1]);
-        const qreal c = along(p_Inside[2]);
-        layers.append({ Inside, 0, 0, a, s_Turn / 2, 0, 0, s_FoldShade });
-        layers.append({ Inside, 1, a, a + b, 0, 0, s_FoldShade, s_FoldShade });
-        layers.append({ Inside, 2, a + b, a + b + c, 0, s_Turn / 2, s_FoldShade, 0 });
-        break;
-    }
     }
     const qreal across = m_PanelSize;
     const qreal length = layers.last().m_To;

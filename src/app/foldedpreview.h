@@ -16,10 +16,11 @@ class QLabel;
 // front (the cover) and from the back, with the cover opened over the flap, and opened out flat.
 // A window of its own beside the editor; it follows the document as it is edited.
 //
-// Which panel is which: on the outside face the panels are [flap that folds in | back | cover],
-// on the inside face [behind the cover | middle | behind the flap], left to right on a landscape
-// sheet and top to bottom on a portrait one (a portrait brochure opens upwards like a letter, so
-// the cover is the bottom panel of its outside face).
+// Which panel is which is FoldGeometry::roles(); for equal thirds and a roll fold: on the outside
+// face the panels are [flap that folds in | back | cover], on the inside face [behind the cover |
+// middle | behind the flap], left to right on a landscape sheet and top to bottom on a portrait one
+// (a portrait brochure opens upwards like a letter, so the cover is the bottom panel of its outside
+// face).
 class FoldedPreview : public QWidget
 {
     Q_OBJECT
@@ -72,4 +73,5 @@ private:
     std::array<QImage, ViewCount> m_Views;
     std::array<QVector<Piece>, ViewCount> m_Pieces;
     std::array<QLabel *, ViewCount> m_Labels {};
+    std::array<QLabel *, ViewCount> m_Captions {};
 };
