@@ -4,6 +4,7 @@
 #include "brochurescene.h"
 #include "brochuretextitem.h"
 #include "exporter.h"
+#include "foldgeometry.h"
 #include "pdfreaders.h"
 #include "pixmapitem.h"
 #include "printexporter.h"
@@ -74,6 +75,8 @@ private slots:
     void bleedKeptInTheDocument_data();
     void bleedKeptInTheDocument();
     void documentBleedUsed();
+    void foldMarksMeetWhenTheSheetIsTurned_data();
+    void foldMarksMeetWhenTheSheetIsTurned();
 };
 
 void tst_PrintExporter::pagesAndBoxes_data()
@@ -413,6 +416,124 @@ void tst_PrintExporter::documentBleedUsed()
     QVERIFY(qAbs(pdfreaders::box(path, 1, QStringLiteral("BleedBox")).width()
                  - pdfreaders::box(path, 1, QStringLiteral("TrimBox")).width() - 2 * mmToPoints(1))
             < 0.01);
+}
+
+namespace {
+
+// The centres of the marks in a strip of the margin beside the trim's long side, in millimetres
+// from the media's start along it: the darkness of each column (row) of the strip weighs it.
+QVector<double> markCentres(const QImage &p_Strip, bool p_Portrait, int p_Dpi)
+{
+    const int length = p_Portrait ? p_Strip.height() : p_Strip.width();
+    const int across = p_Portrait ? p_Strip.width() : p_Strip.height();
+    QVector<double> ink(length, 0);
+    for (int a = 0; a < length; ++a)
+        for (int b = 0; b < across; ++b) {
+            const QRgb pixel = p_Portrait ? p_Strip.pixel(b, a) : p_Strip.pixel(a, b);
+            ink[a] += 255 - qMin(qMin(qRed(pixel), qGreen(pixel)), qBlue(pixel));
+        }
+    QVector<double> centres;
+    for (int a = 0; a < length;) {
+        if (ink[a] < 1) {
+            ++a;
+            continue;
+        }
+        double weight = 0;
+        double sum = 0;
+        for (; a < length && ink[a] >= 1; ++a) {
+            weight += ink[a];
+            sum += ink[a] * (a + 0.5);
+        }
+        centres << sum / weight / p_Dpi * 25.4;
+    }
+    return centres;
+}
+
+} // namespace
+
+void tst_PrintExporter::foldMarksMeetWhenTheSheetIsTurned_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QSizeF>("paper");
+    QTest::addColumn<Qt::Orientation>("orientation");
+    const char *const names[] = { "thirds", "roll", "Z", "gate" };
+    for (int kind = 0; kind < FoldGeometry::KindCount; ++kind)
+        for (const auto &paper : { QPair<const char *, QSizeF>("A4", QSizeF(2480, 3508)),
+                                   QPair<const char *, QSizeF>("Letter", QSizeF(2550, 3300)) })
+            for (Qt::Orientation orientation : { Qt::Horizontal, Qt::Vertical })
+                QTest::addRow("%s %s %s", names[kind], paper.first,
+                              orientation == Qt::Vertical ? "portrait" : "landscape")
+                    << kind << paper.second << orientation;
+}
+
+// The print file's pages overlaid as the duplex flip turns the sheet (over along its long side):
+// each fold mark of the outside page lands on a fold mark of the inside page, where the fold is.
+void tst_PrintExporter::foldMarksMeetWhenTheSheetIsTurned()
+{
+    QFETCH(int, kind);
+    QFETCH(QSizeF, paper);
+    QFETCH(Qt::Orientation, orientation);
+    BrochureScene scene;
+    scene.addPaper(QStringLiteral("Paper"), paper);
+    scene.selectPaperSize(0);
+    for (SideType side : { Outside, Inside }) {
+        scene.switchSide(side);
+        scene.setOrientation(orientation);
+    }
+    const auto folding = FoldGeometry::Kind(kind);
+    scene.setFoldGeometry(FoldGeometry(
+        folding, FoldGeometry::suggestedInset(folding, paper, FoldGeometry::TextWeight)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("print.pdf"));
+    PrintOptions options;
+    options.m_Marks = true;
+    options.m_BleedMm = 3;
+    QVERIFY(exportPrintPdf(scene, path, options, nullptr));
+
+    const bool portrait = orientation == Qt::Vertical;
+    const int dpi = 600;
+    const double margin = 3 + MarkGapMm + MarkLengthMm;
+    const QSizeF sheet = (portrait ? paper : paper.transposed()) / 300 * 25.4; // mm
+    const double length = portrait ? sheet.height() : sheet.width();
+    const double media = length + 2 * margin;
+    // A strip across the marks beyond the bleed, along the trim's top (left) edge, short of the
+    // corners' crop marks.
+    const double depth = (MarkLengthMm - 1) / 25.4 * dpi;
+    const double from = (margin + 1) / 25.4 * dpi;
+    const double along = (length - 2) / 25.4 * dpi;
+    const QRect strip = portrait ? QRect(0, qRound(from), qRound(depth), qRound(along))
+                                 : QRect(qRound(from), 0, qRound(along), qRound(depth));
+    const double offset = qRound(from) * 25.4 / dpi; // where the strip starts, in mm
+    QVector<double> marks[2];
+    for (int page = 1; page <= 2; ++page) {
+        const QImage part = pdfreaders::render(path, page, dpi, strip);
+        QVERIFY(!part.isNull());
+        for (double at : markCentres(part, portrait, dpi))
+            marks[page - 1] << at + offset;
+    }
+    QCOMPARE(marks[0].size(), 2);
+    QCOMPARE(marks[1].size(), 2);
+    // Where the geometry folds, and the two faces on each other. Equal thirds fall on whole
+    // units on both faces, which the turned sheet misses by up to one (0.085 mm).
+    const double tolerance = 0.03 + (folding == FoldGeometry::EqualThirds ? 25.4 / 300 : 0);
+    const QRectF trim(QPointF(0, 0), portrait ? paper : paper.transposed());
+    for (SideType side : { Outside, Inside }) {
+        const auto folds = scene.foldGeometry().folds(trim, orientation, side);
+        const QVector<double> &found = marks[side == Outside ? 0 : 1];
+        for (int i = 0; i < 2; ++i)
+            QVERIFY2(qAbs(found[i] - (margin + folds[i] / 300 * 25.4)) < 0.03,
+                     qPrintable(QStringLiteral("page %1 mark %2 at %3 mm, the fold at %4 mm")
+                                    .arg(side == Outside ? 1 : 2)
+                                    .arg(i + 1)
+                                    .arg(found[i], 0, 'f', 3)
+                                    .arg(margin + folds[i] / 300 * 25.4, 0, 'f', 3)));
+    }
+    for (int i = 0; i < 2; ++i)
+        QVERIFY2(qAbs((media - marks[0][i]) - marks[1][1 - i]) < tolerance,
+                 qPrintable(QStringLiteral("outside mark at %1 mm turns to %2 mm, inside at %3")
+                                .arg(marks[0][i], 0, 'f', 3)
+                                .arg(media - marks[0][i], 0, 'f', 3)
+                                .arg(marks[1][1 - i], 0, 'f', 3)));
 }
 
 QTEST_MAIN(tst_PrintExporter)
