@@ -100,20 +100,39 @@ def gradient(id_, c0, c1, x2=0, y2=1):
             f'</linearGradient>')
 
 
+def outside_folds(fold, inset, along):
+    """The outside face's folds from its start, as the editor's FoldGeometry has them."""
+    if fold == "roll":
+        inset = min(max(inset, 0), along / 2)
+        narrow = (along - inset * 2) / 3
+        return [narrow, narrow + (along - narrow) / 2]
+    if fold == "z":
+        return [along / 3, along / 3 * 2]
+    if fold == "gate":
+        inset = min(max(inset, 0), along / 2)
+        flap = (along / 2 - inset) / 2
+        return [flap, along - flap]
+    return [int(along / 3), int(along / 3 * 2)]
+
+
 class Face:
-    def __init__(self, sheet, orientation):
+    def __init__(self, sheet, orientation, inside=False, fold="thirds", inset=0):
         self.items = []
         pw, ph = sheet
         self.w, self.h = (ph, pw) if orientation == LANDSCAPE else (pw, ph)
         self.portrait = orientation == PORTRAIT
         along = self.h if self.portrait else self.w
-        self.folds = [int(along / 3), int(along / 3 * 2)]
+        folds = outside_folds(fold, inset, along)
+        if inside and fold != "thirds":
+            # Seen through the paper: the outside's folds mirrored.
+            folds = [along - folds[1], along - folds[0]]
+        self.folds = folds
         self.texts = []
         self.shapes = []
 
     def panel(self, i):
-        """(left, top, right, bottom) of panel i."""
-        edges = [0] + self.folds + [self.h if self.portrait else self.w]
+        """(left, top, right, bottom) of panel i, on whole units."""
+        edges = [0] + [round(f) for f in self.folds] + [self.h if self.portrait else self.w]
         if self.portrait:
             return (0, edges[i], self.w, edges[i + 1])
         return (edges[i], 0, edges[i + 1], self.h)
@@ -212,21 +231,38 @@ class Face:
         return out + f"    </{tag}>\n"
 
 
+# The inset print shops fold with, in scene units: A4 100/100/97 mm, Letter 3.6875/3.6875/3.625 in,
+# and a gate's flaps 1/16 in narrower than half the centre.
+ROLL_A4 = 3 / 25.4 * 300
+ROLL_LETTER = 300 / 16
+GATE = 300 / 16
+
+
 class Template:
-    def __init__(self, paper, orientation, outside_colour, inside_colour):
+    def __init__(self, paper, orientation, outside_colour, inside_colour, fold="roll",
+                 inset=None):
         self.paper = paper
         self.orientation = orientation
         self.outside_colour = outside_colour
         self.inside_colour = inside_colour
+        if inset is None:
+            inset = {"roll": ROLL_A4 if paper == A4 else ROLL_LETTER, "gate": GATE}.get(fold, 0)
+        self.fold = fold
+        self.inset = inset
         sheet = (paper[1], paper[2])
-        self.outside = Face(sheet, orientation)
-        self.inside = Face(sheet, orientation)
+        self.outside = Face(sheet, orientation, False, fold, inset)
+        self.inside = Face(sheet, orientation, True, fold, inset)
 
     def bytes(self):
         self.outside.check()
         self.inside.check()
         name, w, h = self.paper
-        text = ('<?xml version="1.0"?>\n<BROCHURE>\n'
+        fold = ""
+        if self.fold != "thirds":
+            fold = f' FOLD="{self.fold}"'
+            if self.fold in ("roll", "gate"):
+                fold += f' FOLD_INSET="{number(self.inset)}"'
+        text = (f'<?xml version="1.0"?>\n<BROCHURE{fold}>\n'
                 f'    <PAPER NAME="{name}" WIDTH="{w}" HEIGHT="{h}"/>\n'
                 + self.inside.xml("INSIDE", self.inside_colour, self.orientation)
                 + self.outside.xml("OUTSIDE", self.outside_colour, self.orientation)
@@ -644,7 +680,7 @@ def school_course():
     book = book_picture()
     # Outside, top to bottom: the flap, the back, the cover.
     top = o.panel(2)[1]
-    o.band(2, 0, 1100, "#e4eefa", "Cover ground")
+    o.band(2, 0, 1200, "#e4eefa", "Cover ground")
     o.picture(book, 1450, top + 150, 1.5, "Book")
     o.text("Evening Courses", MARGIN, top + 200, 110, navy, "DejaVu Serif", bold=True,
            name="Title")
