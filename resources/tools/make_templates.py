@@ -718,6 +718,105 @@ def school_course():
     return t
 
 
+def walking_tour():
+    """A Z fold: the cover is the outside's last panel, the back the inside's last."""
+    stone, moss, sand, ink = "#5b4636", "#4f7a3a", "#f5efe3", "#2e2620"
+    t = Template(A4, LANDSCAPE, sand, "#ffffff", fold="z")
+    o, n = t.outside, t.inside
+    house, plan = house_picture(), floorplan_picture()
+    # Cover
+    c = x_of(o, 2)
+    o.band(2, 0, 340, stone, "Cover top")
+    o.text("Old Town\nWalk", c, 90, 110, sand, "DejaVu Serif", bold=True, name="Title")
+    o.picture(house, o.panel(2)[0] + 105, 520, 1.5, "Town house")
+    o.text("Two hours through\nnine hundred years", c, 1300, 60, stone, "DejaVu Serif",
+           italic=True, name="Subtitle")
+    o.shape("rectangle", c - 20, 1620, body_width(o, 2) + 40, 220, fill=moss, radius=30,
+            name="Start box")
+    o.text("Start: Market Cross", c + 30, 1680, 64, "#ffffff", bold=True, name="Start")
+    o.band(2, 2380, 100, moss, "Cover foot")
+    # The outside's first two panels, read once the sheet is opened out and turned over.
+    heading(o, 0, 200, "Stops 6 and 7", "#ffffff", stone, name="Stops 6 and 7")
+    o.text("6  The Old Mill\nGrain was ground here\nuntil 1911; the wheel\nstill turns "
+           "on Sundays.\n\n7  Bridge Street\nMerchants' houses lean\nover the river.",
+           x_of(o, 0), 380, 48, ink, frame=body_width(o, 0), name="Stops 6 and 7 text")
+    divider(o, 0, 1000, moss, width=6)
+    o.text("Benches and water\nat every stop.", x_of(o, 0), 1080, 56, moss, "DejaVu Serif",
+           italic=True, name="Benches")
+    heading(o, 1, 200, "The route", "#ffffff", moss, name="Route")
+    o.picture(plan, o.panel(1)[0] + 285, 400, 2, "Route plan")
+    o.text("3.2 km, mostly level,\nsuitable for pushchairs.", x_of(o, 1), 1100, 50, ink,
+           frame=body_width(o, 1), name="Route text")
+    # Inside: the cover's back, the middle, the back of the folded leaflet.
+    stops = (("Stops 1 to 3", "1  Market Cross\nWhere the town began,\nin 1142.\n\n"
+                               "2  Guildhall\nA timber hall of 1420.\n\n3  St Anne's Well"),
+             ("Stops 4 and 5", "4  Castle Mound\nThe view reaches three\ncounties.\n\n"
+                               "5  Weavers' Row\nCottages of 1650 with\ntheir looms."))
+    for i, (title, lines) in enumerate(stops):
+        n.band(i, 0, 110, stone if i == 0 else moss, title + " top")
+        heading(n, i, 240, title, "#ffffff", stone, px=64, family="DejaVu Serif", name=title)
+        n.text(lines, x_of(n, i), 440, 48, ink, frame=body_width(n, i), name=title + " text")
+    n.picture(house, n.panel(1)[0] + 105, 1250, 1.5, "House inside")
+    heading(n, 2, 240, "Town museum", "#ffffff", moss, name="Museum")
+    n.text("Open Tuesday to Sunday\n10 am – 4 pm\n\n2 Castle Street\n01234 551100",
+           x_of(n, 2), 440, 50, ink, frame=body_width(n, 2), name="Museum text")
+    n.shape("rectangle", x_of(n, 2) - 20, 1000, body_width(n, 2) + 40, 300, fill=sand,
+            stroke=stone, stroke_width=6, radius=24, name="Tour box")
+    n.text("Guided walks every\nSaturday at 11 am.", x_of(n, 2) + 30, 1060, 56, stone, bold=True,
+           name="Guided")
+    n.band(2, 2380, 100, stone, "Back foot")
+    return t
+
+
+def art_exhibition():
+    """A gate fold: the cover lies across both gates, its left half on the outside's last
+    panel and its right half on the first; inside, a spread twice as wide as the gates."""
+    ink, plum, cream, gold = "#2b2233", "#6d2f5b", "#fbf6ef", "#d9a441"
+    t = Template(A4, LANDSCAPE, plum, cream, fold="gate")
+    o, n = t.outside, t.inside
+    heart, stage = heart_picture(), stage_picture()
+    # The cover, left half
+    c = x_of(o, 2)
+    o.text("Open\nStudios", c, 260, 110, cream, "DejaVu Serif", bold=True, name="Title")
+    o.text("Twelve artists\nat work", c, 700, 56, gold, name="Subtitle")
+    o.picture(heart, o.panel(2)[0] + 114, 1100, 1, "Heart")
+    o.band(2, 2300, 180, gold, "Cover foot left")
+    # The cover, right half
+    f = x_of(o, 0)
+    o.text("3 – 5 May", f, 300, 80, gold, "DejaVu Sans", bold=True, name="Dates")
+    o.text("The Mill Yard\nCanal Street", f, 460, 56, cream, name="Place")
+    o.shape("rectangle", f - 20, 1100, body_width(o, 0) + 40, 240, fill=gold, radius=30,
+            name="Free box")
+    o.text("Free entry", f + 40, 1160, 72, plum, bold=True, name="Free entry")
+    o.band(0, 2300, 180, gold, "Cover foot right")
+    # The back
+    b = x_of(o, 1)
+    heading(o, 1, 200, "Getting there", plum, gold, name="Getting there")
+    o.text("Five minutes' walk from the station along the canal.\nBus 7 stops at "
+           "the Mill Yard gate.\n\nThe studios are on two floors; a lift\nreaches both.",
+           b, 380, 48, cream, frame=body_width(o, 1), name="Directions")
+    divider(o, 1, 900, gold, width=6)
+    o.text("Mill Yard Artists · www.millyard.example", b, 1000, 48, cream, name="Organiser")
+    # Inside: the two gates and the spread between them
+    heading(n, 0, 200, "Welcome", "#ffffff", plum, name="Welcome")
+    n.text("Every studio opens\nits doors: watch,\nask and try.", x_of(n, 0), 400, 50, ink,
+           frame=body_width(n, 0), name="Welcome text")
+    divider(n, 0, 800, gold, width=6)
+    heading(n, 2, 200, "Workshops", "#ffffff", plum, name="Workshops")
+    n.text("Saturday 2 pm\nprint a postcard\n\nSunday 11 am\nclay for children",
+           x_of(n, 2), 400, 50, ink, frame=body_width(n, 2), name="Workshops text")
+    divider(n, 2, 900, gold, width=6)
+    n.band(1, 0, 120, plum, "Spread top")
+    heading(n, 1, 260, "The studios", "#ffffff", gold, px=72, family="DejaVu Serif",
+            name="Studios")
+    n.text("Ground floor: painting, printmaking, ceramics and glass\n"
+           "First floor: textiles, jewellery, photography and wood", x_of(n, 1), 480, 48, ink,
+           frame=body_width(n, 1), name="Studios text")
+    n.picture(stage, n.panel(1)[0] + 446, 800, 1.5, "Yard")
+    n.band(1, 2380, 100, plum, "Spread foot")
+    return t
+
+
 TEMPLATES = {
     "cafe-menu": cafe_menu,
     "event": event,
@@ -725,6 +824,8 @@ TEMPLATES = {
     "real-estate": real_estate,
     "non-profit": nonprofit,
     "school-courses": school_course,
+    "walking-tour": walking_tour,
+    "art-exhibition": art_exhibition,
 }
 
 

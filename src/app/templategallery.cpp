@@ -120,7 +120,9 @@ QVector<TemplateGallery::Entry> TemplateGallery::builtInTemplates()
              { folder + QStringLiteral("small-business.brc"), tr("Services of a small business") },
              { folder + QStringLiteral("real-estate.brc"), tr("Property for sale") },
              { folder + QStringLiteral("non-profit.brc"), tr("Charity or club") },
-             { folder + QStringLiteral("school-courses.brc"), tr("School or course") } };
+             { folder + QStringLiteral("school-courses.brc"), tr("School or course") },
+             { folder + QStringLiteral("walking-tour.brc"), tr("Town walk (Z fold)") },
+             { folder + QStringLiteral("art-exhibition.brc"), tr("Exhibition (gate fold)") } };
 }
 
 QString TemplateGallery::ownTemplateFolder()

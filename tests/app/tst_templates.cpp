@@ -1,6 +1,7 @@
 // The templates that come with the editor, the gallery that offers them, a new brochure made from
 // one, and the user's own templates.
 #include "foldedpreview.h"
+#include "foldgeometry.h"
 #include "paper.h"
 #include "preflight.h"
 #include "templategallery.h"
@@ -54,6 +55,10 @@ private slots:
     void newFromTemplateAsksBeforeReplacingChanges_data();
     void newFromTemplateAsksBeforeReplacingChanges();
     void ownTemplatesAreSavedAndOffered();
+    void everyTemplateFoldsAsDesigned_data();
+    void everyTemplateFoldsAsDesigned();
+    void changingTheFoldKeepsEveryItemInItsPanel_data();
+    void changingTheFoldKeepsEveryItemInItsPanel();
 
 private:
     QTemporaryDir m_Settings;
@@ -273,6 +278,116 @@ void tst_Templates::ownTemplatesAreSavedAndOffered()
     QCOMPARE(fixture.m_Questions.size(), 1);
     QVERIFY(loadProject(saved, own.first().m_Path, &error));
     QCOMPARE(saved.saveToXML(), document);
+}
+
+void tst_Templates::everyTemplateFoldsAsDesigned_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("narrowMm"); // the narrowest panel of the outside face
+    const QString folder = QStringLiteral(":/templates/");
+    for (const char *name : { "cafe-menu", "event", "small-business", "real-estate", "non-profit" })
+        QTest::newRow(name) << folder + name + ".brc" << int(FoldGeometry::RollFold) << 97.0;
+    QTest::newRow("school-courses")
+        << folder + "school-courses.brc" << int(FoldGeometry::RollFold) << 3.625 * 25.4;
+    QTest::newRow("walking-tour") << folder + "walking-tour.brc" << int(FoldGeometry::ZFold)
+                                  << 297.0 / 3;
+    QTest::newRow("art-exhibition") << folder + "art-exhibition.brc" << int(FoldGeometry::GateFold)
+                                    << (297.0 / 2 - 25.4 / 16) / 2;
+}
+
+// The designs are laid out for a fold (the roll fold's narrow flap on the outside's left, the
+// Z fold's back on the inside, the gate fold's cover across both gates) and carry it.
+void tst_Templates::everyTemplateFoldsAsDesigned()
+{
+    QFETCH(QString, path);
+    QFETCH(int, kind);
+    QFETCH(double, narrowMm);
+    BrochureScene scene;
+    QString error;
+    QVERIFY2(loadProject(scene, path, &error), qPrintable(error));
+    QCOMPARE(int(scene.foldGeometry().kind()), kind);
+    const Qt::Orientation orientation = scene.orientation(Outside);
+    scene.switchSide(Outside);
+    const auto panels = scene.foldGeometry().panels(scene.sceneRect(), orientation, Outside);
+    double narrowest = 1e9;
+    for (const QRectF &panel : panels)
+        narrowest = qMin(
+            narrowest, (orientation == Qt::Vertical ? panel.height() : panel.width()) / 300 * 25.4);
+    QVERIFY2(qAbs(narrowest - narrowMm) < 0.01, qPrintable(QString::number(narrowest)));
+}
+
+void tst_Templates::changingTheFoldKeepsEveryItemInItsPanel_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("kind");
+    const char *const kinds[] = { "thirds", "roll", "Z", "gate" };
+    for (const TemplateGallery::Entry &entry : TemplateGallery::builtInTemplates())
+        for (int kind = 0; kind < FoldGeometry::KindCount; ++kind)
+            QTest::addRow("%s to %s", qPrintable(QFileInfo(entry.m_Path).completeBaseName()),
+                          kinds[kind])
+                << entry.m_Path << kind;
+}
+
+// A filled brochure folded another way: each item stays in the panel that held its centre, at
+// the same place within it; the change is one step, and undoing it gives back the document.
+void tst_Templates::changingTheFoldKeepsEveryItemInItsPanel()
+{
+    QFETCH(QString, path);
+    QFETCH(int, kind);
+    BrochureScene scene;
+    QString error;
+    QVERIFY2(loadProject(scene, path, &error), qPrintable(error));
+    scene.resetHistory();
+    const QString before = scene.saveToXML();
+    const FoldGeometry from = scene.foldGeometry();
+    const auto folding = FoldGeometry::Kind(kind);
+    const FoldGeometry to(folding, FoldGeometry::defaultInset(folding));
+    if (to == from)
+        QSKIP("the template's own fold");
+    const QRectF sheet = scene.sceneRect();
+    struct Place
+    {
+        int m_Panel;
+        double m_Share;
+    };
+    const auto placeOf = [&](QGraphicsItem *p_Item, SideType p_Side, const FoldGeometry &p_Folds) {
+        const Qt::Orientation orientation = scene.orientation(p_Side);
+        const QPointF centre = BrochureScene::outlineOf(p_Item).center();
+        const int panel = p_Folds.panelAt(sheet, orientation, p_Side, centre);
+        const QRectF rect = p_Folds.panels(sheet, orientation, p_Side)[panel];
+        const bool portrait = orientation == Qt::Vertical;
+        const double share = portrait ? (centre.y() - rect.top()) / rect.height()
+                                      : (centre.x() - rect.left()) / rect.width();
+        return Place { panel, share };
+    };
+    QVector<Place> places;
+    QVector<QPointF> across;
+    for (SideType side : { Inside, Outside })
+        for (QGraphicsItem *item : side == Inside ? scene.m_InsideItems : scene.m_OutsideItems) {
+            places << placeOf(item, side, from);
+            across << item->pos();
+        }
+    scene.refold(to);
+    QCOMPARE(scene.undoStack()->count(), 1);
+    QCOMPARE(scene.foldGeometry(), to);
+    int i = 0;
+    for (SideType side : { Inside, Outside })
+        for (QGraphicsItem *item : side == Inside ? scene.m_InsideItems : scene.m_OutsideItems) {
+            const Place after = placeOf(item, side, to);
+            const QString what = QStringLiteral("%1 item %2 (%3)")
+                                     .arg(side == Inside ? "inside" : "outside")
+                                     .arg(i)
+                                     .arg(item->data(0).toString());
+            QVERIFY2(after.m_Panel == places[i].m_Panel, qPrintable(what));
+            QVERIFY2(qAbs(after.m_Share - places[i].m_Share) < 1e-6, qPrintable(what));
+            // Only along the sheet's long side.
+            const bool portrait = scene.orientation(side) == Qt::Vertical;
+            QCOMPARE(portrait ? item->x() : item->y(), portrait ? across[i].x() : across[i].y());
+            ++i;
+        }
+    QVERIFY(scene.undo());
+    QCOMPARE(scene.saveToXML(), before);
 }
 
 QTEST_MAIN(tst_Templates)
