@@ -2,6 +2,7 @@
 // shows the panels a reader of the folded brochure sees, and it follows the document.
 #include "exporter.h"
 #include "foldedpreview.h"
+#include "foldgeometry.h"
 #include "templategallery.h"
 #include "windowfixture.h"
 
@@ -34,10 +35,12 @@ QPixmap solid(const QSize &p_Size, const QColor &p_Colour)
 // A small sheet (the test's own paper, 900 x 1200 upright) with every panel of both faces
 // covered by a picture of its own colour, and on each face a text and a picture across the first
 // fold, so that a panel cut in the wrong place shows.
-void makeColouredPanels(BrochureScene &p_Scene, Qt::Orientation p_Orientation)
+void makeColouredPanels(BrochureScene &p_Scene, Qt::Orientation p_Orientation,
+                        const FoldGeometry &p_Folds = FoldGeometry())
 {
     p_Scene.addPaper(QStringLiteral("Small"), QSizeF(900, 1200));
     p_Scene.selectPaperSize(0);
+    p_Scene.setFoldGeometry(p_Folds);
     for (const SideType side : { Outside, Inside }) {
         p_Scene.switchSide(side);
         p_Scene.setOrientation(p_Orientation);
@@ -158,32 +161,58 @@ void tst_FoldedPreview::panelsAreTheExportCutAtTheFolds()
 void tst_FoldedPreview::viewsShowTheRightPanels_data()
 {
     QTest::addColumn<Qt::Orientation>("orientation");
-    QTest::newRow("landscape") << Qt::Horizontal;
-    QTest::newRow("portrait") << Qt::Vertical;
+    QTest::addColumn<int>("kind");
+    const char *const kinds[] = { "thirds", "roll", "Z", "gate" };
+    for (int kind = 0; kind < FoldGeometry::KindCount; ++kind) {
+        QTest::addRow("%s landscape", kinds[kind]) << Qt::Horizontal << kind;
+        QTest::addRow("%s portrait", kinds[kind]) << Qt::Vertical << kind;
+    }
 }
 
 void tst_FoldedPreview::viewsShowTheRightPanels()
 {
     QFETCH(Qt::Orientation, orientation);
+    QFETCH(int, kind);
+    const auto folding = FoldGeometry::Kind(kind);
     BrochureScene scene;
-    makeColouredPanels(scene, orientation);
+    makeColouredPanels(scene, orientation, FoldGeometry(folding, 30));
     FoldedPreview preview(&scene);
     preview.refresh();
 
     using Panels = QVector<QPair<SideType, int>>;
-    const struct
+    struct Expected
     {
         FoldedPreview::View m_View;
         Panels m_Panels;
-    } expected[] = {
-        // Closed: the cover in front, the back behind.
-        { FoldedPreview::ClosedFront, { { Outside, 2 } } },
-        { FoldedPreview::ClosedBack, { { Outside, 1 } } },
-        // The cover opened: its back beside the flap still folded in, outside up.
-        { FoldedPreview::FirstOpening, { { Inside, 0 }, { Outside, 0 } } },
-        { FoldedPreview::FullyOpen, { { Inside, 0 }, { Inside, 1 }, { Inside, 2 } } },
     };
-    for (const auto &view : expected) {
+    const Panels opened { { Inside, 0 }, { Inside, 1 }, { Inside, 2 } };
+    QVector<Expected> expected;
+    switch (folding) {
+    case FoldGeometry::EqualThirds:
+    case FoldGeometry::RollFold:
+        // Closed: the cover in front, the back behind. The cover opened: its back beside the
+        // flap still folded in, outside up.
+        expected = { { FoldedPreview::ClosedFront, { { Outside, 2 } } },
+                     { FoldedPreview::ClosedBack, { { Outside, 1 } } },
+                     { FoldedPreview::FirstOpening, { { Inside, 0 }, { Outside, 0 } } },
+                     { FoldedPreview::FullyOpen, opened } };
+        break;
+    case FoldGeometry::ZFold:
+        // The back is the inside's last panel; the cover opens onto its inside and the middle.
+        expected = { { FoldedPreview::ClosedFront, { { Outside, 2 } } },
+                     { FoldedPreview::ClosedBack, { { Inside, 2 } } },
+                     { FoldedPreview::FirstOpening, { { Inside, 0 }, { Inside, 1 } } },
+                     { FoldedPreview::FullyOpen, opened } };
+        break;
+    case FoldGeometry::GateFold:
+        // Closed, the outside's last panel is the cover's left half, its first the right half.
+        expected = { { FoldedPreview::ClosedFront, { { Outside, 2 }, { Outside, 0 } } },
+                     { FoldedPreview::ClosedBack, { { Outside, 1 } } },
+                     { FoldedPreview::FirstOpening, opened },
+                     { FoldedPreview::FullyOpen, opened } };
+        break;
+    }
+    for (const auto &view : qAsConst(expected)) {
         const QImage image = preview.view(view.m_View);
         const QVector<FoldedPreview::Piece> pieces = preview.pieces(view.m_View);
         QCOMPARE(pieces.size(), view.m_Panels.size());
