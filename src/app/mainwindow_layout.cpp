@@ -265,19 +265,24 @@ void MainWindow::foldChosen()
         return;
     const auto kind = static_cast<FoldGeometry::Kind>(m_FoldBox->currentData().toInt());
     const bool inset = FoldGeometry::hasInset(kind);
-    const FoldGeometry &now = m_Scene->foldGeometry();
-    if (inset && kind != now.kind()) {
-        // Another fold starts from the inset its paper asks for, or from its own default; a
-        // value typed for this fold stays.
-        const qreal offered = m_FoldStockBox->currentIndex() > 0 ? suggestedFoldInset(kind)
-            : FoldGeometry::hasInset(now.kind())                 ? now.inset()
-                                                                 : FoldGeometry::defaultInset(kind);
+    qreal value = m_FoldInsetBox->value();
+    if (inset && kind != m_Scene->foldGeometry().kind()) {
+        // Another fold starts from the inset its paper asks for, or from its own default. Kept
+        // exact: the box shows it rounded to its unit.
         const QSignalBlocker blocker(m_FoldInsetBox);
-        m_FoldInsetBox->setValue(offered);
+        if (m_FoldStockBox->currentIndex() > 0) {
+            value = suggestedFoldInset(kind);
+            m_FoldInsetBox->setValue(value);
+        } else {
+            m_FoldInsetBox->setValue(FoldGeometry::defaultInset(kind));
+            value = m_FoldInsetBox->value();
+        }
     }
     m_FoldInsetBox->setEnabled(inset);
     m_FoldStockBox->setEnabled(inset);
-    m_Scene->refold(FoldGeometry(kind, inset ? m_FoldInsetBox->value() : 0));
+    m_FoldThicknessBox->setEnabled(inset
+                                   && m_FoldStockBox->currentData() == FoldGeometry::Thickness);
+    m_Scene->refold(FoldGeometry(kind, inset ? value : 0));
 }
 
 void MainWindow::foldStockChosen()
@@ -292,11 +297,12 @@ void MainWindow::foldStockChosen()
     const auto kind = static_cast<FoldGeometry::Kind>(m_FoldBox->currentData().toInt());
     if (!FoldGeometry::hasInset(kind))
         return;
+    const qreal value = suggestedFoldInset(kind);
     {
         const QSignalBlocker blocker(m_FoldInsetBox);
-        m_FoldInsetBox->setValue(suggestedFoldInset(kind));
+        m_FoldInsetBox->setValue(value);
     }
-    m_Scene->refold(FoldGeometry(kind, m_FoldInsetBox->value()));
+    m_Scene->refold(FoldGeometry(kind, value));
 }
 
 void MainWindow::setOtherFaceShown(bool p_Shown)
