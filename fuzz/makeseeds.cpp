@@ -178,6 +178,17 @@ const QVector<Seed> &projectSeeds()
               p_Scene.switchSide(Outside);
               p_Scene.addGuide(Qt::Vertical, 2000);
           } },
+        { "gate-fold",
+          [](BrochureScene &p_Scene) {
+              p_Scene.selectPaperSize(4);
+              p_Scene.setFoldGeometry(FoldGeometry(FoldGeometry::GateFold, 18.75));
+              p_Scene.addText(QStringLiteral("gate"));
+          } },
+        { "z-fold",
+          [](BrochureScene &p_Scene) {
+              p_Scene.selectPaperSize(4);
+              p_Scene.setFoldGeometry(FoldGeometry(FoldGeometry::ZFold, 0));
+          } },
     };
     return seeds;
 }

@@ -120,6 +120,9 @@ void tst_Folds::insetOfferedForThePaper()
     chooseByKeys(fold, QStringLiteral("Roll"));
     QVERIFY(stock->isEnabled());
     QVERIFY(!thickness->isEnabled());
+    fixture.window().resize(1900, 700);
+    QApplication::processEvents();
+    keepScreenshot(fixture.ribbon()->grab().toImage(), QStringLiteral("brochure-tab.png"));
 
     chooseByKeys(stock, QStringLiteral("Text"));
     QVERIFY(qAbs(scene.foldGeometry().inset() - 3 / 25.4 * 300) < 0.01);
