@@ -156,10 +156,12 @@ void MainWindow::buildLayoutControls()
             &MainWindow::foldStockChosen);
     connect(m_FoldThicknessBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             &MainWindow::foldStockChosen);
-    // A new paper offers its own inset.
+    // The inset offered was for the paper before: another paper (chosen, or read with a
+    // document) keeps the document's inset, as typed in, until a paper weight is chosen again.
     connect(m_Scene, &BrochureScene::paperSelected, this, [this] {
-        if (!m_Updating && m_FoldStockBox->currentIndex() > 0)
-            foldStockChosen();
+        const QSignalBlocker blocker(m_FoldStockBox);
+        m_FoldStockBox->setCurrentIndex(0);
+        m_FoldThicknessBox->setEnabled(false);
     });
     connect(m_OtherFaceBox, &QCheckBox::toggled, this, &MainWindow::setOtherFaceShown);
     connect(m_OtherFaceOpacityBox, qOverload<int>(&QSpinBox::valueChanged), this,
