@@ -243,6 +243,7 @@ void MainWindow::makeConnections()
     connect(m_FileMenu, &RibbonFileMenu::saveAsImageClicked, this, &MainWindow::saveToImage);
     connect(m_FileMenu, &RibbonFileMenu::saveAsPDFClicked, this, &MainWindow::saveToPDF);
     connect(m_FileMenu, &RibbonFileMenu::saveAsSVGClicked, this, &MainWindow::saveToSVG);
+    addExportButtons();
     connect(m_FileMenu, &RibbonFileMenu::saveAsFileClicked, this, &MainWindow::saveToNewFile);
     connect(m_FileMenu, &RibbonFileMenu::saveFileClicked, this, &MainWindow::saveToFile);
     connect(m_FileMenu, &RibbonFileMenu::openFileClicked, this, qOverload<>(&MainWindow::openFile));

@@ -22,6 +22,7 @@
 #include <memory>
 
 class Autosaver;
+class ExportFormat;
 class ProgressPrompt;
 class ProjectGuard;
 class QLockFile;
@@ -224,9 +225,9 @@ private:
     bool confirmNotEmpty();
     // One export command: the question when nothing visible would be written, the save dialog,
     // the writer, and a warning with its reason when it fails.
-    void exportShownFace(const QString &p_EmptyTitle, const QString &p_EmptyText,
-                         const QString &p_Title, const QString &p_DefaultName,
-                         const QString &p_Filter, ExportKind p_Kind);
+    void exportShownFace(const ExportFormat &p_Format);
+    // The File menu's buttons of the registry's formats beyond the three built into its page.
+    void addExportButtons();
     // mainwindow_longwork.cpp: work that takes more than a moment. Runs p_Work with a progress
     // prompt titled p_Title while the window takes no input; false when other such work runs.
     bool runLongWork(const QString &p_Title,
