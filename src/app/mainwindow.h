@@ -43,6 +43,7 @@ class FoldedPreview;
 class Graphics_view_zoom;
 class LengthSpinBox;
 class ListItemWidget;
+class ObjectList;
 class PreflightPanel;
 class QGraphicsItem;
 class QLabel;
@@ -250,10 +251,12 @@ private:
     // The face, orientation and sheet colour controls show what the document holds.
     void showDocumentState();
     void scaleImageFrom(QPushButton *p_Button);
-    // A row for an item; p_ListItem is the list's row to use, a new last row when null.
-    void addRow(int p_Number, QGraphicsItem *p_Item, bool p_Inside, bool p_IsImage,
-                QListWidgetItem *p_ListItem = nullptr);
+    // The object list's rows again; p_Renumber as for ObjectList::rebuild.
+    void fillRows(bool p_Renumber);
     void selectRowsOf(QGraphicsItem *p_Item, bool p_Selected);
+    // The item a Delete made in the object list goes on to: the next row's item on the same face
+    // that the Delete keeps, else the one before; null when there is none.
+    QGraphicsItem *itemAfterDelete() const;
     void selectItemsOfSelectedRows();
     // Shows the face an item of the document is on, with the face controls following.
     void showFaceOf(QGraphicsItem *p_Item);
@@ -275,7 +278,6 @@ private:
     void dropDocumentSafety();
     void buildUndoRedo();
     void showUndoRedoState();
-    void showRowState(ListItemWidget *p_Row);
     // mainwindow_shapes.cpp
     void buildShapeTab(QRibbonTabs *p_Ribbon);
     // The full colour choosers beside the text, sheet, fill and stroke colour lists.
@@ -394,7 +396,7 @@ private:
     QLabel *m_PaperLabel;
     QLabel *m_LinkLabel;
     QLabel *m_ZoomLabel;
-    QList<ListItemWidget *> m_ItemWidgets; // not owning: each row belongs to the object list
+    ObjectList *m_ObjectList; // the rows of object_list
     Graphics_view_zoom *m_Zoom;
 
     Prompts m_Prompts;
