@@ -272,18 +272,16 @@ void MainWindow::deleteSelection()
     if (m_Scene->selectedCount() == 0)
         return;
     // Working in the object list, the user goes on from the deleted row to its neighbour on the
-    // same face; anywhere else the selection is gone with the items. The face shown stays.
-    QWidget *focus = QApplication::focusWidget();
-    QGraphicsItem *next
-        = focus && (focus == ui->object_list || ui->object_list->isAncestorOf(focus))
-        ? itemAfterDelete()
-        : nullptr;
+    // same face; on the canvas the selection is gone with the items. The face shown stays.
+    QGraphicsItem *next = m_ObjectList->leads() ? itemAfterDelete() : nullptr;
     {
         const SceneChange change(m_Scene, tr("Delete"));
         m_Scene->removeSelected();
     }
-    if (next)
+    if (next) {
         next->setSelected(true);
+        m_ObjectList->setLeads(true);
+    }
 }
 
 void MainWindow::paste()

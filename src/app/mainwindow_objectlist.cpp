@@ -138,6 +138,7 @@ void MainWindow::itemSelectionChanged()
     if (items.size() == 1)
         showFaceOf(items.first());
     selectItemsOfSelectedRows();
+    m_ObjectList->setLeads(!items.isEmpty());
     if (items.size() == 1)
         itemSeleced(items.first(), true);
     else if (items.isEmpty())

@@ -40,6 +40,10 @@ public:
     // The rows' toggles show each item's face and visibility as they are now.
     void showStates();
     void showName(QGraphicsItem *p_Item, const QString &p_Name);
+    // Whether the selection was made in the list, where a Delete goes on to the next row, rather
+    // than on the canvas.
+    bool leads() const { return m_Leads; }
+    void setLeads(bool p_Leads) { m_Leads = p_Leads; }
 
 signals:
     void renameItem(QGraphicsItem *p_Item, const QString &p_Name);
@@ -52,4 +56,5 @@ private:
     QListWidget *m_List;
     BrochureScene *m_Scene;
     QHash<const QGraphicsItem *, QListWidgetItem *> m_Rows;
+    bool m_Leads = false;
 };
