@@ -3,11 +3,9 @@
 
 #include "brochurescene.h"
 #include "brochuretextitem.h"
-#include "colorlisteditor.h"
 #include "objectlist.h"
 #include "pixmapitem.h"
 #include "scenechange.h"
-#include "shapeitem.h"
 #include "sidetype.h"
 #include "ui_mainwindow.h"
 
@@ -18,8 +16,6 @@
 #include <QListWidgetItem>
 #include <QPixmap>
 #include <QScopedValueRollback>
-#include <QStringList>
-#include <QVector>
 
 void MainWindow::selectRowsOf(QGraphicsItem *p_Item, bool p_Selected)
 {
