@@ -255,7 +255,7 @@ private:
     void fillRows(bool p_Renumber);
     void selectRowsOf(QGraphicsItem *p_Item, bool p_Selected);
     // The item a Delete made in the object list goes on to: the next row's item on the same face
-    // that the Delete keeps, else the one before; null when there is none.
+    // that the Delete keeps and the sheet shows, else the one before; null when there is none.
     QGraphicsItem *itemAfterDelete() const;
     void selectItemsOfSelectedRows();
     // Shows the face an item of the document is on, with the face controls following.

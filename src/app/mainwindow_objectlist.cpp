@@ -95,8 +95,9 @@ QGraphicsItem *MainWindow::itemAfterDelete() const
         : m_Scene->m_InsideItems;
     const QList<QGraphicsItem *> rows = m_ObjectList->items();
     const int from = rows.indexOf(selected.last());
+    // A hidden item is passed over: a second Delete must not remove what the sheet does not show.
     const auto kept = [&](QGraphicsItem *p_Item) {
-        return face.contains(p_Item) && !selected.contains(p_Item);
+        return p_Item->isVisible() && face.contains(p_Item) && !selected.contains(p_Item);
     };
     for (int i = from + 1; i < rows.size(); ++i) {
         if (kept(rows.at(i)))

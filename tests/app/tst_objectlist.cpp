@@ -386,6 +386,8 @@ void tst_ObjectList::deleteKeepsListCanvasAndFaceTogether_data()
         QTest::addRow("inside, middle row, %s", how) << 1 << how << 2;
         // The next row is of the outside face: the row before is taken, the face stays.
         QTest::addRow("inside, last row, %s", how) << 2 << how << 1;
+        // Row 1 is hidden: the Delete passes it over.
+        QTest::addRow("inside, last row, the one before hidden, %s", how) << 2 << how << 0;
         QTest::addRow("outside, first row, %s", how) << 3 << how << 4;
         QTest::addRow("outside, last row, %s", how) << 4 << how << 3;
     }
@@ -413,6 +415,9 @@ void tst_ObjectList::deleteKeepsListCanvasAndFaceTogether()
     QTest::mouseClick(fixture.find<QRadioButton>(row < 3 ? "outside_box" : "inside_box"),
                       Qt::LeftButton);
     const bool inside = row < 3;
+    const bool hideOne = QByteArray(QTest::currentDataTag()).contains("hidden");
+    if (hideOne)
+        scene.setItemVisible(items.at(1), false);
     const QStringList titles = rowTitles(fixture);
     fixture.clickRow(row);
     QVERIFY(fixture.objectList()->hasFocus());
@@ -451,7 +456,7 @@ void tst_ObjectList::deleteKeepsListCanvasAndFaceTogether()
     QVERIFY2(listAndCanvasAgree(fixture, inside, &why), qPrintable(why));
     QCOMPARE(scene.selectedInOrder(), QList<QGraphicsItem *>({ items.at(next) }));
 
-    // Deleting on until the face is empty removes only items of that face, each one shown
+    // Deleting on until the face shows nothing removes only items of that face, each one shown
     // selected first; then nothing is selected and the other face is untouched.
     const int otherCount = inside ? 2 : 3;
     while (!scene.selectedInOrder().isEmpty()) {
@@ -459,13 +464,14 @@ void tst_ObjectList::deleteKeepsListCanvasAndFaceTogether()
         QVERIFY2(listAndCanvasAgree(fixture, inside, &why), qPrintable(why));
         QCOMPARE((inside ? scene.m_OutsideItems : scene.m_InsideItems).size(), otherCount);
     }
-    QVERIFY((inside ? scene.m_InsideItems : scene.m_OutsideItems).isEmpty());
+    QCOMPARE(inside ? scene.m_InsideItems : scene.m_OutsideItems,
+             hideOne ? QList<QGraphicsItem *>({ items.at(1) }) : QList<QGraphicsItem *>());
     remove();
     QCOMPARE((inside ? scene.m_OutsideItems : scene.m_InsideItems).size(), otherCount);
 
     // Undo, by its keys or its button, brings every item back with the title it had, and the
     // face stays.
-    for (int i = 0; i < 5 - otherCount; ++i) {
+    for (int i = 0; i < 5 - otherCount - (hideOne ? 1 : 0); ++i) {
         if (how == QLatin1String("key"))
             QTest::keyClick(fixture.objectList(), Qt::Key_Z, Qt::ControlModifier);
         else
