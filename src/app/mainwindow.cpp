@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include "objectlist.h"
+
 #include "aboutdialog.h"
 #include "brochurescene.h"
 #include "brochuretextitem.h"
@@ -53,6 +55,8 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
     setCentralWidget(m_View);
     m_Scene = new BrochureScene(m_View);
     m_View->setScene(m_Scene);
+    m_ObjectList = new ObjectList(ui->object_list, m_Scene, this);
+    connect(m_ObjectList, &ObjectList::renameItem, this, &MainWindow::renameItem);
 
     m_SelectedText = nullptr;
     m_SelectedItem = nullptr;
@@ -243,6 +247,7 @@ void MainWindow::makeConnections()
     connect(m_FileMenu, &RibbonFileMenu::saveAsImageClicked, this, &MainWindow::saveToImage);
     connect(m_FileMenu, &RibbonFileMenu::saveAsPDFClicked, this, &MainWindow::saveToPDF);
     connect(m_FileMenu, &RibbonFileMenu::saveAsSVGClicked, this, &MainWindow::saveToSVG);
+    addExportButtons();
     connect(m_FileMenu, &RibbonFileMenu::saveAsFileClicked, this, &MainWindow::saveToNewFile);
     connect(m_FileMenu, &RibbonFileMenu::saveFileClicked, this, &MainWindow::saveToFile);
     connect(m_FileMenu, &RibbonFileMenu::openFileClicked, this, qOverload<>(&MainWindow::openFile));

@@ -23,6 +23,7 @@
 #include <memory>
 
 class Autosaver;
+class ExportFormat;
 class ProgressPrompt;
 class ProjectGuard;
 class QLockFile;
@@ -44,6 +45,7 @@ class FoldedPreview;
 class Graphics_view_zoom;
 class LengthSpinBox;
 class ListItemWidget;
+class ObjectList;
 class PreflightPanel;
 class QGraphicsItem;
 class QLabel;
@@ -235,9 +237,9 @@ private:
     bool confirmNotEmpty();
     // One export command: the question when nothing visible would be written, the save dialog,
     // the writer, and a warning with its reason when it fails.
-    void exportShownFace(const QString &p_EmptyTitle, const QString &p_EmptyText,
-                         const QString &p_Title, const QString &p_DefaultName,
-                         const QString &p_Filter, ExportKind p_Kind);
+    void exportShownFace(const ExportFormat &p_Format);
+    // The File menu's buttons of the registry's formats beyond the three built into its page.
+    void addExportButtons();
     // mainwindow_longwork.cpp: work that takes more than a moment. Runs p_Work with a progress
     // prompt titled p_Title while the window takes no input; false when other such work runs.
     bool runLongWork(const QString &p_Title,
@@ -260,10 +262,12 @@ private:
     // The face, orientation and sheet colour controls show what the document holds.
     void showDocumentState();
     void scaleImageFrom(QPushButton *p_Button);
-    // A row for an item; p_ListItem is the list's row to use, a new last row when null.
-    void addRow(int p_Number, QGraphicsItem *p_Item, bool p_Inside, bool p_IsImage,
-                QListWidgetItem *p_ListItem = nullptr);
+    // The object list's rows again; p_Renumber as for ObjectList::rebuild.
+    void fillRows(bool p_Renumber);
     void selectRowsOf(QGraphicsItem *p_Item, bool p_Selected);
+    // The item a Delete made in the object list goes on to: the next row's item on the same face
+    // that the Delete keeps and the sheet shows, else the one before; null when there is none.
+    QGraphicsItem *itemAfterDelete() const;
     void selectItemsOfSelectedRows();
     // Shows the face an item of the document is on, with the face controls following.
     void showFaceOf(QGraphicsItem *p_Item);
@@ -285,7 +289,6 @@ private:
     void dropDocumentSafety();
     void buildUndoRedo();
     void showUndoRedoState();
-    void showRowState(ListItemWidget *p_Row);
     // mainwindow_shapes.cpp
     void buildShapeTab(QRibbonTabs *p_Ribbon);
     // The full colour choosers beside the text, sheet, fill and stroke colour lists.
@@ -404,7 +407,7 @@ private:
     QLabel *m_PaperLabel;
     QLabel *m_LinkLabel;
     QLabel *m_ZoomLabel;
-    QList<ListItemWidget *> m_ItemWidgets; // not owning: each row belongs to the object list
+    ObjectList *m_ObjectList; // the rows of object_list
     Graphics_view_zoom *m_Zoom;
 
     Prompts m_Prompts;

@@ -7,7 +7,7 @@
 #include "brochuretextitem.h"
 #include "brochureview.h"
 #include "itemclipboard.h"
-#include "listitemwidget.h"
+#include "objectlist.h"
 #include "pixmapitem.h"
 #include "qribbontabs.h"
 #include "ribbonsection.h"
@@ -271,8 +271,17 @@ void MainWindow::deleteSelection()
 {
     if (m_Scene->selectedCount() == 0)
         return;
-    const SceneChange change(m_Scene, tr("Delete"));
-    m_Scene->removeSelected();
+    // Working in the object list, the user goes on from the deleted row to its neighbour on the
+    // same face; on the canvas the selection is gone with the items. The face shown stays.
+    QGraphicsItem *next = m_ObjectList->leads() ? itemAfterDelete() : nullptr;
+    {
+        const SceneChange change(m_Scene, tr("Delete"));
+        m_Scene->removeSelected();
+    }
+    if (next) {
+        next->setSelected(true);
+        m_ObjectList->setLeads(true);
+    }
 }
 
 void MainWindow::paste()
@@ -342,7 +351,7 @@ void MainWindow::rebuildItemList()
     // Emptying the list must not read as the user clearing the selection there.
     const bool updating = m_Updating;
     m_Updating = true;
-    fillItemList();
+    fillRows(false);
     const QList<QGraphicsItem *> selected = m_Scene->selectedInOrder();
     for (QGraphicsItem *item : selected)
         selectRowsOf(item, true);
@@ -352,9 +361,7 @@ void MainWindow::rebuildItemList()
 void MainWindow::showAddedItems(const QList<QGraphicsItem *> &p_Added)
 {
     m_Scene->deselectAll();
-    for (QGraphicsItem *item : p_Added)
-        addRow(m_ItemWidgets.size(), item, m_Scene->isInside(),
-               !dynamic_cast<BrochureTextItem *>(item));
+    m_ObjectList->addRows(p_Added);
     for (QGraphicsItem *item : p_Added)
         item->setSelected(true);
 }
@@ -485,9 +492,7 @@ void MainWindow::renameItem(QGraphicsItem *p_Item, const QString &p_Name)
         shape->setItemName(p_Name);
     else
         return;
-    for (ListItemWidget *row : qAsConst(m_ItemWidgets))
-        if (row->item() == p_Item)
-            row->showName(p_Name);
+    m_ObjectList->showName(p_Item, p_Name);
 }
 
 void MainWindow::showViewMenu(const QPoint &p_Pos)

@@ -3,11 +3,9 @@
 
 #include "brochurescene.h"
 #include "brochuretextitem.h"
-#include "colorlisteditor.h"
-#include "listitemwidget.h"
+#include "objectlist.h"
 #include "pixmapitem.h"
 #include "scenechange.h"
-#include "shapeitem.h"
 #include "sidetype.h"
 #include "ui_mainwindow.h"
 
@@ -18,33 +16,10 @@
 #include <QListWidgetItem>
 #include <QPixmap>
 #include <QScopedValueRollback>
-#include <QStringList>
-#include <QVector>
-
-void MainWindow::addRow(int p_Number, QGraphicsItem *p_Item, bool p_Inside, bool p_IsImage,
-                        QListWidgetItem *p_ListItem)
-{
-    auto *row = new ListItemWidget(tr("Item %1").arg(p_Number), p_Item, p_Inside, ui->object_list);
-    row->setIsImage(p_IsImage);
-    if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
-        row->setKindIcon(shapeIcon(shape->kind()));
-    QListWidgetItem *listItem = p_ListItem ? p_ListItem : new QListWidgetItem(ui->object_list);
-    connect(row, &ListItemWidget::moveItemToInside, m_Scene, &BrochureScene::moveItemToInside);
-    connect(row, &ListItemWidget::moveItemToOutside, m_Scene, &BrochureScene::moveItemToOutside);
-    connect(row, qOverload<QGraphicsItem *, bool>(&ListItemWidget::setItemVisible), m_Scene,
-            &BrochureScene::setItemVisible);
-    connect(row, &ListItemWidget::renameItem, this, &MainWindow::renameItem);
-    m_ItemWidgets.append(row);
-    listItem->setSizeHint(QSize(100, 33));
-    ui->object_list->setItemWidget(listItem, row);
-}
 
 void MainWindow::selectRowsOf(QGraphicsItem *p_Item, bool p_Selected)
 {
-    for (ListItemWidget *row : qAsConst(m_ItemWidgets)) {
-        if (row->item() == p_Item)
-            ui->object_list->item(m_ItemWidgets.indexOf(row))->setSelected(p_Selected);
-    }
+    m_ObjectList->setMarked(p_Item, p_Selected);
 }
 
 void MainWindow::addTextClicked()
@@ -82,44 +57,22 @@ void MainWindow::browseForImage()
 
 void MainWindow::fillItemList()
 {
-    ui->object_list->clear();
-    // A row may be the sender of the signal that led here, so it goes only when this is done.
-    for (ListItemWidget *row : qAsConst(m_ItemWidgets))
-        row->deleteLater();
-    m_ItemWidgets.clear();
+    fillRows(true);
+}
 
+void MainWindow::fillRows(bool p_Renumber)
+{
+    m_ObjectList->rebuild(p_Renumber);
     // Items of the old document are gone; the panel must not keep naming one of them.
     if (m_SelectedItem && !m_Scene->m_InsideItems.contains(m_SelectedItem)
         && !m_Scene->m_OutsideItems.contains(m_SelectedItem))
         m_SelectedItem = nullptr;
-
-    // All rows go into the list at once. A visible list lays itself out again and moves every
-    // row widget after each row inserted on its own, which made a rebuild grow with the square of
-    // the number of items; rows given their widgets after the insertion are laid out once.
-    const int insideCount = m_Scene->m_InsideItems.size();
-    const int count = insideCount + m_Scene->m_OutsideItems.size();
-    ui->object_list->addItems(QStringList(QVector<QString>(count).toList()));
-    for (int i = 0; i < count; ++i) {
-        const bool inside = i < insideCount;
-        QGraphicsItem *item
-            = inside ? m_Scene->m_InsideItems.at(i) : m_Scene->m_OutsideItems.at(i - insideCount);
-        addRow(i + 1, item, inside, !dynamic_cast<BrochureTextItem *>(item),
-               ui->object_list->item(i));
-    }
     showSheetColor();
 }
 
 void MainWindow::itemRemoved(QGraphicsItem *p_Item)
 {
-    const QList<ListItemWidget *> rows = m_ItemWidgets;
-    for (ListItemWidget *row : rows) {
-        if (row->item() != p_Item)
-            continue;
-        const int index = m_ItemWidgets.indexOf(row);
-        m_ItemWidgets.removeAll(row);
-        row->deleteLater();
-        delete ui->object_list->takeItem(index);
-    }
+    m_ObjectList->removeRow(p_Item);
     // The item is deleted right after this signal.
     if (m_SelectedItem == p_Item)
         m_SelectedItem = nullptr;
@@ -127,11 +80,34 @@ void MainWindow::itemRemoved(QGraphicsItem *p_Item)
 
 void MainWindow::selectItemsOfSelectedRows()
 {
-    const QList<QListWidgetItem *> rows = ui->object_list->selectedItems();
-    for (QListWidgetItem *row : rows) {
-        QGraphicsItem *item = m_ItemWidgets.at(ui->object_list->row(row))->item();
+    const QList<QGraphicsItem *> items = m_ObjectList->selectedItems();
+    for (QGraphicsItem *item : items)
         item->setSelected(!item->isSelected());
+}
+
+QGraphicsItem *MainWindow::itemAfterDelete() const
+{
+    const QList<QGraphicsItem *> selected = m_Scene->selectedInOrder();
+    if (selected.isEmpty())
+        return nullptr;
+    const QList<QGraphicsItem *> &face = m_Scene->m_OutsideItems.contains(selected.last())
+        ? m_Scene->m_OutsideItems
+        : m_Scene->m_InsideItems;
+    const QList<QGraphicsItem *> rows = m_ObjectList->items();
+    const int from = rows.indexOf(selected.last());
+    // A hidden item is passed over: a second Delete must not remove what the sheet does not show.
+    const auto kept = [&](QGraphicsItem *p_Item) {
+        return p_Item->isVisible() && face.contains(p_Item) && !selected.contains(p_Item);
+    };
+    for (int i = from + 1; i < rows.size(); ++i) {
+        if (kept(rows.at(i)))
+            return rows.at(i);
     }
+    for (int i = from - 1; i >= 0; --i) {
+        if (kept(rows.at(i)))
+            return rows.at(i);
+    }
+    return nullptr;
 }
 
 void MainWindow::showFaceOf(QGraphicsItem *p_Item)
@@ -153,15 +129,16 @@ void MainWindow::itemSelectionChanged()
     // The scene's deselections and the selection below reach the panel while the guard is held,
     // so they change nothing there; the panel is filled or cleared once, below.
     m_Scene->deselectAll();
-    const QList<QListWidgetItem *> rows = ui->object_list->selectedItems();
+    const QList<QGraphicsItem *> items = m_ObjectList->selectedItems();
     // An item of the other face is hidden; selecting it there would let a Delete remove what
     // nobody sees, so its face is shown first.
-    if (rows.size() == 1)
-        showFaceOf(m_ItemWidgets.at(ui->object_list->row(rows.first()))->item());
+    if (items.size() == 1)
+        showFaceOf(items.first());
     selectItemsOfSelectedRows();
-    if (rows.size() == 1)
-        itemSeleced(m_ItemWidgets.at(ui->object_list->row(rows.first()))->item(), true);
-    else if (rows.isEmpty())
+    m_ObjectList->setLeads(!items.isEmpty());
+    if (items.size() == 1)
+        itemSeleced(items.first(), true);
+    else if (items.isEmpty())
         clearPanel();
 }
 

@@ -6,6 +6,7 @@
 #include "brochuretextitem.h"
 #include "colorchooserbutton.h"
 #include "colorlisteditor.h"
+#include "objectlist.h"
 #include "panelvalue.h"
 #include "pixmapitem.h"
 #include "qribbontabs.h"
@@ -37,8 +38,10 @@ void MainWindow::itemSeleced(QGraphicsItem *p_Item, bool fromList)
     if (m_Updating && !fromList)
         return;
     const QScopedValueRollback<bool> updating(m_Updating, true);
-    if (!fromList)
+    if (!fromList) {
+        m_ObjectList->setLeads(false);
         selectRowsOf(p_Item, true);
+    }
 
     // With several items selected the panel keeps showing the first.
     if (m_Scene->selectedCount() < 2) {
@@ -129,6 +132,7 @@ void MainWindow::itemDeseleced(QGraphicsItem *p_Item)
     if (m_Updating)
         return;
     const QScopedValueRollback<bool> updating(m_Updating, true);
+    m_ObjectList->setLeads(false);
     selectRowsOf(p_Item, false);
     ui->font_group->setEnabled(false);
     ui->picture_box->setEnabled(false);

@@ -4,7 +4,7 @@
 
 #include "brochurescene.h"
 #include "brochuretextitem.h"
-#include "listitemwidget.h"
+#include "objectlist.h"
 #include "pixmapitem.h"
 #include "qribbontabs.h"
 #include "shapeitem.h"
@@ -102,16 +102,13 @@ void MainWindow::documentRestored()
         const QScopedValueRollback<bool> guard(m_Updating, true);
         const int tab = m_Ribbon->currentTab();
         const QList<QGraphicsItem *> items = m_Scene->m_InsideItems + m_Scene->m_OutsideItems;
-        QList<QGraphicsItem *> rows;
-        for (const ListItemWidget *row : qAsConst(m_ItemWidgets))
-            rows.append(row->item());
-        if (rows == items) {
-            // The same items in the same order: the rows keep their titles and show the face and
-            // visibility the step gave back.
-            for (ListItemWidget *row : qAsConst(m_ItemWidgets))
-                showRowState(row);
+        if (m_ObjectList->items() == items) {
+            // The same items in the same order: the rows show the face and visibility the step
+            // gave back.
+            m_ObjectList->showStates();
         } else {
-            fillItemList();
+            // Every item keeps its title, one an undo brought back included.
+            fillRows(false);
         }
         const QList<QGraphicsItem *> selected = m_Scene->selectedInOrder();
         for (QGraphicsItem *item : selected)
@@ -129,21 +126,4 @@ void MainWindow::documentRestored()
     } else {
         clearPanel();
     }
-}
-
-void MainWindow::showRowState(ListItemWidget *p_Row)
-{
-    QGraphicsItem *item = p_Row->item();
-    bool visible = true;
-    if (auto *text = dynamic_cast<BrochureTextItem *>(item))
-        visible = text->isItemVisible();
-    else if (auto *image = dynamic_cast<PixmapItem *>(item))
-        visible = image->isItemVisible();
-    else if (auto *shape = dynamic_cast<ShapeItem *>(item))
-        visible = shape->isItemVisible();
-    // setChecked() sends no clicked(), which alone reaches the scene.
-    if (auto *button = p_Row->findChild<QToolButton *>(QStringLiteral("visible_button")))
-        button->setChecked(visible);
-    if (auto *button = p_Row->findChild<QToolButton *>(QStringLiteral("side_button")))
-        button->setChecked(m_Scene->m_OutsideItems.contains(item));
 }

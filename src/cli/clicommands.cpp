@@ -2,7 +2,8 @@
 
 #include "brochurescene.h"
 #include "brochuretextitem.h"
-#include "exporter.h"
+#include "exportformat.h"
+#include "exportregistry.h"
 #include "paper.h"
 #include "papercatalogue.h"
 #include "pixmapitem.h"
@@ -25,10 +26,11 @@
 
 namespace {
 
-const QStringList ExportSuffixes
-    = { QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
-        QStringLiteral("bmp"), QStringLiteral("tif"), QStringLiteral("tiff"),
-        QStringLiteral("pdf"), QStringLiteral("svg") };
+// The suffixes of every export format: the same the window's save dialogs offer.
+QString exportSuffixes()
+{
+    return ExportRegistry::suffixes().join(QStringLiteral(", "));
+}
 
 QString program()
 {
@@ -65,7 +67,7 @@ QString helpText()
                "\n"
                "Exit status: 0 on success, 1 when an input is not a readable project or an\n"
                "output cannot be written, 2 on a usage error, 3 when check finds a warning.\n")
-        .arg(program(), ExportSuffixes.join(QStringLiteral(", ")));
+        .arg(program(), exportSuffixes());
 }
 
 void write(QIODevice &p_Device, const QString &p_Text)
@@ -252,22 +254,16 @@ int resave(const QString &p_Input, const QString &p_Output, QIODevice &p_Err, bo
     return CliSuccess;
 }
 
-int exportSide(const QString &p_Input, const QString &p_Output, SideType p_Side, QIODevice &p_Err,
-               bool p_AllowOutside)
+int exportSide(const QString &p_Input, const QString &p_Output, const ExportFormat &p_Format,
+               SideType p_Side, QIODevice &p_Err, bool p_AllowOutside)
 {
     BrochureScene scene;
     if (!load(scene, p_Input, p_Err, p_AllowOutside))
         return CliFileError;
     scene.switchSide(p_Side);
     QString error;
-    bool written = false;
-    // What was allocated is freed on the way out, the half-written temporary file with it.
-    try {
-        written = exportFile(scene, p_Output, &error);
-    } catch (const std::bad_alloc &) {
-        error = QStringLiteral("there is not enough memory to export at this size");
-    }
-    if (!written)
+    // The format frees what it allocated when memory runs out, the temporary file with it.
+    if (p_Format.write(scene, p_Output, ExportProgress(), &error) != ExportOutcome::Written)
         return fileError(p_Err, p_Output, error);
     return CliSuccess;
 }
@@ -465,14 +461,13 @@ int runCommand(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Er
                 return usageError(
                     p_Err, QStringLiteral("--side is inside, outside or both, not '%1'").arg(side));
         }
-        const QString suffix = QFileInfo(positional.at(1)).suffix().toLower();
-        if (!ExportSuffixes.contains(suffix))
-            return usageError(
-                p_Err,
-                QStringLiteral("cannot export to '%1': the output's suffix "
-                               "must be one of %2")
-                    .arg(positional.at(1), ExportSuffixes.join(QStringLiteral(", "))));
-        return exportSide(positional.at(0), positional.at(1), face, p_Err, allowOutside);
+        const ExportFormat *format = ExportRegistry::formatForFile(positional.at(1));
+        if (!format)
+            return usageError(p_Err,
+                              QStringLiteral("cannot export to '%1': the output's suffix "
+                                             "must be one of %2")
+                                  .arg(positional.at(1), exportSuffixes()));
+        return exportSide(positional.at(0), positional.at(1), *format, face, p_Err, allowOutside);
     }
     return usageError(p_Err, QStringLiteral("unknown command '%1'").arg(command));
 }

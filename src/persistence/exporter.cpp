@@ -1,6 +1,8 @@
 #include "exporter.h"
 
 #include "brochurescene.h"
+#include "exportformat.h"
+#include "exportregistry.h"
 #include "paper.h"
 #include "pdffinisher.h"
 #include "pdfpages.h"
@@ -216,42 +218,6 @@ bool writeWithQt(const QImage &p_Image, const QString &p_Suffix, QSaveFile &p_Fi
 
 } // namespace
 
-bool exportImage(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
-{
-    const QString suffix = QFileInfo(p_Path).suffix().toLower();
-    if (!imageSuffixWritable(suffix, p_Error))
-        return false;
-    if (!checkSize(p_Scene, p_Error))
-        return false;
-    QSaveFile file(p_Path);
-    if (!openTarget(file, p_Error))
-        return false;
-    const QImage image = renderImage(p_Scene);
-    if (image.isNull()) {
-        setError(p_Error, imageSizeError(exportSize(p_Scene)));
-        file.cancelWriting();
-        return false;
-    }
-    // Qt's PNG writer codes on one core, trying every filter on every row; a page is coded here on
-    // all of them, to the same picture.
-    if (suffix == QLatin1String("png") && pngWriterTakes(image)) {
-        if (!writePng(image, file)) {
-            setError(p_Error,
-                     file.error() != QFileDevice::NoError
-                         ? file.errorString()
-                         : tr("there is not enough memory to write the image"));
-            file.cancelWriting();
-            return false;
-        }
-        return commitTarget(file, p_Error);
-    }
-    if (!writeWithQt(image, suffix, file, p_Error)) {
-        file.cancelWriting();
-        return false;
-    }
-    return commitTarget(file, p_Error);
-}
-
 // One rendering pass onto a device that writes into p_File; a device that cannot start drops the
 // half-made file.
 bool paintScene(BrochureScene &p_Scene, QPaintDevice &p_Device, QSaveFile &p_File,
@@ -323,17 +289,6 @@ PdfFinisher pageFinisher(BrochureScene &p_Scene, const QSizeF &p_Points)
 
 } // namespace
 
-bool exportPdf(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
-{
-    if (!checkSize(p_Scene, p_Error) || !probeTarget(p_Path, p_Error))
-        return false;
-    QByteArray qtPdf;
-    QSizeF points;
-    if (!drawPdfPage(p_Scene, &qtPdf, &points, p_Error))
-        return false;
-    return writeFinishedPdf(qtPdf, pageFinisher(p_Scene, points), p_Path, p_Error);
-}
-
 namespace {
 
 // The drawing into an open p_File, not yet committed; a writer that cannot start drops it.
@@ -351,26 +306,6 @@ bool drawSvg(BrochureScene &p_Scene, QSaveFile &p_File, QString *p_Error)
 }
 
 } // namespace
-
-bool exportSvg(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
-{
-    if (!checkSize(p_Scene, p_Error))
-        return false;
-    QSaveFile file(p_Path);
-    if (!openTarget(file, p_Error) || !drawSvg(p_Scene, file, p_Error))
-        return false;
-    return commitTarget(file, p_Error);
-}
-
-bool exportFile(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
-{
-    const QString suffix = QFileInfo(p_Path).suffix().toLower();
-    if (suffix == QLatin1String("pdf"))
-        return exportPdf(p_Scene, p_Path, p_Error);
-    if (suffix == QLatin1String("svg"))
-        return exportSvg(p_Scene, p_Path, p_Error);
-    return exportImage(p_Scene, p_Path, p_Error);
-}
 
 namespace {
 
@@ -408,6 +343,12 @@ ExportOutcome failed(QString *p_Error, const QString &p_Text)
     return ExportOutcome::Failed;
 }
 
+// Tells p_Progress, when there is one; false when it asks for a stop.
+bool tell(const ExportProgress &p_Progress, ExportStage p_Stage, int p_Percent)
+{
+    return !p_Progress || p_Progress(p_Stage, p_Percent);
+}
+
 ExportOutcome imageInSteps(BrochureScene &p_Scene, const QString &p_Path,
                            const ExportProgress &p_Progress, QString *p_Error)
 {
@@ -426,11 +367,14 @@ ExportOutcome imageInSteps(BrochureScene &p_Scene, const QString &p_Path,
         return failed(p_Error, imageSizeError(size));
     }
 
-    // Painting: one band per turn of the event loop.
-    const int bandRows
-        = static_cast<int>(qBound<qint64>(1, BandPixels / size.width(), size.height()));
-    bool stopped = !p_Progress(ExportStage::Rendering, 0);
-    if (!stopped) {
+    // Painting: one band per turn of the event loop, or the whole page at once when nobody waits
+    // for steps.
+    bool stopped = !tell(p_Progress, ExportStage::Rendering, 0);
+    if (!stopped && !p_Progress) {
+        paintBand(p_Scene, page, 0, size.height());
+    } else if (!stopped) {
+        const int bandRows
+            = static_cast<int>(qBound<qint64>(1, BandPixels / size.width(), size.height()));
         QEventLoop loop;
         int top = 0;
         std::function<void()> step = [&] {
@@ -453,10 +397,13 @@ ExportOutcome imageInSteps(BrochureScene &p_Scene, const QString &p_Path,
         file.cancelWriting();
         return ExportOutcome::Stopped;
     }
+    // Recorded only now: an image's resolution is also the painter's, and a font given in points
+    // would be drawn larger than the text was laid out on screen.
     page.setDotsPerMeterX(DotsPerMeter);
     page.setDotsPerMeterY(DotsPerMeter);
 
-    // Coding and writing on a worker; the page and the file are the worker's until it is done.
+    // Coding and writing on a worker, or right here in one pass; the page and the file are the
+    // worker's until it is done.
     const bool ownPng = suffix == QLatin1String("png") && pngWriterTakes(page);
     PngProgress png;
     // The page goes with the work: its last reference, and so the freeing of hundreds of megabytes,
@@ -479,12 +426,13 @@ ExportOutcome imageInSteps(BrochureScene &p_Scene, const QString &p_Path,
         }
         return result;
     };
-    if (!p_Progress(ownPng ? ExportStage::Encoding : ExportStage::Writing, ownPng ? 0 : -1)) {
+    if (!tell(p_Progress, ownPng ? ExportStage::Encoding : ExportStage::Writing, ownPng ? 0 : -1)) {
         file.cancelWriting();
         return ExportOutcome::Stopped;
     }
-    const WorkResult result
-        = waitTurningEvents<WorkResult>(QtConcurrent::run(std::move(work)), [&] {
+    const WorkResult result = !p_Progress
+        ? work()
+        : waitTurningEvents<WorkResult>(QtConcurrent::run(std::move(work)), [&] {
               const int bands = png.m_Bands;
               const int done = png.m_BandsDone;
               const bool coded = ownPng && bands > 0 && done == bands;
@@ -501,7 +449,7 @@ ExportOutcome imageInSteps(BrochureScene &p_Scene, const QString &p_Path,
         file.cancelWriting();
         return failed(p_Error, result.m_Error);
     }
-    p_Progress(ExportStage::Writing, 100);
+    tell(p_Progress, ExportStage::Writing, 100);
     return commitTarget(file, p_Error) ? ExportOutcome::Written : ExportOutcome::Failed;
 }
 
@@ -512,12 +460,16 @@ ExportOutcome pdfInSteps(BrochureScene &p_Scene, const QString &p_Path,
         return ExportOutcome::Failed;
     // A vector page is drawn in one pass; only finishing it, where qpdf rewrites every picture
     // stream, goes to a worker.
-    if (!p_Progress(ExportStage::Rendering, -1))
+    if (!tell(p_Progress, ExportStage::Rendering, -1))
         return ExportOutcome::Stopped;
     QByteArray qtPdf;
     QSizeF points;
     if (!drawPdfPage(p_Scene, &qtPdf, &points, p_Error))
         return ExportOutcome::Failed;
+    if (!p_Progress)
+        return writeFinishedPdf(qtPdf, pageFinisher(p_Scene, points), p_Path, p_Error)
+            ? ExportOutcome::Written
+            : ExportOutcome::Failed;
     if (!p_Progress(ExportStage::Writing, -1))
         return ExportOutcome::Stopped;
     return writeFinishedPdfInSteps(qtPdf, pageFinisher(p_Scene, points), p_Path, p_Progress,
@@ -529,36 +481,206 @@ ExportOutcome svgInSteps(BrochureScene &p_Scene, const QString &p_Path,
 {
     if (!checkSize(p_Scene, p_Error))
         return ExportOutcome::Failed;
-    if (!p_Progress(ExportStage::Rendering, -1))
+    if (!tell(p_Progress, ExportStage::Rendering, -1))
         return ExportOutcome::Stopped;
     QSaveFile file(p_Path);
     if (!openTarget(file, p_Error) || !drawSvg(p_Scene, file, p_Error))
         return ExportOutcome::Failed;
-    if (!p_Progress(ExportStage::Writing, -1)) {
+    if (!tell(p_Progress, ExportStage::Writing, -1)) {
         file.cancelWriting();
         return ExportOutcome::Stopped;
     }
     return commitTarget(file, p_Error) ? ExportOutcome::Written : ExportOutcome::Failed;
 }
 
+// An allocation that fails on the GUI thread ends here rather than in the event loop; what was
+// allocated is freed on the way, the temporary file with it.
+template <typename Write>
+ExportOutcome guarded(BrochureScene &p_Scene, QString *p_Error, const Write &p_Write)
+{
+    try {
+        return p_Write();
+    } catch (const std::bad_alloc &) {
+        return failed(p_Error, notEnoughMemory(exportSize(p_Scene)));
+    }
+}
+
+// The formats' texts are the window's: its dialogs show them, and they keep its translations.
+QString windowText(const char *p_Text)
+{
+    return QCoreApplication::translate("MainWindow", p_Text);
+}
+
+QString emptyImageQuestion()
+{
+    return windowText(QT_TRANSLATE_NOOP("MainWindow",
+                                        "Brochure does not contains any visible elements!\r\nDo "
+                                        "you want to save empty image?"));
+}
+
+// The raster formats offered, in the order the save dialog lists them; of these, only those that
+// Qt can write on this machine are offered anywhere.
+const char *const OfferedImageSuffixes[]
+    = { "png", "jpg", "jpeg", "bmp", "gif", "tif", "tiff", "mng" };
+
+class ImageExport : public ExportFormat
+{
+public:
+    QString id() const override { return QStringLiteral("image"); }
+    QStringList suffixes() const override
+    {
+        const QStringList writable = writableImageSuffixes();
+        QStringList offered;
+        for (const char *suffix : OfferedImageSuffixes) {
+            if (writable.contains(QLatin1String(suffix)))
+                offered.append(QLatin1String(suffix));
+        }
+        return offered;
+    }
+    QString filter() const override
+    {
+        QStringList patterns;
+        for (const QString &suffix : suffixes())
+            patterns.append(QStringLiteral("*.") + suffix);
+        return windowText(QT_TRANSLATE_NOOP("MainWindow", "Images (%1);;All files (*.*)"))
+            .arg(patterns.join(QLatin1Char(' ')));
+    }
+    QString label() const override
+    {
+        return windowText(QT_TRANSLATE_NOOP("MainWindow", "Save image"));
+    }
+    QString emptyTitle() const override
+    {
+        return windowText(QT_TRANSLATE_NOOP("MainWindow", "Empty image"));
+    }
+    QString emptyQuestion() const override { return emptyImageQuestion(); }
+    ExportOutcome write(BrochureScene &p_Scene, const QString &p_Path,
+                        const ExportProgress &p_Progress, QString *p_Error) const override
+    {
+        return guarded(p_Scene, p_Error,
+                       [&] { return imageInSteps(p_Scene, p_Path, p_Progress, p_Error); });
+    }
+};
+
+class PdfExport : public ExportFormat
+{
+public:
+    QString id() const override { return QStringLiteral("pdf"); }
+    QStringList suffixes() const override { return { QStringLiteral("pdf") }; }
+    QString filter() const override
+    {
+        return windowText(QT_TRANSLATE_NOOP("MainWindow", "PDF Files (*.pdf);;All files (*.*)"));
+    }
+    QString label() const override
+    {
+        return windowText(QT_TRANSLATE_NOOP("MainWindow", "Save to PDF"));
+    }
+    ExportOutcome write(BrochureScene &p_Scene, const QString &p_Path,
+                        const ExportProgress &p_Progress, QString *p_Error) const override
+    {
+        return guarded(p_Scene, p_Error,
+                       [&] { return pdfInSteps(p_Scene, p_Path, p_Progress, p_Error); });
+    }
+};
+
+class SvgExport : public ExportFormat
+{
+public:
+    QString id() const override { return QStringLiteral("svg"); }
+    QStringList suffixes() const override { return { QStringLiteral("svg") }; }
+    QString filter() const override
+    {
+        return windowText(QT_TRANSLATE_NOOP("MainWindow", "SVG Files (*.svg);;All files (*.*)"));
+    }
+    QString label() const override
+    {
+        return windowText(QT_TRANSLATE_NOOP("MainWindow", "Save to SVG"));
+    }
+    QString emptyTitle() const override
+    {
+        return windowText(QT_TRANSLATE_NOOP("MainWindow", "Empty image"));
+    }
+    QString emptyQuestion() const override { return emptyImageQuestion(); }
+    ExportOutcome write(BrochureScene &p_Scene, const QString &p_Path,
+                        const ExportProgress &p_Progress, QString *p_Error) const override
+    {
+        return guarded(p_Scene, p_Error,
+                       [&] { return svgInSteps(p_Scene, p_Path, p_Progress, p_Error); });
+    }
+};
+
+ExportOutcome writeAs(const QString &p_Id, BrochureScene &p_Scene, const QString &p_Path,
+                      const ExportProgress &p_Progress, QString *p_Error)
+{
+    return ExportRegistry::format(p_Id)->write(p_Scene, p_Path, p_Progress, p_Error);
+}
+
 } // namespace
+
+std::unique_ptr<ExportFormat> makeImageExport()
+{
+    return std::make_unique<ImageExport>();
+}
+
+std::unique_ptr<ExportFormat> makePdfExport()
+{
+    return std::make_unique<PdfExport>();
+}
+
+std::unique_ptr<ExportFormat> makeSvgExport()
+{
+    return std::make_unique<SvgExport>();
+}
+
+QString ExportFormat::emptyTitle() const
+{
+    return windowText(QT_TRANSLATE_NOOP("MainWindow", "Empty file"));
+}
+
+QString ExportFormat::emptyQuestion() const
+{
+    return windowText(QT_TRANSLATE_NOOP("MainWindow",
+                                        "Brochure does not contains any visible elements!\r\nDo "
+                                        "you want to save empty file?"));
+}
+
+bool exportImage(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
+{
+    return writeAs(QStringLiteral("image"), p_Scene, p_Path, ExportProgress(), p_Error)
+        == ExportOutcome::Written;
+}
+
+bool exportPdf(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
+{
+    return writeAs(QStringLiteral("pdf"), p_Scene, p_Path, ExportProgress(), p_Error)
+        == ExportOutcome::Written;
+}
+
+bool exportSvg(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
+{
+    return writeAs(QStringLiteral("svg"), p_Scene, p_Path, ExportProgress(), p_Error)
+        == ExportOutcome::Written;
+}
+
+bool exportFile(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error)
+{
+    // A suffix no format claims goes to the raster writer, which says why it cannot be written.
+    const ExportFormat *format = ExportRegistry::formatForFile(p_Path);
+    if (!format)
+        format = ExportRegistry::format(QStringLiteral("image"));
+    return format->write(p_Scene, p_Path, ExportProgress(), p_Error) == ExportOutcome::Written;
+}
 
 ExportOutcome exportInSteps(ExportKind p_Kind, BrochureScene &p_Scene, const QString &p_Path,
                             const ExportProgress &p_Progress, QString *p_Error)
 {
-    // An allocation that fails on the GUI thread ends here rather than in the event loop; what
-    // was allocated is freed on the way, the temporary file with it.
-    try {
-        switch (p_Kind) {
-        case ExportKind::Pdf:
-            return pdfInSteps(p_Scene, p_Path, p_Progress, p_Error);
-        case ExportKind::Svg:
-            return svgInSteps(p_Scene, p_Path, p_Progress, p_Error);
-        case ExportKind::Image:
-            break;
-        }
-        return imageInSteps(p_Scene, p_Path, p_Progress, p_Error);
-    } catch (const std::bad_alloc &) {
-        return failed(p_Error, notEnoughMemory(exportSize(p_Scene)));
+    switch (p_Kind) {
+    case ExportKind::Pdf:
+        return writeAs(QStringLiteral("pdf"), p_Scene, p_Path, p_Progress, p_Error);
+    case ExportKind::Svg:
+        return writeAs(QStringLiteral("svg"), p_Scene, p_Path, p_Progress, p_Error);
+    case ExportKind::Image:
+        break;
     }
+    return writeAs(QStringLiteral("image"), p_Scene, p_Path, p_Progress, p_Error);
 }

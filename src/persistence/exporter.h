@@ -2,7 +2,8 @@
 // Writing the face shown as a raster image, a one-page PDF or an SVG drawing. No dialogs here: the
 // main window asks its questions first, the command-line tool asks none. Each writer works on a
 // temporary file in the target folder that replaces the target only when complete, and says why
-// it failed.
+// it failed. The writers are export formats (ExportFormat, ExportRegistry); the functions below
+// are short ways to the three built in.
 #include <QSize>
 
 #include <functional>
@@ -29,17 +30,18 @@ bool exportImage(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error
 // One page of the paper's physical size, vector content, pictures drawn at 300 dots per inch.
 bool exportPdf(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error);
 bool exportSvg(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error);
-// Chooses by suffix: "pdf", "svg", otherwise a raster image.
+// Chooses the registry's format by suffix; a suffix no format claims goes to the raster writer.
 bool exportFile(BrochureScene &p_Scene, const QString &p_Path, QString *p_Error);
 
 // Lower-case suffixes of the raster formats exportImage can write here.
 QStringList writableImageSuffixes();
 
-// The window's exports: the same files as exportImage, exportPdf and exportSvg, made so that the
-// window stays responsive. A raster page is painted in bands, one short step of the GUI thread at
-// a time with the event loop running between them, and coded and written on a worker; a PDF or
-// SVG is drawn in one pass and finished on a worker. The document must not change while it runs
-// (the window keeps it from edits); the file replaces the target only once complete.
+// The same files as exportImage, exportPdf and exportSvg, made so that the window stays
+// responsive (ExportFormat::write with a progress). A raster page is painted in bands, one short
+// step of the GUI thread at a time with the event loop running between them, and coded and written
+// on a worker; a PDF or SVG is drawn in one pass and finished on a worker. The document must not
+// change while it runs (the window keeps it from edits); the file replaces the target only once
+// complete.
 enum class ExportKind { Image, Pdf, Svg };
 enum class ExportStage { Rendering, Encoding, Writing };
 enum class ExportOutcome { Written, Failed, Stopped };

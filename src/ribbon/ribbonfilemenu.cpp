@@ -215,24 +215,40 @@ void RibbonFileMenu::openRecentFile(QToolButton *p_Button)
     hide();
 }
 
+QToolButton *RibbonFileMenu::addSaveAsButton(const QString &p_Name, const QString &p_Text,
+                                             const QString &p_ToolTip, const QIcon &p_Icon,
+                                             QWidget *p_After)
+{
+    auto *button = new QToolButton(ui->save_as_page);
+    button->setObjectName(p_Name);
+    button->setText(p_Text);
+    button->setToolTip(p_ToolTip);
+    button->setAccessibleDescription(p_ToolTip);
+    button->setIcon(p_Icon);
+    button->setIconSize(ui->save_svg_button->iconSize());
+    button->setSizePolicy(ui->save_svg_button->sizePolicy());
+    button->setMaximumSize(ui->save_svg_button->maximumSize());
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(p_After) + 1, button);
+    return button;
+}
+
+QToolButton *RibbonFileMenu::addExportButton(const QString &p_Id, const QString &p_Text)
+{
+    QWidget *after = m_LastExportButton ? m_LastExportButton : ui->save_svg_button;
+    QToolButton *button = addSaveAsButton(QStringLiteral("export_%1_button").arg(p_Id), p_Text,
+                                          p_Text, ui->save_image_button->icon(), after);
+    setTabOrder(after, button);
+    connect(button, &QToolButton::clicked, this, [this, p_Id] { emit exportClicked(p_Id); });
+    m_LastExportButton = button;
+    return button;
+}
+
 void RibbonFileMenu::addPrintButtons()
 {
-    // Made like the Designer's save-as buttons, below them.
     const auto add = [this](const QString &p_Name, const QString &p_Text, const QString &p_ToolTip,
                             const QIcon &p_Icon) {
-        auto *button = new QToolButton(ui->save_as_page);
-        button->setObjectName(p_Name);
-        button->setText(p_Text);
-        button->setToolTip(p_ToolTip);
-        button->setAccessibleDescription(p_ToolTip);
-        button->setIcon(p_Icon);
-        button->setIconSize(ui->save_svg_button->iconSize());
-        button->setSizePolicy(ui->save_svg_button->sizePolicy());
-        button->setMaximumSize(ui->save_svg_button->maximumSize());
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(ui->save_svg_button) + 1,
-                                         button);
-        return button;
+        return addSaveAsButton(p_Name, p_Text, p_ToolTip, p_Icon, ui->save_svg_button);
     };
     const QIcon pdf = ui->save_pdf_button->icon();
     // Inserted after the SVG button one by one, so the last comes first.

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QIcon;
 class QSpacerItem;
 class QToolButton;
 class QVBoxLayout;
@@ -27,6 +28,9 @@ public:
     void addLastFile(const QString &p_File);
     void updateLastFiles();
     QString getLastFilesString();
+    // A button on the save-as page after the export buttons there, for an export format beyond
+    // them; it emits exportClicked(p_Id) and is called "export_<p_Id>_button".
+    QToolButton *addExportButton(const QString &p_Id, const QString &p_Text);
 
 signals:
     void openFileClicked();
@@ -38,6 +42,8 @@ signals:
     void saveAsImageClicked();
     void saveAsPDFClicked();
     void saveAsSVGClicked();
+    // A button made by addExportButton, by the id it was made with.
+    void exportClicked(const QString &p_Id);
     // The save-as page's print commands: both faces as one PDF for a print shop, the check made
     // before printing, and printing.
     void exportForPrintClicked();
@@ -71,9 +77,14 @@ private:
     void openRecentFile(QToolButton *p_Button);
     void newFromButton(QToolButton *p_Button);
     void addPrintButtons();
+    // A button made like the Designer's save-as buttons, right after p_After.
+    QToolButton *addSaveAsButton(const QString &p_Name, const QString &p_Text,
+                                 const QString &p_ToolTip, const QIcon &p_Icon, QWidget *p_After);
     void addTemplateButtons();
 
     Ui::RibbonFileMenu *ui;
+    // The last export button: the next goes after it, and the print buttons after them all.
+    QToolButton *m_LastExportButton = nullptr;
     QStringList m_LastFiles;
     // Not owning: the buttons are children of the recent-files page.
     QList<QToolButton *> m_RecentButtons;

@@ -1,8 +1,10 @@
 #include "addressspacelimit.h"
+#include "clicommands.h"
 #include "exporter.h"
 #include "startup.h"
 #include "windowfixture.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -56,6 +58,8 @@ private slots:
     void dialogTexts_data();
     void dialogTexts();
     void imageFilterOffersOnlyWritableFormats();
+    void windowAndToolTakeTheSameSuffixes_data();
+    void windowAndToolTakeTheSameSuffixes();
     void exportsTheFaceShownAndKeepsTheDocument();
     void failedExportIsReported_data();
     void failedExportIsReported();
@@ -178,6 +182,85 @@ void tst_ExportCommands::imageFilterOffersOnlyWritableFormats()
         QCOMPARE(patterns.split(QLatin1Char(' ')).contains(QStringLiteral("*.") + name),
                  writable.contains(name));
     }
+}
+
+namespace {
+// The suffixes the save dialogs of every export button on the File menu's save-as page offer.
+QStringList windowSuffixes()
+{
+    Fixture fixture;
+    fixture.addTextFromRibbon();
+    QStringList suffixes;
+    const QList<QAbstractButton *> buttons = fixture.fileMenu()->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons) {
+        const QString name = button->objectName();
+        if (name != QLatin1String("save_image_button") && name != QLatin1String("save_pdf_button")
+            && name != QLatin1String("save_svg_button")
+            && !(name.startsWith(QLatin1String("export_")) && name != "export_print_button"))
+            continue;
+        fixture.m_FileDialogs.clear();
+        fixture.clickFileMenu(qPrintable(name));
+        if (fixture.m_FileDialogs.size() != 1)
+            return { QStringLiteral("no dialog from ") + name };
+        const QString filter = fixture.m_FileDialogs.first().section(QLatin1Char('|'), 2);
+        const QString patterns = filter.section(QLatin1String(";;"), 0, 0)
+                                     .section(QLatin1Char('('), 1)
+                                     .section(QLatin1Char(')'), 0, 0);
+        for (const QString &pattern : patterns.split(QLatin1Char(' ')))
+            suffixes.append(pattern.mid(2));
+    }
+    return suffixes;
+}
+
+// The suffixes plexafold-cli's help names for export.
+QStringList toolSuffixes()
+{
+    QBuffer out;
+    QBuffer err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    runCli({ QStringLiteral("--help") }, out, err);
+    const QString help = QString::fromUtf8(out.data());
+    const QString list = help.section(QLatin1String("EXT is one of "), 1).section('\n', 0, 0);
+    return list.split(QStringLiteral(", "));
+}
+} // namespace
+
+void tst_ExportCommands::windowAndToolTakeTheSameSuffixes_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("offered");
+    // Every suffix either side names, and some neither may: each is offered by both or by none.
+    QStringList suffixes = windowSuffixes() + toolSuffixes();
+    suffixes << QStringLiteral("gif") << QStringLiteral("mng") << QStringLiteral("bmp")
+             << QStringLiteral("webp") << QStringLiteral("xyz");
+    suffixes.removeDuplicates();
+    const QStringList window = windowSuffixes();
+    for (const QString &suffix : qAsConst(suffixes))
+        QTest::newRow(qPrintable(suffix)) << suffix << window.contains(suffix);
+}
+
+void tst_ExportCommands::windowAndToolTakeTheSameSuffixes()
+{
+    QFETCH(QString, suffix);
+    QFETCH(bool, offered);
+    QCOMPARE(toolSuffixes().contains(suffix), offered);
+
+    // The tool writes what it names, and refuses the rest as a usage error.
+    Fixture fixture;
+    QVERIFY(fixture.addTextFromRibbon());
+    const QString project = fixture.m_Files.filePath(QStringLiteral("face.brc"));
+    fixture.m_NextSaveFile = project;
+    fixture.clickFileMenu("save_button");
+    QVERIFY(QFile::exists(project));
+    const QString output = fixture.m_Files.filePath(QStringLiteral("face.") + suffix);
+    QBuffer out;
+    QBuffer err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    const int status = runCli({ QStringLiteral("export"), project, output }, out, err);
+    QCOMPARE(status, offered ? int(CliSuccess) : int(CliUsageError));
+    QCOMPARE(QFile::exists(output), offered);
 }
 
 void tst_ExportCommands::exportsTheFaceShownAndKeepsTheDocument()

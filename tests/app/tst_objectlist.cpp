@@ -8,6 +8,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
@@ -41,6 +42,41 @@ QList<int> selectedRows(Fixture &p_Fixture)
     return rows;
 }
 
+// The items whose rows the list marks.
+QList<QGraphicsItem *> markedItems(Fixture &p_Fixture)
+{
+    QList<QGraphicsItem *> items;
+    for (int row : selectedRows(p_Fixture))
+        items << rowWidget(p_Fixture, row)->item();
+    return items;
+}
+
+// The selection on the canvas, the rows marked, the face shown and the face controls agree.
+bool listAndCanvasAgree(Fixture &p_Fixture, bool p_Inside, QString *p_Why)
+{
+    BrochureScene &scene = p_Fixture.scene();
+    const QList<QGraphicsItem *> selected = scene.selectedInOrder();
+    if (QList<QGraphicsItem *>(scene.selectedItems()).size() != selected.size())
+        return *p_Why = QStringLiteral("the scene's selection lists disagree"), false;
+    // A single-selection list marks the last selected item.
+    const QList<QGraphicsItem *> marked = markedItems(p_Fixture);
+    if (marked
+        != (selected.isEmpty() ? QList<QGraphicsItem *>() : selected.mid(selected.size() - 1)))
+        return *p_Why = QStringLiteral("the list marks another row than the canvas selects"), false;
+    if (scene.isInside() != p_Inside
+        || p_Fixture.find<QRadioButton>(p_Inside ? "inside_box" : "outside_box")->isChecked()
+            != true)
+        return *p_Why = QStringLiteral("the face shown changed"), false;
+    const QList<QGraphicsItem *> &face = p_Inside ? scene.m_InsideItems : scene.m_OutsideItems;
+    for (QGraphicsItem *item : selected)
+        if (!face.contains(item) || !item->isVisible())
+            return *p_Why = QStringLiteral("an item not shown is selected"), false;
+    // The ribbon's remove button acts on the selection, and only while there is one.
+    if (p_Fixture.find<QWidget>("remove_text_button")->isEnabled() != !selected.isEmpty())
+        return *p_Why = QStringLiteral("the ribbon does not follow the selection"), false;
+    return true;
+}
+
 QImage kindIcon(ListItemWidget *p_Row)
 {
     return p_Row->findChild<QLabel *>(QStringLiteral("icon_label"))
@@ -66,6 +102,9 @@ private slots:
     void clickingAnItemMarksItsRow();
     void imageFromTheListLeavesTheTextControls();
     void removingAnItemRemovesExactlyItsRow();
+    void deleteKeepsListCanvasAndFaceTogether_data();
+    void deleteKeepsListCanvasAndFaceTogether();
+    void defaultTitleIsKeptThroughDeleteAndUndo();
     void rowTogglesMoveAndHideTheItem();
     void rowTogglesSayWhatTheyDo();
     void clickingARowOfTheOtherFaceShowsThatFace_data();
@@ -334,6 +373,149 @@ void tst_ObjectList::removingAnItemRemovesExactlyItsRow()
     // The numbering goes on from the number of rows, so titles can repeat.
     fixture.addTextFromRibbon();
     QCOMPARE(rowTitles(fixture).last(), QStringLiteral("Item 2"));
+}
+
+void tst_ObjectList::deleteKeepsListCanvasAndFaceTogether_data()
+{
+    // Rows: three texts on the inside (rows 0 to 2), then two on the outside (rows 3 and 4).
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("next"); // the row selected after the Delete, -1 for none
+    for (const char *how : { "key", "button", "menu" }) {
+        QTest::addRow("inside, first row, %s", how) << 0 << how << 1;
+        QTest::addRow("inside, middle row, %s", how) << 1 << how << 2;
+        // The next row is of the outside face: the row before is taken, the face stays.
+        QTest::addRow("inside, last row, %s", how) << 2 << how << 1;
+        // Row 1 is hidden: the Delete passes it over.
+        QTest::addRow("inside, last row, the one before hidden, %s", how) << 2 << how << 0;
+        QTest::addRow("outside, first row, %s", how) << 3 << how << 4;
+        QTest::addRow("outside, last row, %s", how) << 4 << how << 3;
+    }
+}
+
+void tst_ObjectList::deleteKeepsListCanvasAndFaceTogether()
+{
+    QFETCH(int, row);
+    QFETCH(QString, how);
+    QFETCH(int, next);
+
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    BrochureScene &scene = fixture.scene();
+    QList<QGraphicsItem *> items;
+    for (int i = 0; i < 5; ++i) {
+        if (i == 3)
+            QTest::mouseClick(fixture.find<QRadioButton>("outside_box"), Qt::LeftButton);
+        QGraphicsItem *item = fixture.addTextFromRibbon();
+        QVERIFY(item);
+        item->setPos(300 + 500 * (i % 3), 300 + 400 * (i % 3));
+        items << item;
+    }
+    // The other face is shown when the row is clicked, as a click on a row of it shows it.
+    QTest::mouseClick(fixture.find<QRadioButton>(row < 3 ? "outside_box" : "inside_box"),
+                      Qt::LeftButton);
+    const bool inside = row < 3;
+    const bool hideOne = QByteArray(QTest::currentDataTag()).contains("hidden");
+    if (hideOne)
+        scene.setItemVisible(items.at(1), false);
+    const QStringList titles = rowTitles(fixture);
+    fixture.clickRow(row);
+    QVERIFY(fixture.objectList()->hasFocus());
+    QCOMPARE(scene.selectedInOrder(), QList<QGraphicsItem *>({ items.at(row) }));
+    QString why;
+    QVERIFY2(listAndCanvasAgree(fixture, inside, &why), qPrintable(why));
+
+    const auto remove = [&] {
+        if (how == QLatin1String("key")) {
+            QTest::keyClick(fixture.objectList(), Qt::Key_Delete);
+        } else if (how == QLatin1String("button")) {
+            fixture.clickButton("remove_text_button");
+        } else if (!scene.selectedInOrder().isEmpty()) {
+            QGraphicsItem *target = scene.selectedInOrder().first();
+            const QPoint point = fixture.pointOn(target);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, point,
+                                    fixture.viewport()->mapToGlobal(point));
+            QApplication::sendEvent(fixture.viewport(), &event);
+            // The menu of an earlier Delete may still wait for its deletion.
+            QMenu *menu = nullptr;
+            for (QMenu *open : fixture.window().findChildren<QMenu *>(QStringLiteral("view_menu")))
+                if (open->isVisible())
+                    menu = open;
+            QVERIFY(menu);
+            QAction *action
+                = fixture.window().findChild<QAction *>(QStringLiteral("delete_action"));
+            QVERIFY(menu->actions().contains(action));
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                              menu->actionGeometry(action).center());
+        }
+    };
+    remove();
+    QCOMPARE(scene.m_InsideItems.size() + scene.m_OutsideItems.size(), 4);
+    QVERIFY(!scene.m_InsideItems.contains(items.at(row))
+            && !scene.m_OutsideItems.contains(items.at(row)));
+    QVERIFY2(listAndCanvasAgree(fixture, inside, &why), qPrintable(why));
+    QCOMPARE(scene.selectedInOrder(), QList<QGraphicsItem *>({ items.at(next) }));
+
+    // Deleting on until the face shows nothing removes only items of that face, each one shown
+    // selected first; then nothing is selected and the other face is untouched.
+    const int otherCount = inside ? 2 : 3;
+    while (!scene.selectedInOrder().isEmpty()) {
+        remove();
+        QVERIFY2(listAndCanvasAgree(fixture, inside, &why), qPrintable(why));
+        QCOMPARE((inside ? scene.m_OutsideItems : scene.m_InsideItems).size(), otherCount);
+    }
+    QCOMPARE(inside ? scene.m_InsideItems : scene.m_OutsideItems,
+             hideOne ? QList<QGraphicsItem *>({ items.at(1) }) : QList<QGraphicsItem *>());
+    remove();
+    QCOMPARE((inside ? scene.m_OutsideItems : scene.m_InsideItems).size(), otherCount);
+
+    // Undo, by its keys or its button, brings every item back with the title it had, and the
+    // face stays.
+    for (int i = 0; i < 5 - otherCount - (hideOne ? 1 : 0); ++i) {
+        if (how == QLatin1String("key"))
+            QTest::keyClick(fixture.objectList(), Qt::Key_Z, Qt::ControlModifier);
+        else
+            fixture.clickButton("undo_button");
+    }
+    QCOMPARE(scene.m_InsideItems + scene.m_OutsideItems, items);
+    QCOMPARE(rowTitles(fixture), titles);
+    QVERIFY2(listAndCanvasAgree(fixture, inside, &why), qPrintable(why));
+}
+
+void tst_ObjectList::defaultTitleIsKeptThroughDeleteAndUndo()
+{
+    // Titles once given stay with their items through a delete and its undo, and through the
+    // rebuilds of the list that restacking and moving to the other face make.
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    QList<QGraphicsItem *> items;
+    for (int i = 0; i < 4; ++i) {
+        items << fixture.addTextFromRibbon();
+        items.last()->setPos(200 + 400 * i, 300);
+    }
+    QCOMPARE(rowTitles(fixture),
+             QStringList({ QStringLiteral("Item 0"), QStringLiteral("Item 1"),
+                           QStringLiteral("Item 2"), QStringLiteral("Item 3") }));
+    fixture.clickRow(1);
+    QTest::keyClick(fixture.objectList(), Qt::Key_Delete);
+    QCOMPARE(rowTitles(fixture),
+             QStringList(
+                 { QStringLiteral("Item 0"), QStringLiteral("Item 2"), QStringLiteral("Item 3") }));
+    QTest::keyClick(fixture.objectList(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(fixture.scene().m_InsideItems, items);
+    QCOMPARE(rowTitles(fixture),
+             QStringList({ QStringLiteral("Item 0"), QStringLiteral("Item 1"),
+                           QStringLiteral("Item 2"), QStringLiteral("Item 3") }));
+    QCOMPARE(rowWidget(fixture, 1)->item(), items.at(1));
+
+    // Brought to the front: the rows follow the stacking, each with its own title.
+    fixture.clickItem(items.at(0));
+    QTest::keyClick(fixture.objectList(), Qt::Key_BracketRight,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QStringList titles;
+    for (QGraphicsItem *item : fixture.scene().m_InsideItems)
+        titles << QStringLiteral("Item %1").arg(items.indexOf(item));
+    QCOMPARE(rowTitles(fixture), titles);
 }
 
 void tst_ObjectList::rowTogglesMoveAndHideTheItem()

@@ -13,6 +13,8 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QKeySequence>
+#include <QLabel>
+#include <QListWidget>
 #include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -186,6 +188,8 @@ private slots:
     void messagesSpeakTheLanguage();
     void qtDialogsSpeakTheLanguage_data();
     void qtDialogsSpeakTheLanguage();
+    void exportsAndRowsSpeakTheLanguage_data();
+    void exportsAndRowsSpeakTheLanguage();
     void otherLanguagesFallBackToEnglish();
 
 private:
@@ -285,6 +289,49 @@ void tst_Translations::messagesSpeakTheLanguage()
              qPrintable(fixture.m_Warnings.first().m_Text));
     QVERIFY2(fixture.m_Warnings.first().m_Text.contains(reason),
              qPrintable(fixture.m_Warnings.first().m_Text));
+}
+
+void tst_Translations::exportsAndRowsSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("emptyTitle");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("Bild speichern")
+                            << QStringLiteral("Bilder (*.png") << QStringLiteral("Leeres Bild")
+                            << QStringLiteral("Objekt 0");
+    QTest::newRow("French") << QStringLiteral("fr") << QStringLiteral("Enregistrer l’image")
+                            << QStringLiteral("Images (*.png") << QStringLiteral("Image vide")
+                            << QStringLiteral("Objet 0");
+}
+
+// The export formats' texts and the object list's default titles are the window's, with its
+// translations, although they are made outside it.
+void tst_Translations::exportsAndRowsSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    QFETCH(QString, filter);
+    QFETCH(QString, emptyTitle);
+    QFETCH(QString, row);
+    Startup::installTranslations(QLocale(language));
+    Fixture fixture;
+    QGraphicsItem *text = fixture.addTextFromRibbon();
+    QVERIFY(text);
+    QListWidget *list = fixture.objectList();
+    QCOMPARE(
+        list->itemWidget(list->item(0))->findChild<QLabel *>(QStringLiteral("title_label"))->text(),
+        row);
+    fixture.scene().setItemVisible(text, false);
+    fixture.m_Answers << QMessageBox::Yes;
+    fixture.clickFileMenu("save_image_button");
+    QCOMPARE(fixture.m_Questions.size(), 1);
+    QCOMPARE(fixture.m_Questions.first().m_Title, emptyTitle);
+    QCOMPARE(fixture.m_FileDialogs.size(), 1);
+    const QStringList parts = fixture.m_FileDialogs.first().split(QLatin1Char('|'));
+    QCOMPARE(parts.at(0), caption);
+    QVERIFY2(parts.at(2).startsWith(filter), qPrintable(parts.at(2)));
 }
 
 void tst_Translations::qtDialogsSpeakTheLanguage_data()

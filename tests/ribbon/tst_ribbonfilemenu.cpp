@@ -38,6 +38,7 @@ private slots:
     void onlyTheMenusOwnButtonsCreateDocuments();
     void commandButtonsEmitTheirSignal_data();
     void commandButtonsEmitTheirSignal();
+    void addedExportButtonsFollowTheExports();
     void showStartsOnTheRecentFiles();
 
 private:
@@ -418,6 +419,29 @@ void tst_RibbonFileMenu::commandButtonsEmitTheirSignal_data()
         << "Save as template..." << QByteArray("saveAsTemplateClicked()");
 }
 
+void tst_RibbonFileMenu::addedExportButtonsFollowTheExports()
+{
+    // Buttons of further export formats come after the SVG button, in the order they were added,
+    // and before the print commands; each tells its own id.
+    QToolButton *first = m_Menu->addExportButton(QStringLiteral("first"), QStringLiteral("One"));
+    QToolButton *second = m_Menu->addExportButton(QStringLiteral("second"), QStringLiteral("Two"));
+    QCOMPARE(first->objectName(), QStringLiteral("export_first_button"));
+    QCOMPARE(second->text(), QStringLiteral("Two"));
+    auto *layout = button(QStringLiteral("save_svg_button"))->parentWidget()->layout();
+    const int svg = layout->indexOf(button(QStringLiteral("save_svg_button")));
+    QCOMPARE(layout->indexOf(first), svg + 1);
+    QCOMPARE(layout->indexOf(second), svg + 2);
+    QCOMPARE(layout->indexOf(button(QStringLiteral("export_print_button"))), svg + 3);
+
+    showMenu();
+    QSignalSpy clicked(m_Menu, &RibbonFileMenu::exportClicked);
+    QSignalSpy svgClicked(m_Menu, &RibbonFileMenu::saveAsSVGClicked);
+    QTest::mouseClick(second, Qt::LeftButton);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.first().first().toString(), QStringLiteral("second"));
+    QCOMPARE(svgClicked.size(), 0);
+}
+
 void tst_RibbonFileMenu::commandButtonsEmitTheirSignal()
 {
     QFETCH(QString, name);
@@ -434,7 +458,7 @@ void tst_RibbonFileMenu::commandButtonsEmitTheirSignal()
         if (method.methodType() == QMetaMethod::Signal)
             spies.insert(method.methodSignature(), new QSignalSpy(m_Menu, method));
     }
-    QCOMPARE(spies.size(), 15);
+    QCOMPARE(spies.size(), 16);
     QVERIFY(spies.contains(signal));
 
     QCOMPARE(button(name)->text(), text);
