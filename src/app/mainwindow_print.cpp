@@ -41,7 +41,7 @@ void MainWindow::connectPrintCommands()
     // icon theme, a tenth of the start-up's instructions (bench_startup).
     QToolButton *check
         = section->addButton(QIcon(QStringLiteral("://images/Actions-document-print-preview.ico")),
-                             false, QString(), QString());
+                             true, QString(), QString());
     check->setObjectName(QStringLiteral("check_print_ribbon_button"));
     check->setToolTip(tr("Check for print: look for what would spoil the print, such as blurred "
                          "pictures or objects near a fold, and list it beside the brochure"));
