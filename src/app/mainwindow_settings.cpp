@@ -13,6 +13,9 @@
 namespace {
 const QString s_GeometryKey = QStringLiteral("Plexafold/mainwindow/geometry");
 const QString s_StateKey = QStringLiteral("Plexafold/mainwindow/state");
+// The recent files as a list, so that a name holding ";" stays one name; the joined string under
+// the older key is read when a run of an older version wrote it.
+const QString s_RecentFilesKey = QStringLiteral("Plexafold/mainwindow/recentFiles");
 const QString s_LastFilesKey = QStringLiteral("Plexafold/mainwindow/lastFiles");
 }
 
@@ -43,7 +46,11 @@ void MainWindow::fitRibbonOnFirstRun()
 
 void MainWindow::readRecentFiles()
 {
-    m_FileMenu->setLastFilesString(QSettings().value(s_LastFilesKey).toString());
+    QSettings settings;
+    if (settings.contains(s_RecentFilesKey))
+        m_FileMenu->setLastFiles(settings.value(s_RecentFilesKey).toStringList());
+    else
+        m_FileMenu->setLastFilesString(settings.value(s_LastFilesKey).toString());
 }
 
 void MainWindow::writeSettings()
@@ -52,7 +59,8 @@ void MainWindow::writeSettings()
         QSettings settings;
         settings.setValue(s_GeometryKey, saveGeometry());
         settings.setValue(s_StateKey, saveState(0));
-        settings.setValue(s_LastFilesKey, m_FileMenu->getLastFilesString());
+        settings.setValue(s_RecentFilesKey, m_FileMenu->lastFiles());
+        settings.remove(s_LastFilesKey);
     }
     if (m_PapersChanged)
         writePaperCatalogue();

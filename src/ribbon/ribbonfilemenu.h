@@ -27,6 +27,9 @@ public:
     void addLastFile(const QString &p_File);
     void updateLastFiles();
     QString getLastFilesString();
+    // The list itself, most recent first: any name a file may have survives, ";" included.
+    QStringList lastFiles() const;
+    void setLastFiles(const QStringList &p_Files);
 
 signals:
     void openFileClicked();

@@ -4,12 +4,15 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 using namespace windowfixture;
 
 namespace {
+// The joined form older versions stored, and the list stored now.
 const QString s_LastFilesKey = QStringLiteral("Plexafold/mainwindow/lastFiles");
+const QString s_RecentFilesKey = QStringLiteral("Plexafold/mainwindow/recentFiles");
 
 // What the application does when its event loop ends.
 bool quitApplication()
@@ -37,6 +40,8 @@ private slots:
     void savedBrochuresAreListedAfterARestart();
     void storedListKeepsItsNonEmptyParts();
     void storedListLongerThanFiveIsCutOnlyByTheNextAdd();
+    void namesWithSemicolonsAndRelativePathsSurvive_data();
+    void namesWithSemicolonsAndRelativePathsSurvive();
     void geometryAndDocksSurviveARestart();
     void foreignValuesLeaveTheDefaultLayout();
     void exitGoesThroughTheUnsavedChangesQuestion();
@@ -66,7 +71,7 @@ void tst_WindowState::firstRunHasNoRecentFiles()
     QVERIFY(fixture.recentButtons().isEmpty());
     QCOMPARE(fixture.fileMenu()->getLastFilesString(), QString());
     QVERIFY(quitApplication());
-    QCOMPARE(QSettings().value(s_LastFilesKey).toString(), QString());
+    QCOMPARE(QSettings().value(s_RecentFilesKey).toStringList(), QStringList());
     QVERIFY(QSettings().contains(QStringLiteral("Plexafold/mainwindow/geometry")));
     QVERIFY(QSettings().contains(QStringLiteral("Plexafold/mainwindow/state")));
 }
@@ -91,7 +96,7 @@ void tst_WindowState::recentFilesSurviveARestart()
     }
     const QStringList expected
         = { projects.at(3), projects.at(5), projects.at(4), projects.at(2), projects.at(1) };
-    QCOMPARE(QSettings().value(s_LastFilesKey).toString(), expected.join(QLatin1Char(';')));
+    QCOMPARE(QSettings().value(s_RecentFilesKey).toStringList(), expected);
 
     Fixture restarted;
     QCOMPARE(buttonTexts(restarted),
@@ -134,8 +139,8 @@ void tst_WindowState::savedBrochuresAreListedAfterARestart()
         QCOMPARE(fixture.m_Warnings.size(), 2);
         QVERIFY(quitApplication());
     }
-    const QString expected = QStringList { copy, saved, opened }.join(QLatin1Char(';'));
-    QCOMPARE(QSettings().value(s_LastFilesKey).toString(), expected);
+    const QStringList expected { copy, saved, opened };
+    QCOMPARE(QSettings().value(s_RecentFilesKey).toStringList(), expected);
 
     Fixture restarted;
     QCOMPARE(buttonTexts(restarted), (QStringList { "copy.brc", "saved.brc", "opened.brc" }));
@@ -165,7 +170,48 @@ void tst_WindowState::storedListKeepsItsNonEmptyParts()
     QCOMPARE(fixture.m_Warnings.size(), 1);
     QVERIFY(fixture.m_Warnings.first().m_Text.contains(QDir::toNativeSeparators("/two/a.brc")));
     QVERIFY(quitApplication());
-    QCOMPARE(QSettings().value(s_LastFilesKey).toString(), QStringLiteral("/one/a.brc;/two/a.brc"));
+    // Stored again as a list, which the next run reads instead of the joined form.
+    QCOMPARE(QSettings().value(s_RecentFilesKey).toStringList(),
+             (QStringList { "/one/a.brc", "/two/a.brc" }));
+    QVERIFY(!QSettings().contains(s_LastFilesKey));
+}
+
+void tst_WindowState::namesWithSemicolonsAndRelativePathsSurvive_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("semicolon") << QStringLiteral("Flyer; final.brc");
+    QTest::newRow("semicolon, one of two") << QStringLiteral("a;b.brc");
+    QTest::newRow("comma and quote") << QStringLiteral("Caf\u00e9, \"menu\" = 1.brc");
+}
+
+void tst_WindowState::namesWithSemicolonsAndRelativePathsSurvive()
+{
+    QFETCH(QString, name);
+    const QString odd = writeProject(m_Projects.filePath(name), { QStringLiteral("odd") });
+    const QString plain
+        = writeProject(m_Projects.filePath(QStringLiteral("plain.brc")), { QStringLiteral("p") });
+    QVERIFY(!odd.isEmpty());
+    QVERIFY(!plain.isEmpty());
+    {
+        Fixture fixture;
+        fixture.window().openFile(plain);
+        // As a command line in the projects' folder names it: relative to that folder.
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_Projects.path()));
+        fixture.window().openFile(name);
+        QVERIFY(QDir::setCurrent(before));
+        QVERIFY(fixture.m_Warnings.isEmpty());
+        QVERIFY(quitApplication());
+    }
+    QCOMPARE(QSettings().value(s_RecentFilesKey).toStringList(),
+             (QStringList { QFileInfo(odd).absoluteFilePath(), plain }));
+    // The next run starts in another folder.
+    Fixture restarted;
+    QCOMPARE(buttonTexts(restarted), (QStringList { name, QStringLiteral("plain.brc") }));
+    restarted.fileMenu()->show();
+    QTest::mouseClick(restarted.recentButtons().at(0), Qt::LeftButton);
+    QVERIFY(restarted.m_Warnings.isEmpty());
+    QCOMPARE(textsOf(restarted.scene()), QStringList { QStringLiteral("odd") });
 }
 
 void tst_WindowState::storedListLongerThanFiveIsCutOnlyByTheNextAdd()
