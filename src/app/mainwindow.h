@@ -85,6 +85,9 @@ public:
     // Offers each copy of unsaved work that an editor which did not end cleanly left behind;
     // returns how many were recovered.
     int offerRecovery();
+    // Projects named on the command line after the one opened: the window holds one brochure, so
+    // they head the recent files, a click away, and the status bar says so.
+    void listFurtherFiles(const QStringList &p_Files);
     Autosaver *autosaver() const { return m_Autosaver; }
     // Tells misspelt words while a text is typed in (mainwindow_spelling.cpp).
     // With the languages listed (see listSpellingLanguages).
