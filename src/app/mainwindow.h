@@ -298,7 +298,9 @@ private:
 
     // mainwindow_edit.cpp
     QAction *makeAction(const char *p_Name, const QString &p_Text, const QString &p_Icon,
-                        const QList<QKeySequence> &p_Keys);
+                        const QList<QKeySequence> &p_WantedKeys);
+    // Those of p_Keys that no command of the window has yet.
+    QList<QKeySequence> freeKeys(const QList<QKeySequence> &p_Keys) const;
     void buildEditActions();
     // A ribbon section of buttons that trigger these actions and follow their enabled state.
     void addActionSection(QRibbonTabs *p_Ribbon, QWidget *p_Tab, const QString &p_Title,
