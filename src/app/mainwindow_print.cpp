@@ -4,6 +4,7 @@
 #include "brochureprinter.h"
 #include "brochurescene.h"
 #include "brochureview.h"
+#include "decimalspinbox.h"
 #include "preflightpanel.h"
 #include "printexporter.h"
 #include "progressprompt.h"
@@ -25,7 +26,7 @@ void MainWindow::connectPrintCommands()
 {
     // The Brochure tab's print section: the bleed of the document and the check on demand.
     RibbonSection *section = m_Ribbon->addSection(m_BrochureTab, tr("Print"));
-    auto *bleed = new QDoubleSpinBox(section);
+    auto *bleed = new DecimalSpinBox(section);
     bleed->setObjectName(QStringLiteral("bleed_box"));
     bleed->setRange(0, BrochureScene::MaxBleedMm);
     bleed->setSingleStep(0.5);

@@ -11,6 +11,8 @@
 #include <QFontComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -53,6 +55,8 @@ private slots:
     void draggingAHandleUpdatesTheSizeBoxes();
     void textSizeBoxesShowWhatIsDrawn();
     void showingValuesSendsNoCommands();
+    void numbersInTheUsersLocale_data();
+    void numbersInTheUsersLocale();
 
 private:
     QTemporaryDir m_Settings;
@@ -218,6 +222,54 @@ void tst_PropertyPanel::geometryBoxesReachTheSelection()
     typeInto(box(fixture, "image_x_box"), QStringLiteral("700"));
     QCOMPARE(items.image->x(), 700.0);
     QVERIFY(fixture.scene().m_Modified);
+}
+
+void tst_PropertyPanel::numbersInTheUsersLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale french(QLocale::French, QLocale::France);
+    QTest::newRow("German, comma") << german << "100,5"
+                                   << "100,50 mm";
+    QTest::newRow("German, point") << german << "100.5"
+                                   << "100,50 mm";
+    QTest::newRow("French, comma") << french << "100,5"
+                                   << "100,50 mm";
+    QTest::newRow("French, point") << french << "100.5"
+                                   << "100,50 mm";
+}
+
+void tst_PropertyPanel::numbersInTheUsersLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QLocale::setDefault(locale);
+    QSettings().setValue(QStringLiteral("Plexafold/view/unit"), QStringLiteral("mm"));
+    const auto restore = qScopeGuard([] {
+        QLocale::setDefault(QLocale::c());
+        usePixels();
+    });
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    fixture.clickItem(items.text);
+    typeInto(box(fixture, "text_x_box"), typed);
+    // 100.5 mm at 300 dots per inch, on the sheet and not ten times as far.
+    QCOMPARE(qRound(items.text->x() * 100), 118701);
+    QCOMPARE(box(fixture, "text_x_box")->text(), shown);
+    // The bleed, a plain number, the same way.
+    fixture.ribbon()->setCurrentTab(2);
+    auto *bleed = fixture.find<QDoubleSpinBox>("bleed_box");
+    typeInto(bleed, typed.left(1) + typed.right(2));
+    QCOMPARE(fixture.scene().bleedMm().value_or(-1), 1.5);
+    QVERIFY2(bleed->text().contains(QLatin1String("1,5")), qPrintable(bleed->text()));
+    // The project file keeps its numbers as the C locale writes them.
+    const QString xml = fixture.scene().saveToXML();
+    QVERIFY2(xml.contains(QLatin1String("1187.0")), qPrintable(xml.left(2000)));
+    QVERIFY(!xml.contains(QLatin1String("1187,0")));
 }
 
 void tst_PropertyPanel::lockedImageKeepsItsProportions()
