@@ -4,9 +4,12 @@
 #include "startup.h"
 #include "windowfixture.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMap>
+#include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 
 using namespace windowfixture;
@@ -18,6 +21,7 @@ private slots:
     void initTestCase();
     void noKeyBelongsToTwoCommands();
     void duplicateAndDeleteKeys();
+    void firstWindowFitsTheScreen();
 
 private:
     QTemporaryDir m_Settings;
@@ -72,6 +76,31 @@ void tst_OnXServer::duplicateAndDeleteKeys()
     QCOMPARE(fixture.scene().imageItems().size(), before + 1);
     QTest::keyClick(fixture.viewport(), Qt::Key_Delete);
     QCOMPARE(fixture.scene().imageItems().size(), before);
+}
+
+// With the window manager's frame around it, the first window is on the screen whole.
+void tst_OnXServer::firstWindowFitsTheScreen()
+{
+    QSettings().remove(QStringLiteral("Plexafold/mainwindow/geometry"));
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window()));
+    const QRect available = fixture.window().screen()->availableGeometry();
+    // The frame arrives from the window manager after the window shows.
+    QTRY_VERIFY(fixture.window().frameGeometry() != fixture.window().geometry());
+    const QRect frame = fixture.window().frameGeometry();
+    const QString shown = QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                              .arg(frame.x())
+                              .arg(frame.y())
+                              .arg(frame.width())
+                              .arg(frame.height())
+                              .arg(available.width())
+                              .arg(available.height());
+    qInfo("%s", qPrintable(shown));
+    QVERIFY2(available.contains(frame), qPrintable(shown));
+    QVERIFY2(frame.height() >= available.height() * 8 / 10, qPrintable(shown));
+    fixture.window().grab().save(QDir::temp().filePath(
+        QStringLiteral("plexafold-first-window-%1.png").arg(available.width())));
 }
 
 QTEST_MAIN(tst_OnXServer)

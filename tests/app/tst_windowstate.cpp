@@ -5,7 +5,9 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 
 using namespace windowfixture;
 
@@ -42,6 +44,7 @@ private slots:
     void storedListLongerThanFiveIsCutOnlyByTheNextAdd();
     void namesWithSemicolonsAndRelativePathsSurvive_data();
     void namesWithSemicolonsAndRelativePathsSurvive();
+    void firstWindowFitsTheScreen();
     void geometryAndDocksSurviveARestart();
     void foreignValuesLeaveTheDefaultLayout();
     void exitGoesThroughTheUnsavedChangesQuestion();
@@ -226,6 +229,33 @@ void tst_WindowState::storedListLongerThanFiveIsCutOnlyByTheNextAdd()
     QCOMPARE(fixture.fileMenu()->getLastFilesString(),
              project + QStringLiteral(";/1.brc;/2.brc;/3.brc;/4.brc"));
     QCOMPARE(fixture.recentButtons().size(), 5);
+}
+
+void tst_WindowState::firstWindowFitsTheScreen()
+{
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    const QRect available = fixture.window().screen()->availableGeometry();
+    const QRect frame = fixture.window().frameGeometry();
+    const QString shown = QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                              .arg(frame.x())
+                              .arg(frame.y())
+                              .arg(frame.width())
+                              .arg(frame.height())
+                              .arg(available.width())
+                              .arg(available.height());
+    // As tall as the screen allows, the status bar on it; as wide too where the window can be
+    // that narrow.
+    QVERIFY2(frame.top() >= available.top() && frame.bottom() <= available.bottom(),
+             qPrintable(shown));
+    QVERIFY2(fixture.window().height() >= available.height() * 8 / 10, qPrintable(shown));
+    QVERIFY(available.contains(fixture.window().statusBar()->mapToGlobal(
+        QPoint(0, fixture.window().statusBar()->height() - 1))));
+    if (fixture.window().minimumSizeHint().width() <= available.width()) {
+        QVERIFY2(frame.left() >= available.left() && frame.right() <= available.right(),
+                 qPrintable(shown));
+        QVERIFY2(fixture.window().width() >= available.width() * 8 / 10, qPrintable(shown));
+    }
 }
 
 void tst_WindowState::geometryAndDocksSurviveARestart()

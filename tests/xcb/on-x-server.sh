@@ -2,6 +2,7 @@
 # Runs one test on an X server of its own (Xvfb) with a window manager (Openbox), on Qt's xcb
 # platform: keys, focus and repaint there are not those of the offscreen platform.
 #   on-x-server.sh TEST [ARGUMENTS...]
+# PLEXAFOLD_XVFB_SCREEN gives the screen's size and depth (1600x1000x24 by default).
 set -eu
 command -v Xvfb >/dev/null && command -v openbox >/dev/null || {
     echo "Xvfb and openbox are needed (tools/dev.sh installs them)" >&2
@@ -18,7 +19,7 @@ finish() {
 }
 trap finish EXIT INT TERM
 # The server picks a free display and writes its number once it takes connections.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${PLEXAFOLD_XVFB_SCREEN:-1600x1000x24}" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
