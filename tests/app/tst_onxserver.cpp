@@ -1,6 +1,7 @@
 // The window on a real X server with a window manager (run through tests/xcb/on-x-server.sh):
 // the keys X11's standard bindings give the commands, and what the canvas shows after the mouse
 // has moved and selected items.
+#include "shapeitem.h"
 #include "startup.h"
 #include "windowfixture.h"
 
@@ -8,6 +9,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMap>
+#include <QPainter>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
@@ -22,6 +24,8 @@ private slots:
     void noKeyBelongsToTwoCommands();
     void duplicateAndDeleteKeys();
     void firstWindowFitsTheScreen();
+    void canvasShowsTheDocument_data();
+    void canvasShowsTheDocument();
 
 private:
     QTemporaryDir m_Settings;
@@ -101,6 +105,170 @@ void tst_OnXServer::firstWindowFitsTheScreen()
     QVERIFY2(frame.height() >= available.height() * 8 / 10, qPrintable(shown));
     fixture.window().grab().save(QDir::temp().filePath(
         QStringLiteral("plexafold-first-window-%1.png").arg(available.width())));
+}
+
+namespace {
+
+// What the X server shows of the view, as the user sees it: not a repaint made for the grab.
+QImage onScreen(QWidget *p_Viewport)
+{
+    QApplication::processEvents();
+    QTest::qWait(50);
+    QApplication::processEvents();
+    return p_Viewport->screen()
+        ->grabWindow(p_Viewport->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The scene drawn afresh into an image of the view's viewport.
+QImage freshRender(BrochureView &p_View)
+{
+    QWidget *viewport = p_View.viewport();
+    QImage image(viewport->size() * viewport->devicePixelRatioF(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(viewport->devicePixelRatioF());
+    image.fill(p_View.backgroundBrush().color());
+    QPainter painter(&image);
+    painter.setRenderHints(p_View.renderHints());
+    const QRectF target(QPointF(0, 0), QSizeF(viewport->size()));
+    p_View.scene()->render(&painter, target, p_View.mapToScene(viewport->rect()).boundingRect(),
+                           Qt::IgnoreAspectRatio);
+    return image;
+}
+
+// The pixels that differ by more than anti-aliasing could make them, in blocks of three by three
+// at least: a trail or a patch, not a hairline that the two ways of painting put a pixel apart.
+QRect differing(const QImage &p_A, const QImage &p_B, int *p_Count, QImage *p_Marks)
+{
+    const int width = qMin(p_A.width(), p_B.width());
+    const int height = qMin(p_A.height(), p_B.height());
+    const auto differs = [&](int p_X, int p_Y) {
+        const QRgb a = p_A.pixel(p_X, p_Y);
+        const QRgb b = p_B.pixel(p_X, p_Y);
+        return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b))
+            > 96;
+    };
+    *p_Marks = p_A.convertToFormat(QImage::Format_RGB32);
+    p_Marks->fill(Qt::white);
+    QRect area;
+    *p_Count = 0;
+    for (int y = 0; y + 2 < height; ++y) {
+        for (int x = 0; x + 2 < width; ++x) {
+            bool block = true;
+            for (int dy = 0; dy < 3 && block; ++dy)
+                for (int dx = 0; dx < 3 && block; ++dx)
+                    block = differs(x + dx, y + dy);
+            if (block) {
+                ++*p_Count;
+                area |= QRect(x, y, 3, 3);
+                p_Marks->setPixel(x, y, qRgb(255, 0, 0));
+            }
+        }
+    }
+    return area;
+}
+
+void saveForALook(const QImage &p_Image, const QString &p_Name)
+{
+    p_Image.save(
+        QDir::temp().filePath(QStringLiteral("plexafold-") + p_Name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+void tst_OnXServer::canvasShowsTheDocument_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("change");
+    for (const char *kind : { "picture", "text", "shape" })
+        for (const char *change : { "drag", "resize", "delete", "hide", "restack" })
+            QTest::addRow("%s, %s", kind, change) << kind << change;
+}
+
+// After a change made with the mouse and keys, what the X server shows of the view is the scene
+// as it is, drawn afresh: no trail of copies, no patch where an item was.
+void tst_OnXServer::canvasShowsTheDocument()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, change);
+    Fixture fixture;
+    fixture.m_NextTemplate = QStringLiteral(":/templates/cafe-menu.brc");
+    QVERIFY(fixture.show());
+    fixture.window().newFromTemplate();
+    QVERIFY(fixture.m_Warnings.isEmpty());
+    BrochureScene &scene = fixture.scene();
+    QGraphicsItem *item = nullptr;
+    for (QGraphicsItem *candidate : scene.m_InsideItems) {
+        const bool fits = kind == QLatin1String("picture")
+            ? dynamic_cast<PixmapItem *>(candidate) != nullptr
+            : kind == QLatin1String("text") ? dynamic_cast<BrochureTextItem *>(candidate) != nullptr
+                                            : dynamic_cast<ShapeItem *>(candidate) != nullptr;
+        if (fits && candidate->isVisible() && !item)
+            item = candidate;
+    }
+    QVERIFY(item);
+    QWidget *viewport = fixture.viewport();
+    fixture.view().fitInView(scene.sceneRect(), Qt::KeepAspectRatio);
+    QApplication::processEvents();
+    const QPoint centre = fixture.view().mapFromScene(item->sceneBoundingRect().center());
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, centre);
+    QVERIFY(item->isSelected());
+    QApplication::processEvents();
+    // About 300 pixels, in steps a hand makes, each painted as it comes.
+    const auto drag = [&](const QPoint &p_From) {
+        QTest::mouseMove(viewport, p_From);
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, p_From);
+        for (int step = 1; step <= 30; ++step) {
+            sendMove(viewport, p_From + QPoint(step * 10, step * 4), Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, p_From + QPoint(300, 120));
+    };
+    const QRectF before = item->sceneBoundingRect();
+    if (change == QLatin1String("drag")) {
+        drag(centre);
+        QVERIFY(item->sceneBoundingRect().topLeft() != before.topLeft());
+    } else if (change == QLatin1String("resize")) {
+        // The handle at the bottom right, or the text's frame handle at its right.
+        QGraphicsItem *handle = nullptr;
+        for (QGraphicsItem *child : item->childItems())
+            if (child->isVisible()
+                && (!handle
+                    || child->sceneBoundingRect().center().x()
+                            + child->sceneBoundingRect().center().y()
+                        > handle->sceneBoundingRect().center().x()
+                            + handle->sceneBoundingRect().center().y()))
+                handle = child;
+        if (!handle)
+            QSKIP("no handle to resize this item with");
+        drag(fixture.view().mapFromScene(handle->sceneBoundingRect().center()));
+        QVERIFY(item->sceneBoundingRect() != before);
+    } else if (change == QLatin1String("delete")) {
+        QTest::keyClick(viewport, Qt::Key_Delete);
+        QVERIFY(!scene.m_InsideItems.contains(item));
+    } else if (change == QLatin1String("hide")) {
+        scene.setItemVisible(item, false);
+        QVERIFY(!item->isVisible());
+    } else {
+        QTest::keyClick(viewport, Qt::Key_BracketRight, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(viewport, Qt::Key_BracketLeft, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    const QImage shown = onScreen(viewport);
+    const QImage fresh = freshRender(fixture.view());
+    const QString name = kind + QLatin1Char('-') + change;
+    saveForALook(shown, name + QStringLiteral("-shown"));
+    saveForALook(fresh, name + QStringLiteral("-fresh"));
+    int count = 0;
+    QImage marks;
+    const QRect area = differing(shown, fresh, &count, &marks);
+    saveForALook(marks, name + QStringLiteral("-differences"));
+    QVERIFY2(count == 0,
+             qPrintable(QStringLiteral("%1 pixels differ in %2,%3 %4x%5")
+                            .arg(count)
+                            .arg(area.x())
+                            .arg(area.y())
+                            .arg(area.width())
+                            .arg(area.height())));
 }
 
 QTEST_MAIN(tst_OnXServer)
