@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QUndoStack>
 
 using namespace windowfixture;
 
@@ -26,6 +27,12 @@ private slots:
     void firstWindowFitsTheScreen();
     void canvasShowsTheDocument_data();
     void canvasShowsTheDocument();
+    void clicksWithShiftOrCtrlAddAndRemove_data();
+    void clicksWithShiftOrCtrlAddAndRemove();
+    void rubberBandSelectsWhatItTouches_data();
+    void rubberBandSelectsWhatItTouches();
+    void listAndCanvasShowOneSelection();
+    void draggingOneMovesAllInOneStep();
 
 private:
     QTemporaryDir m_Settings;
@@ -269,6 +276,161 @@ void tst_OnXServer::canvasShowsTheDocument()
                             .arg(area.y())
                             .arg(area.width())
                             .arg(area.height())));
+}
+
+void tst_OnXServer::clicksWithShiftOrCtrlAddAndRemove_data()
+{
+    QTest::addColumn<int>("modifier");
+    QTest::newRow("Shift") << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl") << int(Qt::ControlModifier);
+}
+
+void tst_OnXServer::clicksWithShiftOrCtrlAddAndRemove()
+{
+    QFETCH(int, modifier);
+    const auto with = Qt::KeyboardModifiers(modifier);
+    WindowWithTwoItems window;
+    Fixture &fixture = window.fixture;
+    QVERIFY(fixture.show());
+    fixture.view().fitInView(fixture.scene().sceneRect(), Qt::KeepAspectRatio);
+    const auto at = [&](QGraphicsItem *p_Item) {
+        return fixture.view().mapFromScene(p_Item->sceneBoundingRect().center());
+    };
+    QTest::mouseClick(fixture.viewport(), Qt::LeftButton, Qt::NoModifier, at(window.text));
+    QTest::mouseClick(fixture.viewport(), Qt::LeftButton, with, at(window.image));
+    QVERIFY(window.text->isSelected());
+    QVERIFY(window.image->isSelected());
+    QCOMPARE(fixture.scene().selectedCount(), 2);
+    // Again: out of the selection; the other stays.
+    QTest::mouseClick(fixture.viewport(), Qt::LeftButton, with, at(window.text));
+    QVERIFY(!window.text->isSelected());
+    QVERIFY(window.image->isSelected());
+    QCOMPARE(fixture.scene().selectedCount(), 1);
+    // A plain click selects the one clicked alone.
+    QTest::mouseClick(fixture.viewport(), Qt::LeftButton, with, at(window.text));
+    QTest::mouseClick(fixture.viewport(), Qt::LeftButton, Qt::NoModifier, at(window.image));
+    QVERIFY(!window.text->isSelected());
+    QVERIFY(window.image->isSelected());
+}
+
+void tst_OnXServer::rubberBandSelectsWhatItTouches_data()
+{
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<QStringList>("selected");
+    // The text at 100, 200 and the picture at 1500, 1000 (400 x 300).
+    QTest::newRow("from the empty sheet over both")
+        << QPointF(2000, 1400) << QPointF(50, 150) << QStringList { "text", "image" };
+    QTest::newRow("touching the picture's corner")
+        << QPointF(1200, 800) << QPointF(1550, 1050) << QStringList { "image" };
+    QTest::newRow("from the grey surround")
+        << QPointF(-200, -200) << QPointF(150, 250) << QStringList { "text" };
+    QTest::newRow("nothing touched")
+        << QPointF(1000, 2000) << QPointF(1200, 2200) << QStringList {};
+}
+
+void tst_OnXServer::rubberBandSelectsWhatItTouches()
+{
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QFETCH(QStringList, selected);
+    WindowWithTwoItems window;
+    Fixture &fixture = window.fixture;
+    QVERIFY(fixture.show());
+    // Room around the sheet, so that the surround can be pressed on; after the window's own fit of
+    // the sheet, which follows its first layout.
+    QTest::qWait(200);
+    fixture.view().fitInView(fixture.scene().sceneRect().adjusted(-400, -400, 400, 400),
+                             Qt::KeepAspectRatio);
+    QApplication::processEvents();
+    QWidget *viewport = fixture.viewport();
+    const QPoint start = fixture.view().mapFromScene(from);
+    const QPoint end = fixture.view().mapFromScene(to);
+    QTest::mouseMove(viewport, start);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 10; ++step) {
+        sendMove(viewport, start + (end - start) * step / 10, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, end);
+    QCOMPARE(window.text->isSelected(), selected.contains(QLatin1String("text")));
+    QCOMPARE(window.image->isSelected(), selected.contains(QLatin1String("image")));
+    QCOMPARE(fixture.scene().selectedCount(), selected.size());
+    // Nothing moved.
+    QCOMPARE(window.text->pos(), QPointF(100, 200));
+    QCOMPARE(window.image->pos(), QPointF(1500, 1000));
+    // No band left on the screen.
+    int count = 0;
+    QImage marks;
+    differing(onScreen(viewport), freshRender(fixture.view()), &count, &marks);
+    QCOMPARE(count, 0);
+}
+
+void tst_OnXServer::listAndCanvasShowOneSelection()
+{
+    WindowWithTwoItems window;
+    Fixture &fixture = window.fixture;
+    QVERIFY(fixture.show());
+    QListWidget *list = fixture.objectList();
+    QCOMPARE(list->count(), 2);
+    // Rows to the canvas: Ctrl and Shift extend the rows chosen.
+    fixture.clickRow(0);
+    fixture.clickRow(1, Qt::ControlModifier);
+    QCOMPARE(list->selectedItems().size(), 2);
+    QVERIFY(window.text->isSelected());
+    QVERIFY(window.image->isSelected());
+    fixture.clickRow(0, Qt::ControlModifier);
+    QVERIFY(!window.text->isSelected());
+    QVERIFY(window.image->isSelected());
+    fixture.clickRow(0, Qt::ShiftModifier);
+    QVERIFY(window.text->isSelected());
+    QVERIFY(window.image->isSelected());
+    // The canvas to the rows.
+    fixture.view().fitInView(fixture.scene().sceneRect(), Qt::KeepAspectRatio);
+    const QPoint onText = fixture.view().mapFromScene(window.text->sceneBoundingRect().center());
+    QTest::mouseClick(fixture.viewport(), Qt::LeftButton, Qt::NoModifier, onText);
+    QCOMPARE(list->selectedItems().size(), 1);
+    QVERIFY(list->item(0)->isSelected());
+    const QPoint onImage = fixture.view().mapFromScene(window.image->sceneBoundingRect().center());
+    QTest::mouseClick(fixture.viewport(), Qt::LeftButton, Qt::ShiftModifier, onImage);
+    QCOMPARE(list->selectedItems().size(), 2);
+    QVERIFY(window.text->isSelected());
+    QVERIFY(window.image->isSelected());
+}
+
+void tst_OnXServer::draggingOneMovesAllInOneStep()
+{
+    WindowWithTwoItems window;
+    Fixture &fixture = window.fixture;
+    QVERIFY(fixture.show());
+    fixture.scene().setSnapping(false);
+    fixture.view().resetTransform();
+    fixture.view().scale(0.25, 0.25);
+    fixture.view().centerOn(QPointF(1000, 800));
+    QApplication::processEvents();
+    QWidget *viewport = fixture.viewport();
+    const QPoint onText = fixture.view().mapFromScene(window.text->sceneBoundingRect().center());
+    const QPoint onImage = fixture.view().mapFromScene(window.image->sceneBoundingRect().center());
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, onText);
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, onImage);
+    QCOMPARE(fixture.scene().selectedCount(), 2);
+    const int steps = fixture.scene().undoStack()->count();
+    QTest::mouseMove(viewport, onImage);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, onImage);
+    for (int step = 1; step <= 10; ++step) {
+        sendMove(viewport, onImage + QPoint(step * 5, step * 2), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, onImage + QPoint(50, 20));
+    const QPointF moved(200, 80); // 50 x 20 pixels at a quarter
+    QCOMPARE(window.text->pos(), QPointF(100, 200) + moved);
+    QCOMPARE(window.image->pos(), QPointF(1500, 1000) + moved);
+    QVERIFY(window.text->isSelected());
+    QVERIFY(window.image->isSelected());
+    QCOMPARE(fixture.scene().undoStack()->count(), steps + 1);
+    fixture.scene().undo();
+    QCOMPARE(window.text->pos(), QPointF(100, 200));
+    QCOMPARE(window.image->pos(), QPointF(1500, 1000));
 }
 
 QTEST_MAIN(tst_OnXServer)
