@@ -301,6 +301,9 @@ private:
                         const QList<QKeySequence> &p_WantedKeys);
     // Those of p_Keys that no command of the window has yet.
     QList<QKeySequence> freeKeys(const QList<QKeySequence> &p_Keys) const;
+    // The geometry boxes for several selected items: blank where they differ.
+    void showSharedGeometry();
+    void laterShowSharedGeometry();
     void buildEditActions();
     // A ribbon section of buttons that trigger these actions and follow their enabled state.
     void addActionSection(QRibbonTabs *p_Ribbon, QWidget *p_Tab, const QString &p_Title,
@@ -393,6 +396,7 @@ private:
     QToolButton *m_CropButton = nullptr;
     QToolButton *m_RemoveCropButton = nullptr;
     bool m_GeometryRestored = false;
+    bool m_SharedGeometryPending = false;
     bool m_PapersChanged;
     RibbonFileMenu *m_FileMenu;
     QLabel *m_PaperLabel;

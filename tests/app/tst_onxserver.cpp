@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QToolButton>
 #include <QUndoStack>
 
 using namespace windowfixture;
@@ -33,6 +34,7 @@ private slots:
     void rubberBandSelectsWhatItTouches();
     void listAndCanvasShowOneSelection();
     void draggingOneMovesAllInOneStep();
+    void cafeRearrangedLeavesNoTrail();
 
 private:
     QTemporaryDir m_Settings;
@@ -431,6 +433,98 @@ void tst_OnXServer::draggingOneMovesAllInOneStep()
     fixture.scene().undo();
     QCOMPARE(window.text->pos(), QPointF(100, 200));
     QCOMPARE(window.image->pos(), QPointF(1500, 1000));
+}
+
+// The café template rearranged as a user would: two items chosen with Shift+click and aligned,
+// a rubber band around others, aligned and dragged; the screen shows the document throughout.
+void tst_OnXServer::cafeRearrangedLeavesNoTrail()
+{
+    Fixture fixture;
+    fixture.m_NextTemplate = QStringLiteral(":/templates/cafe-menu.brc");
+    QVERIFY(fixture.show());
+    fixture.window().newFromTemplate();
+    BrochureScene &scene = fixture.scene();
+    QTest::qWait(200);
+    fixture.view().fitInView(scene.sceneRect(), Qt::KeepAspectRatio);
+    QApplication::processEvents();
+    QWidget *viewport = fixture.viewport();
+    const auto at = [&](const QPointF &p_Scene) { return fixture.view().mapFromScene(p_Scene); };
+    const auto compare = [&](const QString &p_Name) {
+        const QImage shown = onScreen(viewport);
+        saveForALook(shown, QStringLiteral("cafe-") + p_Name);
+        int count = 0;
+        QImage marks;
+        const QRect area = differing(shown, freshRender(fixture.view()), &count, &marks);
+        saveForALook(marks, QStringLiteral("cafe-") + p_Name + QStringLiteral("-differences"));
+        return count == 0 ? QString()
+                          : QStringLiteral("%1: %2 pixels differ in %3,%4 %5x%6")
+                                .arg(p_Name)
+                                .arg(count)
+                                .arg(area.x())
+                                .arg(area.y())
+                                .arg(area.width())
+                                .arg(area.height());
+    };
+    const auto clickButton = [&](const char *p_Action) {
+        for (QToolButton *button : fixture.window().findChildren<QToolButton *>()) {
+            if (button->defaultAction() && button->isVisible()
+                && button->defaultAction()->objectName() == QLatin1String(p_Action)) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto drag = [&](const QPoint &p_From, const QPoint &p_To, Qt::KeyboardModifiers p_With) {
+        QTest::mouseMove(viewport, p_From);
+        QTest::mousePress(viewport, Qt::LeftButton, p_With, p_From);
+        for (int step = 1; step <= 20; ++step) {
+            sendMove(viewport, p_From + (p_To - p_From) * step / 20, Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, p_With, p_To);
+    };
+    // The picture and the italic note: Shift+click, then aligned at their left edges.
+    QGraphicsItem *picture = nullptr;
+    QList<BrochureTextItem *> texts;
+    for (QGraphicsItem *item : scene.m_InsideItems) {
+        if (!picture && dynamic_cast<PixmapItem *>(item))
+            picture = item;
+        if (auto *text = dynamic_cast<BrochureTextItem *>(item))
+            texts.append(text);
+    }
+    QVERIFY(picture);
+    QVERIFY(texts.size() >= 4);
+    BrochureTextItem *note = texts.last();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier,
+                      at(picture->sceneBoundingRect().center()));
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier,
+                      at(note->sceneBoundingRect().center()));
+    QCOMPARE(scene.selectedCount(), 2);
+    fixture.ribbon()->setCurrentTab(1);
+    QVERIFY(clickButton("align_left_action"));
+    // Within the half unit a picture's bounds reach past its pixels.
+    QVERIFY(qAbs(picture->sceneBoundingRect().left() - note->sceneBoundingRect().left()) <= 1);
+    QString failure = compare(QStringLiteral("aligned-pair"));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    // A rubber band from the empty sheet below the coffee list over the seasonal note and the
+    // list's lower part; aligned at their tops, then dragged down by one of them.
+    const QRectF sheet = scene.sceneRect();
+    drag(at(QPointF(sheet.width() * 0.02, sheet.height() * 0.98)),
+         at(QPointF(sheet.width() * 0.3, sheet.height() * 0.35)), Qt::NoModifier);
+    const int banded = scene.selectedCount();
+    QVERIFY2(banded >= 2, qPrintable(QString::number(banded)));
+    failure = compare(QStringLiteral("banded"));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(clickButton("align_top_action"));
+    QGraphicsItem *held = scene.selectedItem();
+    drag(at(held->sceneBoundingRect().center()),
+         at(held->sceneBoundingRect().center()) + QPoint(300, 60), Qt::NoModifier);
+    QCOMPARE(scene.selectedCount(), banded);
+    failure = compare(QStringLiteral("rearranged"));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    fixture.window().grab().save(
+        QDir::temp().filePath(QStringLiteral("plexafold-cafe-window.png")));
 }
 
 QTEST_MAIN(tst_OnXServer)

@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QUndoStack>
 
 using namespace windowfixture;
 
@@ -55,6 +56,7 @@ private slots:
     void draggingAHandleUpdatesTheSizeBoxes();
     void textSizeBoxesShowWhatIsDrawn();
     void showingValuesSendsNoCommands();
+    void severalSelectedShareTheBoxes();
     void numbersInTheUsersLocale_data();
     void numbersInTheUsersLocale();
 
@@ -222,6 +224,43 @@ void tst_PropertyPanel::geometryBoxesReachTheSelection()
     typeInto(box(fixture, "image_x_box"), QStringLiteral("700"));
     QCOMPARE(items.image->x(), 700.0);
     QVERIFY(fixture.scene().m_Modified);
+}
+
+// Two pictures of one size at different places: the boxes show the size they share and no place;
+// a place typed puts both there, in one step.
+void tst_PropertyPanel::severalSelectedShareTheBoxes()
+{
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    auto *second = static_cast<PixmapItem *>(fixture.addImageFromRibbon(
+        writePicture(fixture.m_Files, QStringLiteral("second.png"), QSize(400, 300))));
+    second->setPos(300, 1500);
+    fixture.scene().resetHistory();
+    QVERIFY(fixture.show());
+    fixture.clickItem(items.image);
+    fixture.clickItem(second, Qt::ControlModifier);
+    QCOMPARE(fixture.scene().selectedCount(), 2);
+    QCOMPARE(box(fixture, "image_x_box")->cleanText(), QString());
+    QCOMPARE(box(fixture, "image_y_box")->cleanText(), QString());
+    const QRectF bounds = items.image->boundingRect();
+    QCOMPARE(box(fixture, "image_w_box")->cleanText(), QString::number(bounds.width(), 'f', 2));
+    QCOMPARE(box(fixture, "image_h_box")->cleanText(), QString::number(bounds.height(), 'f', 2));
+
+    typeInto(box(fixture, "image_x_box"), QStringLiteral("700"));
+    QCOMPARE(items.image->x(), 700.0);
+    QCOMPARE(second->x(), 700.0);
+    QCOMPARE(items.image->y(), 1000.0);
+    QCOMPARE(second->y(), 1500.0);
+    QTRY_COMPARE(box(fixture, "image_x_box")->cleanText(), QStringLiteral("700.00"));
+    QTRY_COMPARE(box(fixture, "image_y_box")->cleanText(), QString());
+    QCOMPARE(fixture.scene().undoStack()->count(), 1);
+    fixture.scene().undo();
+    QCOMPARE(items.image->x(), 1500.0);
+    QCOMPARE(second->x(), 300.0);
+    // One of them alone again: its own values.
+    fixture.clickItem(second);
+    QTRY_COMPARE(box(fixture, "image_x_box")->cleanText(), QStringLiteral("300.00"));
+    QCOMPARE(box(fixture, "image_y_box")->cleanText(), QStringLiteral("1500.00"));
 }
 
 void tst_PropertyPanel::numbersInTheUsersLocale_data()
