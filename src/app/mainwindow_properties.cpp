@@ -164,6 +164,21 @@ void MainWindow::showSharedGeometry()
     show(ui->text_y_box, ys);
     show(ui->text_w_box, ws);
     show(ui->text_h_box, hs);
+    // A style shows as set when every selected text has it; a click sets or clears it for all.
+    if (texts.size() > 1) {
+        bool bold = true, italic = true, underline = true, strikeOut = true;
+        for (const BrochureTextItem *text : qAsConst(texts)) {
+            const QFont font = text->font();
+            bold &= font.weight() > QFont::Normal;
+            italic &= font.style() != QFont::StyleNormal;
+            underline &= font.underline();
+            strikeOut &= font.strikeOut();
+        }
+        ui->b_button->setChecked(bold);
+        ui->i_button->setChecked(italic);
+        ui->u_button->setChecked(underline);
+        ui->s_button->setChecked(strikeOut);
+    }
     xs.clear();
     ys.clear();
     ws.clear();

@@ -57,6 +57,7 @@ private slots:
     void textSizeBoxesShowWhatIsDrawn();
     void showingValuesSendsNoCommands();
     void severalSelectedShareTheBoxes();
+    void severalTextsShareTheirStyles();
     void numbersInTheUsersLocale_data();
     void numbersInTheUsersLocale();
 
@@ -261,6 +262,28 @@ void tst_PropertyPanel::severalSelectedShareTheBoxes()
     fixture.clickItem(second);
     QTRY_COMPARE(box(fixture, "image_x_box")->cleanText(), QStringLiteral("300.00"));
     QCOMPARE(box(fixture, "image_y_box")->cleanText(), QStringLiteral("1500.00"));
+}
+
+// Two texts, one bold: Bold shows as not set; a click makes both bold, in one step.
+void tst_PropertyPanel::severalTextsShareTheirStyles()
+{
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    auto *second = static_cast<BrochureTextItem *>(fixture.addTextFromRibbon());
+    second->setPos(100, 1500);
+    QVERIFY(fixture.show());
+    fixture.clickItem(second);
+    fixture.clickButton("b_button");
+    QVERIFY(second->font().weight() > QFont::Normal);
+    QVERIFY(fixture.find<QPushButton>("b_button")->isChecked());
+    fixture.scene().resetHistory();
+    fixture.clickItem(items.text, Qt::ControlModifier);
+    QCOMPARE(fixture.scene().selectedCount(), 2);
+    QTRY_VERIFY(!fixture.find<QPushButton>("b_button")->isChecked());
+    fixture.clickButton("b_button");
+    QVERIFY(items.text->font().weight() > QFont::Normal);
+    QVERIFY(second->font().weight() > QFont::Normal);
+    QCOMPARE(fixture.scene().undoStack()->count(), 1);
 }
 
 void tst_PropertyPanel::numbersInTheUsersLocale_data()
