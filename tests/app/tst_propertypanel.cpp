@@ -322,6 +322,8 @@ void tst_PropertyPanel::numbersInTheUsersLocale()
     // 100.5 mm at 300 dots per inch, on the sheet and not ten times as far.
     QCOMPARE(qRound(items.text->x() * 100), 118701);
     QCOMPARE(box(fixture, "text_x_box")->text(), shown);
+    if (qEnvironmentVariableIsSet("PLEXAFOLD_SCREENSHOT"))
+        fixture.window().grab().save(qEnvironmentVariable("PLEXAFOLD_SCREENSHOT"));
     // The bleed, a plain number, the same way.
     fixture.ribbon()->setCurrentTab(2);
     auto *bleed = fixture.find<QDoubleSpinBox>("bleed_box");
