@@ -193,6 +193,22 @@ void MainWindow::showSharedGeometry()
     show(ui->image_y_box, ys);
     show(ui->image_w_box, ws);
     show(ui->image_h_box, hs);
+    xs.clear();
+    ys.clear();
+    ws.clear();
+    hs.clear();
+    for (QGraphicsItem *item : m_Scene->selectedItems()) {
+        if (const auto *shape = dynamic_cast<ShapeItem *>(item)) {
+            xs << shape->x();
+            ys << shape->y();
+            ws << shape->size().width();
+            hs << shape->size().height();
+        }
+    }
+    show(m_Shape.m_X, xs);
+    show(m_Shape.m_Y, ys);
+    show(m_Shape.m_Width, ws);
+    show(m_Shape.m_Height, hs);
 }
 
 void MainWindow::laterShowSharedGeometry()
