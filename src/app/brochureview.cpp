@@ -22,6 +22,9 @@ BrochureView::BrochureView(QWidget *p_Parent)
     setRenderHint(QPainter::TextAntialiasing, true);
     setRenderHint(QPainter::SmoothPixmapTransform, true);
     // HighQualityAntialiasing is not set: Qt 5.14 retired it and draws Antialiasing in its place.
+    // A drag from the empty sheet or the grey around it selects every item the band touches.
+    setDragMode(RubberBandDrag);
+    setRubberBandSelectionMode(Qt::IntersectsItemShape);
     m_TopRuler = new Ruler(Qt::Horizontal, this);
     m_LeftRuler = new Ruler(Qt::Vertical, this);
     setRulersShown(true);
@@ -214,7 +217,36 @@ void BrochureView::mousePressEvent(QMouseEvent *p_Event)
         p_Event->accept();
         return;
     }
+    m_ShiftSelects = p_Event->button() == Qt::LeftButton && shiftSelectsAt(p_Event);
+    if (m_ShiftSelects) {
+        QMouseEvent asCtrl = withControl(*p_Event);
+        QGraphicsView::mousePressEvent(&asCtrl);
+        p_Event->setAccepted(asCtrl.isAccepted());
+        return;
+    }
     QGraphicsView::mousePressEvent(p_Event);
+}
+
+bool BrochureView::shiftSelectsAt(const QMouseEvent *p_Event) const
+{
+    // Shift adds an item to the selection or takes it out, as in every drawing program, and so
+    // does Ctrl, which is what Qt's items and rubber band know: so Shift is passed on as Ctrl. On a
+    // handle Shift keeps its own meaning (proportions), and in a text being typed in its
+    // (extending the text selected).
+    if ((p_Event->modifiers() & Qt::ShiftModifier) == 0)
+        return false;
+    QGraphicsItem *hit = itemAt(p_Event->pos());
+    return !hit
+        || (!hit->parentItem()
+            && ((hit->flags() & QGraphicsItem::ItemIsMovable)
+                || !(hit->flags() & QGraphicsItem::ItemIsSelectable)));
+}
+
+QMouseEvent BrochureView::withControl(const QMouseEvent &p_Event)
+{
+    return QMouseEvent(p_Event.type(), p_Event.localPos(), p_Event.windowPos(), p_Event.screenPos(),
+                       p_Event.button(), p_Event.buttons(),
+                       p_Event.modifiers() | Qt::ControlModifier, p_Event.source());
 }
 
 void BrochureView::mouseMoveEvent(QMouseEvent *p_Event)
@@ -245,6 +277,14 @@ void BrochureView::mouseReleaseEvent(QMouseEvent *p_Event)
     if (m_GuideChange && p_Event->button() == Qt::LeftButton) {
         endGuideDrag(p_Event->pos());
         p_Event->accept();
+        return;
+    }
+    // Qt's items toggle their selection when the click ends.
+    if (m_ShiftSelects && p_Event->button() == Qt::LeftButton) {
+        m_ShiftSelects = false;
+        QMouseEvent asCtrl = withControl(*p_Event);
+        QGraphicsView::mouseReleaseEvent(&asCtrl);
+        p_Event->setAccepted(asCtrl.isAccepted());
         return;
     }
     QGraphicsView::mouseReleaseEvent(p_Event);

@@ -70,6 +70,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *p_Event) override;
 
 private:
+    // Whether a Shift+click at the event's place adds to or takes from the selection.
+    bool shiftSelectsAt(const QMouseEvent *p_Event) const;
+    static QMouseEvent withControl(const QMouseEvent &p_Event);
     void placeRulers();
     bool beginGuideDrag(Qt::Orientation p_Orientation, int p_Index);
 
@@ -86,6 +89,8 @@ private:
     QList<qreal> m_GuidesBefore[2];
     bool m_ModifiedBefore = false;
     bool m_GuideCursor = false;
+    // The press held is a Shift+click that selects; its release is passed on as Ctrl's too.
+    bool m_ShiftSelects = false;
     // The guide was dragged: a click on a guide leaves it where it is.
     bool m_GuideMoved = false;
     bool m_OtherFaceShown = false;

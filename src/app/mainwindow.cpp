@@ -275,6 +275,8 @@ void MainWindow::makeConnections()
     connect(ui->text_h_box, valueChanged, m_Scene, &BrochureScene::resizeTextH);
     connect(m_Scene, &BrochureScene::paperSelected, this, &MainWindow::selectCurrentPaper);
     connect(m_Scene, &BrochureScene::sceneLoaded, this, &MainWindow::fillItemList);
+    // Rows are chosen as items are on the sheet: Ctrl adds or removes one, Shift a run.
+    ui->object_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     connect(ui->object_list, &QListWidget::itemSelectionChanged, this,
             &MainWindow::itemSelectionChanged);
     connect(m_Zoom, &Graphics_view_zoom::zoomed, this, &MainWindow::zoomChanged);

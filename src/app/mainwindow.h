@@ -89,6 +89,9 @@ public:
     // Offers each copy of unsaved work that an editor which did not end cleanly left behind;
     // returns how many were recovered.
     int offerRecovery();
+    // Projects named on the command line after the one opened: the window holds one brochure, so
+    // they head the recent files, a click away, and the status bar says so.
+    void listFurtherFiles(const QStringList &p_Files);
     Autosaver *autosaver() const { return m_Autosaver; }
     // Tells misspelt words while a text is typed in (mainwindow_spelling.cpp).
     // With the languages listed (see listSpellingLanguages).
@@ -309,7 +312,12 @@ private:
 
     // mainwindow_edit.cpp
     QAction *makeAction(const char *p_Name, const QString &p_Text, const QString &p_Icon,
-                        const QList<QKeySequence> &p_Keys);
+                        const QList<QKeySequence> &p_WantedKeys);
+    // Those of p_Keys that no command of the window has yet.
+    QList<QKeySequence> freeKeys(const QList<QKeySequence> &p_Keys) const;
+    // The geometry boxes for several selected items: blank where they differ.
+    void showSharedGeometry();
+    void laterShowSharedGeometry();
     void buildEditActions();
     // A ribbon section of buttons that trigger these actions and follow their enabled state.
     void addActionSection(QRibbonTabs *p_Ribbon, QWidget *p_Tab, const QString &p_Title,
@@ -402,6 +410,7 @@ private:
     QToolButton *m_CropButton = nullptr;
     QToolButton *m_RemoveCropButton = nullptr;
     bool m_GeometryRestored = false;
+    bool m_SharedGeometryPending = false;
     bool m_PapersChanged;
     RibbonFileMenu *m_FileMenu;
     QLabel *m_PaperLabel;

@@ -13,13 +13,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHash>
 #include <QKeySequence>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -29,6 +36,72 @@ void describe(QWidget *p_Widget, const QString &p_Name, const QString &p_ToolTip
     p_Widget->setAccessibleName(p_Name);
     p_Widget->setToolTip(p_ToolTip);
     p_Widget->setAccessibleDescription(p_ToolTip);
+}
+
+// A grid of labels and controls reads as groups side by side, each a label column and what
+// follows it up to the next label column: X and Y, then Width and Height. Tab goes through a group
+// top to bottom, then on to the next group; a control spanning several rows (the proportion lock)
+// comes after the group it stands beside. Grids that hold layouts of their own keep the order the
+// controls were made in.
+struct GridPlace
+{
+    int m_Group;
+    int m_Row;
+    int m_Column;
+    bool operator<(const GridPlace &p_Other) const
+    {
+        return std::tie(m_Group, m_Row, m_Column)
+            < std::tie(p_Other.m_Group, p_Other.m_Row, p_Other.m_Column);
+    }
+};
+
+QGridLayout *plainGridOf(QWidget *p_Widget)
+{
+    QWidget *parent = p_Widget->parentWidget();
+    auto *grid = parent ? qobject_cast<QGridLayout *>(parent->layout()) : nullptr;
+    if (!grid || grid->indexOf(p_Widget) < 0)
+        return nullptr;
+    for (int i = 0; i < grid->count(); ++i)
+        if (grid->itemAt(i)->layout())
+            return nullptr;
+    return grid;
+}
+
+GridPlace placeIn(QGridLayout *p_Grid, QWidget *p_Widget)
+{
+    QSet<int> labelColumns;
+    for (int i = 0; i < p_Grid->count(); ++i) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        p_Grid->getItemPosition(i, &row, &column, &rows, &columns);
+        if (qobject_cast<QLabel *>(p_Grid->itemAt(i)->widget()))
+            labelColumns.insert(column);
+    }
+    int row = 0, column = 0, rows = 0, columns = 0;
+    p_Grid->getItemPosition(p_Grid->indexOf(p_Widget), &row, &column, &rows, &columns);
+    int group = 0;
+    for (const int labelColumn : labelColumns)
+        group += labelColumn <= column ? 2 : 0;
+    if (rows > 1)
+        ++group;
+    return { group, row, column };
+}
+
+void inGridGroups(QList<QWidget *> &p_Stops)
+{
+    QHash<QGridLayout *, QList<int>> indicesOfGrid;
+    for (int i = 0; i < p_Stops.size(); ++i)
+        if (QGridLayout *grid = plainGridOf(p_Stops.at(i)))
+            indicesOfGrid[grid].append(i);
+    for (auto grid = indicesOfGrid.cbegin(); grid != indicesOfGrid.cend(); ++grid) {
+        QList<QWidget *> widgets;
+        for (const int index : grid.value())
+            widgets.append(p_Stops.at(index));
+        std::stable_sort(widgets.begin(), widgets.end(), [&](QWidget *p_A, QWidget *p_B) {
+            return placeIn(grid.key(), p_A) < placeIn(grid.key(), p_B);
+        });
+        for (int i = 0; i < widgets.size(); ++i)
+            p_Stops[grid.value().at(i)] = widgets.at(i);
+    }
 }
 
 // The controls of a ribbon page that Tab stops at, left to right: sections and their content
@@ -45,6 +118,7 @@ QList<QWidget *> tabStops(QWidget *p_Page)
             && !qobject_cast<QAbstractSpinBox *>(parent))
             stops.append(widget);
     }
+    inGridGroups(stops);
     return stops;
 }
 

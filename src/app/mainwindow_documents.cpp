@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -55,6 +56,21 @@ bool MainWindow::saveDocument(bool p_NewName)
                                       projectFilter());
         if (name.isEmpty())
             return false;
+        // The open dialog lists projects by their suffix: a name typed without one gets it. The
+        // dialog asked about replacing the name as typed, so a file of the full name is asked
+        // about here.
+        if (QFileInfo(name).suffix().isEmpty()) {
+            if (!name.endsWith(QLatin1Char('.')))
+                name += QLatin1Char('.');
+            name += QStringLiteral("brc");
+            if (QFileInfo::exists(name)
+                && m_Prompts.question(this, tr("Save project"),
+                                      tr("\"%1\" already exists.\r\nDo you want to replace it?")
+                                          .arg(shownPath(name)),
+                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                    != QMessageBox::Yes)
+                return false;
+        }
     }
     // The project is written beside the old file and renamed over it only when complete; on
     // failure the document keeps its name and its unsaved changes, and the old file is intact.
@@ -123,6 +139,32 @@ void MainWindow::rememberRecentFile(const QString &p_FileName)
 {
     m_FileMenu->addLastFile(p_FileName);
     m_FileMenu->updateLastFiles();
+}
+
+void MainWindow::listFurtherFiles(const QStringList &p_Files)
+{
+    QStringList listed;
+    QStringList missing;
+    for (auto file = p_Files.crbegin(); file != p_Files.crend(); ++file) {
+        const QFileInfo info(*file);
+        if (info.isFile()) {
+            m_FileMenu->addLastFile(info.absoluteFilePath());
+            listed.prepend(QDir::toNativeSeparators(info.fileName()));
+        } else
+            missing.prepend(shownPath(info.absoluteFilePath()));
+    }
+    // The brochure open stays the first of the recent files.
+    if (!m_Scene->m_FileName.isEmpty())
+        m_FileMenu->addLastFile(m_Scene->m_FileName);
+    m_FileMenu->updateLastFiles();
+    QStringList message;
+    if (!listed.isEmpty())
+        message << tr("One brochure is open at a time; %1 not opened, but listed first in the "
+                      "recent files.")
+                       .arg(listed.join(QStringLiteral(", ")));
+    if (!missing.isEmpty())
+        message << tr("Not found: %1.").arg(missing.join(QStringLiteral(", ")));
+    statusBar()->showMessage(message.join(QLatin1Char(' ')));
 }
 
 bool MainWindow::openProject(const QString &p_FileName)

@@ -23,6 +23,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMimeData>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -59,18 +60,37 @@ bool isScaleLocked(QGraphicsItem *p_Item)
 }
 }
 
-QAction *MainWindow::makeAction(const char *p_Name, const QString &p_Text, const QString &p_Icon,
-                                const QList<QKeySequence> &p_Keys)
+QList<QKeySequence> MainWindow::freeKeys(const QList<QKeySequence> &p_Keys) const
 {
+    // A key that two commands share runs neither of them (Qt's "Ambiguous shortcut overload").
+    // The standard keys differ by desktop: X11 binds Ctrl+D to Delete as well as Del, and Ctrl+D
+    // is Duplicate's. So a key goes to the command that named it first, and a later command's
+    // standard binding goes without it.
+    QList<QKeySequence> taken;
+    for (const QAction *action : findChildren<QAction *>())
+        taken += action->shortcuts();
+    for (const QShortcut *shortcut : findChildren<QShortcut *>())
+        taken += shortcut->key();
+    QList<QKeySequence> free;
+    for (const QKeySequence &key : p_Keys)
+        if (!key.isEmpty() && !taken.contains(key) && !free.contains(key))
+            free.append(key);
+    return free;
+}
+
+QAction *MainWindow::makeAction(const char *p_Name, const QString &p_Text, const QString &p_Icon,
+                                const QList<QKeySequence> &p_WantedKeys)
+{
+    const QList<QKeySequence> keys = freeKeys(p_WantedKeys);
     auto *action = new QAction(p_Text, this);
     action->setObjectName(QLatin1String(p_Name));
     if (!p_Icon.isEmpty())
         action->setIcon(QIcon(QStringLiteral("://images/") + p_Icon));
-    action->setShortcuts(p_Keys);
+    action->setShortcuts(keys);
     // Buttons show icons only; the tooltip says what a button does and which key does it too.
-    if (!p_Keys.isEmpty())
+    if (!keys.isEmpty())
         action->setToolTip(
-            tr("%1 (%2)").arg(p_Text, p_Keys.first().toString(QKeySequence::NativeText)));
+            tr("%1 (%2)").arg(p_Text, keys.first().toString(QKeySequence::NativeText)));
     else
         action->setToolTip(p_Text);
     // The keys work wherever the focus is in the window, unless the focused control (a text being

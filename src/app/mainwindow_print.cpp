@@ -4,6 +4,7 @@
 #include "brochureprinter.h"
 #include "brochurescene.h"
 #include "brochureview.h"
+#include "decimalspinbox.h"
 #include "preflightpanel.h"
 #include "printexporter.h"
 #include "progressprompt.h"
@@ -25,7 +26,7 @@ void MainWindow::connectPrintCommands()
 {
     // The Brochure tab's print section: the bleed of the document and the check on demand.
     RibbonSection *section = m_Ribbon->addSection(m_BrochureTab, tr("Print"));
-    auto *bleed = new QDoubleSpinBox(section);
+    auto *bleed = new DecimalSpinBox(section);
     bleed->setObjectName(QStringLiteral("bleed_box"));
     bleed->setRange(0, BrochureScene::MaxBleedMm);
     bleed->setSingleStep(0.5);
@@ -41,7 +42,7 @@ void MainWindow::connectPrintCommands()
     // icon theme, a tenth of the start-up's instructions (bench_startup).
     QToolButton *check
         = section->addButton(QIcon(QStringLiteral("://images/Actions-document-print-preview.ico")),
-                             false, QString(), QString());
+                             true, QString(), QString());
     check->setObjectName(QStringLiteral("check_print_ribbon_button"));
     check->setToolTip(tr("Check for print: look for what would spoil the print, such as blurred "
                          "pictures or objects near a fold, and list it beside the brochure"));

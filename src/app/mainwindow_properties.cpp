@@ -24,6 +24,7 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTextCharFormat>
+#include <QTimer>
 #include <QToolButton>
 #include <QtMath>
 
@@ -125,6 +126,106 @@ void MainWindow::itemSeleced(QGraphicsItem *p_Item, bool fromList)
             ui->image_geometry_widget->setEnabled(false);
         }
     }
+    showSharedGeometry();
+}
+
+void MainWindow::showSharedGeometry()
+{
+    // With several items selected the boxes of the kind shown speak for all of that kind: a value
+    // they share shows, one they differ in is blank, and what is typed applies to every one.
+    if (m_Scene->selectedCount() < 2)
+        return;
+    QList<BrochureTextItem *> texts;
+    QList<PixmapItem *> images;
+    for (QGraphicsItem *item : m_Scene->selectedItems()) {
+        if (auto *text = dynamic_cast<BrochureTextItem *>(item))
+            texts.append(text);
+        else if (auto *image = dynamic_cast<PixmapItem *>(item))
+            images.append(image);
+    }
+    const auto show = [](LengthSpinBox *p_Box, const QList<double> &p_Values) {
+        if (p_Values.isEmpty())
+            return;
+        const double first = QString::number(p_Values.first(), 'f', p_Box->decimals()).toDouble();
+        for (const double value : p_Values) {
+            if (QString::number(value, 'f', p_Box->decimals()).toDouble() != first) {
+                const QSignalBlocker blocker(p_Box);
+                p_Box->showBlank();
+                return;
+            }
+        }
+        showValue(p_Box, first);
+    };
+    QList<double> xs, ys, ws, hs;
+    for (const BrochureTextItem *text : qAsConst(texts)) {
+        xs << text->x();
+        ys << text->y();
+        ws << text->boundingRect().width() * text->scale();
+        hs << text->boundingRect().height() * text->scale();
+    }
+    show(ui->text_x_box, xs);
+    show(ui->text_y_box, ys);
+    show(ui->text_w_box, ws);
+    show(ui->text_h_box, hs);
+    // A style shows as set when every selected text has it; a click sets or clears it for all.
+    if (texts.size() > 1) {
+        bool bold = true, italic = true, underline = true, strikeOut = true;
+        for (const BrochureTextItem *text : qAsConst(texts)) {
+            const QFont font = text->font();
+            bold &= font.weight() > QFont::Normal;
+            italic &= font.style() != QFont::StyleNormal;
+            underline &= font.underline();
+            strikeOut &= font.strikeOut();
+        }
+        ui->b_button->setChecked(bold);
+        ui->i_button->setChecked(italic);
+        ui->u_button->setChecked(underline);
+        ui->s_button->setChecked(strikeOut);
+    }
+    xs.clear();
+    ys.clear();
+    ws.clear();
+    hs.clear();
+    for (const PixmapItem *image : qAsConst(images)) {
+        xs << image->x();
+        ys << image->y();
+        ws << image->boundingRect().width();
+        hs << image->boundingRect().height();
+    }
+    show(ui->image_x_box, xs);
+    show(ui->image_y_box, ys);
+    show(ui->image_w_box, ws);
+    show(ui->image_h_box, hs);
+    xs.clear();
+    ys.clear();
+    ws.clear();
+    hs.clear();
+    for (QGraphicsItem *item : m_Scene->selectedItems()) {
+        if (const auto *shape = dynamic_cast<ShapeItem *>(item)) {
+            xs << shape->x();
+            ys << shape->y();
+            ws << shape->size().width();
+            hs << shape->size().height();
+        }
+    }
+    show(m_Shape.m_X, xs);
+    show(m_Shape.m_Y, ys);
+    show(m_Shape.m_Width, ws);
+    show(m_Shape.m_Height, hs);
+}
+
+void MainWindow::laterShowSharedGeometry()
+{
+    // Only the item shown reports its moves here; the others of a selection moved by one command
+    // or one drag have moved too once the event loop turns.
+    if (m_Scene->selectedCount() < 2 || m_SharedGeometryPending)
+        return;
+    m_SharedGeometryPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_SharedGeometryPending = false;
+        const QScopedValueRollback<bool> updating(m_Updating, true);
+        showSharedGeometry();
+    });
 }
 
 void MainWindow::itemDeseleced(QGraphicsItem *p_Item)
@@ -162,6 +263,15 @@ void MainWindow::itemDeseleced(QGraphicsItem *p_Item)
     }
     m_SelectedText = nullptr;
     m_SelectedItem = nullptr;
+    // What stays selected is shown again once the selection has settled: the one item left, or
+    // what the several left share.
+    if (m_Scene->selectedCount() > 0)
+        QTimer::singleShot(0, this, [this] {
+            if (m_Scene->selectedCount() == 1 && !m_SelectedItem)
+                itemSeleced(m_Scene->selectedItem());
+            else
+                laterShowSharedGeometry();
+        });
 }
 
 void MainWindow::clearPanel()
@@ -308,6 +418,7 @@ void MainWindow::textMoved(QGraphicsItem *p_Item)
     const QScopedValueRollback<bool> updating(m_Updating, true);
     showValue(ui->text_x_box, text->pos().x());
     showValue(ui->text_y_box, text->pos().y());
+    laterShowSharedGeometry();
 }
 
 void MainWindow::imageMoved(QGraphicsItem *p_Item)
@@ -318,6 +429,7 @@ void MainWindow::imageMoved(QGraphicsItem *p_Item)
     const QScopedValueRollback<bool> updating(m_Updating, true);
     showValue(ui->image_x_box, image->pos().x());
     showValue(ui->image_y_box, image->pos().y());
+    laterShowSharedGeometry();
 }
 
 void MainWindow::showTextSize(BrochureTextItem *p_Text)
@@ -345,6 +457,7 @@ void MainWindow::imageResized(QGraphicsItem *p_Item)
     const QScopedValueRollback<bool> updating(m_Updating, true);
     showValue(ui->image_w_box, image->boundingRect().width());
     showValue(ui->image_h_box, image->boundingRect().height());
+    laterShowSharedGeometry();
 }
 
 void MainWindow::resizeImageW(double p_Value)

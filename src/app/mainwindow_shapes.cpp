@@ -396,6 +396,7 @@ void MainWindow::shapeGeometryChanged(QGraphicsItem *p_Item)
     showValue(m_Shape.m_Y, shape->pos().y());
     showValue(m_Shape.m_Width, shape->size().width());
     showValue(m_Shape.m_Height, shape->size().height());
+    laterShowSharedGeometry();
 }
 
 void MainWindow::describeShapeControls()

@@ -5,6 +5,7 @@
 #include "brochurescene.h"
 #include "brochuretextitem.h"
 #include "colorlisteditor.h"
+#include "decimalspinbox.h"
 #include "foldgeometry.h"
 #include "lengthspinbox.h"
 #include "qribbontabs.h"
@@ -135,7 +136,7 @@ void MainWindow::addParagraphSection(QRibbonTabs *p_Ribbon)
     grid->addWidget(m_LineHeightBox, 1, 1);
 
     auto *afterLabel = new QLabel(tr("Space after"), m_ParagraphWidget);
-    m_SpaceAfterBox = new QDoubleSpinBox(m_ParagraphWidget);
+    m_SpaceAfterBox = new DecimalSpinBox(m_ParagraphWidget);
     m_SpaceAfterBox->setObjectName(QStringLiteral("space_after_box"));
     m_SpaceAfterBox->setRange(0, 500);
     m_SpaceAfterBox->setDecimals(0);

@@ -31,11 +31,11 @@ void MainWindow::buildUndoRedo()
     m_UndoAction
         = new QAction(QIcon(QStringLiteral("://images/Actions-edit-undo.ico")), tr("Undo"), this);
     m_UndoAction->setObjectName(QStringLiteral("undo_action"));
-    m_UndoAction->setShortcuts(QKeySequence::Undo);
+    m_UndoAction->setShortcuts(freeKeys(QKeySequence::keyBindings(QKeySequence::Undo)));
     m_RedoAction
         = new QAction(QIcon(QStringLiteral("://images/Actions-edit-redo.ico")), tr("Redo"), this);
     m_RedoAction->setObjectName(QStringLiteral("redo_action"));
-    m_RedoAction->setShortcuts(QKeySequence::Redo);
+    m_RedoAction->setShortcuts(freeKeys(QKeySequence::keyBindings(QKeySequence::Redo)));
     addAction(m_UndoAction);
     addAction(m_RedoAction);
     connect(m_UndoAction, &QAction::triggered, m_Scene, &BrochureScene::undo);

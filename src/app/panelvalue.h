@@ -1,6 +1,8 @@
 #pragma once
 // How the property panel shows an item's values, shared by its parts for texts, pictures and
 // shapes.
+#include "lengthspinbox.h"
+
 #include <QDoubleSpinBox>
 #include <QSignalBlocker>
 #include <QString>
@@ -10,6 +12,10 @@
 // left alone, so text the user is typing is not rewritten under the cursor.
 inline void showValue(QDoubleSpinBox *p_Box, double p_Value)
 {
+    if (auto *length = qobject_cast<LengthSpinBox *>(p_Box)) {
+        const QSignalBlocker blocker(p_Box);
+        length->showNumber();
+    }
     const double shown = QString::number(p_Value, 'f', p_Box->decimals()).toDouble();
     if (p_Box->value() == shown)
         return;

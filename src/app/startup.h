@@ -31,9 +31,30 @@ QString readOwnVersion();
 // Name, version, organization and the window icon every window of the program carries.
 void setApplicationIdentity(const QString &p_Version);
 
-// Shows the window, offers the unsaved work of editors that crashed, then opens the project named
-// by the one argument after the program's name. With none, or with more than one, the window keeps
-// the empty document it started with.
+// What the command line asks of this run: the projects it names, or an answer printed instead of a
+// window (the help, the version, a mistake in the options).
+struct CommandLine
+{
+    QStringList m_Files;
+    bool m_Answered = false;
+    int m_ExitCode = 0;
+    QString m_Output;
+    QString m_Errors;
+};
+
+// p_Arguments as QCoreApplication::arguments() gives them, the program's name first; an
+// application object must exist.
+CommandLine parseCommandLine(const QStringList &p_Arguments);
+
+// Answers --help and --version before the window's application object exists, so without a
+// display and without a window: the exit code, or -1 when the window is to start. Qt's own options
+// (-platform and the like) and mistakes are left to the window's application, which knows them.
+int answerWithoutWindow(int &p_Argc, char **p_Argv);
+
+// Shows the window, offers the unsaved work of editors that crashed, then opens the first project
+// the command line names (p_Arguments as parseCommandLine takes them). The window holds one
+// brochure: any further projects are put at the top of the recent files, and the status bar says
+// so.
 void showWindow(MainWindow &p_Window, const QStringList &p_Arguments);
 
 }

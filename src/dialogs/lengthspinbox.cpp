@@ -17,9 +17,35 @@ void LengthSpinBox::setUnit(const LengthUnit &p_Unit)
     setSingleStep(p_Unit.toUnits(p_Unit.step()));
 }
 
+void LengthSpinBox::showTextAnew()
+{
+    // Setting the suffix again makes the box write its text through textFromValue().
+    setSuffix(suffix());
+}
+
+void LengthSpinBox::showBlank()
+{
+    m_Blank = true;
+    showTextAnew();
+}
+
+void LengthSpinBox::showNumber()
+{
+    if (!m_Blank)
+        return;
+    m_Blank = false;
+    showTextAnew();
+}
+
+void LengthSpinBox::stepBy(int p_Steps)
+{
+    showNumber();
+    QDoubleSpinBox::stepBy(p_Steps);
+}
+
 QString LengthSpinBox::textFromValue(double p_Value) const
 {
-    return m_Unit.number(p_Value, locale());
+    return m_Blank ? QString() : m_Unit.number(p_Value, locale());
 }
 
 double LengthSpinBox::valueFromText(const QString &p_Text) const
@@ -34,6 +60,9 @@ double LengthSpinBox::valueFromText(const QString &p_Text) const
 QValidator::State LengthSpinBox::validate(QString &p_Text, int &p_Pos) const
 {
     Q_UNUSED(p_Pos)
+    // Something typed into a blank box is a length for every selected item.
+    if (m_Blank && !lengthtext::withoutAffixes(p_Text, prefix(), suffix()).isEmpty())
+        m_Blank = false;
     return m_Unit.check(lengthtext::withoutAffixes(p_Text, prefix(), suffix()), minimum(),
                         maximum(), locale());
 }

@@ -17,10 +17,21 @@ public:
     // The value stays; it is shown anew in p_Unit.
     void setUnit(const LengthUnit &p_Unit);
 
+    // Shows no number, for a length the selected items do not share; a length typed or stepped
+    // to, or shown by showNumber(), ends it.
+    void showBlank();
+    void showNumber();
+    bool isBlank() const { return m_Blank; }
+
     QString textFromValue(double p_Value) const override;
+    void stepBy(int p_Steps) override;
     double valueFromText(const QString &p_Text) const override;
     QValidator::State validate(QString &p_Text, int &p_Pos) const override;
 
 private:
+    void showTextAnew();
+
     LengthUnit m_Unit;
+    // Typing ends it, and Qt validates what is typed through a const function.
+    mutable bool m_Blank = false;
 };

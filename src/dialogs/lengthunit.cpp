@@ -133,9 +133,18 @@ Typed split(const QString &p_Text)
 
 double toNumber(const QString &p_Text, const QLocale &p_Locale, bool *p_Ok)
 {
-    double value = p_Locale.toDouble(p_Text, p_Ok);
+    // Nothing typed is a thousands separator: "100.5" in German, where the point groups
+    // thousands, and "100,5" in English are a hundred and a half, never 1005. Either mark is taken
+    // for the decimals, the locale's own first.
+    QLocale locale = p_Locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    double value = locale.toDouble(p_Text, p_Ok);
     if (!*p_Ok)
-        value = QLocale::c().toDouble(p_Text, p_Ok);
+        value = c.toDouble(p_Text, p_Ok);
+    if (!*p_Ok && p_Text.count(QLatin1Char(',')) == 1 && !p_Text.contains(QLatin1Char('.')))
+        value = c.toDouble(QString(p_Text).replace(QLatin1Char(','), QLatin1Char('.')), p_Ok);
     if (*p_Ok && !std::isfinite(value))
         *p_Ok = false;
     return value;

@@ -174,9 +174,17 @@ void BrochureScene::setSnapLines(const QVector<QLineF> &p_Lines)
         return;
     const qreal pad = s_LinePadding / viewScale(views().isEmpty() ? nullptr : views().first());
     const QVector<QLineF> *both[] = { &m_SnapLines, &p_Lines };
+    // Straight to the views: QGraphicsScene::update(rect) in the middle of a drag makes Qt hand the
+    // views the dragged item's old place only after they have painted, so that the item stayed
+    // drawn there too, a trail of copies along the drag.
     for (const QVector<QLineF> *lines : both) {
-        for (const QLineF &line : *lines)
-            update(QRectF(line.p1(), line.p2()).normalized().adjusted(-pad, -pad, pad, pad));
+        for (const QLineF &line : *lines) {
+            const QRectF rect
+                = QRectF(line.p1(), line.p2()).normalized().adjusted(-pad, -pad, pad, pad);
+            for (QGraphicsView *view : views())
+                view->viewport()->update(
+                    view->mapFromScene(rect).boundingRect().adjusted(-2, -2, 2, 2));
+        }
     }
     m_SnapLines = p_Lines;
 }

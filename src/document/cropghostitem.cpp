@@ -33,6 +33,8 @@ void CropGhostItem::paint(QPainter *p_Painter, const QStyleOptionGraphicsItem *p
     if (m_Rect.isEmpty())
         return;
     p_Painter->save();
+    // The dashed frame's outer pixels would reach past the bounds, where Qt never repaints.
+    p_Painter->setClipRect(m_Rect, Qt::IntersectClip);
     // Faint enough to tell from the part shown, clear enough to aim a handle at a detail.
     p_Painter->setOpacity(0.35);
     p_Painter->setRenderHint(QPainter::SmoothPixmapTransform, true);

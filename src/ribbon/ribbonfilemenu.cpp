@@ -109,9 +109,11 @@ void RibbonFileMenu::addLastFile(const QString &p_File)
 {
     if (!QFile::exists(p_File))
         return;
+    // A name relative to the folder this run started in means another file in the next run.
+    const QString file = QFileInfo(p_File).absoluteFilePath();
     // The file just used comes first, also when it was listed further down.
-    m_LastFiles.removeAll(p_File);
-    m_LastFiles.prepend(p_File);
+    m_LastFiles.removeAll(file);
+    m_LastFiles.prepend(file);
     while (m_LastFiles.size() > s_MaxLastFiles)
         m_LastFiles.removeLast();
 }
@@ -192,7 +194,20 @@ void RibbonFileMenu::showNewFiles()
 
 void RibbonFileMenu::setLastFilesString(const QString &p_Files)
 {
-    m_LastFiles = p_Files.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    setLastFiles(p_Files.split(QLatin1Char(';'), Qt::SkipEmptyParts));
+}
+
+QStringList RibbonFileMenu::lastFiles() const
+{
+    return m_LastFiles;
+}
+
+void RibbonFileMenu::setLastFiles(const QStringList &p_Files)
+{
+    m_LastFiles.clear();
+    for (const QString &file : p_Files)
+        if (!file.isEmpty())
+            m_LastFiles.append(file);
     updateLastFiles();
 }
 

@@ -31,6 +31,9 @@ public:
     // A button on the save-as page after the export buttons there, for an export format beyond
     // them; it emits exportClicked(p_Id) and is called "export_<p_Id>_button".
     QToolButton *addExportButton(const QString &p_Id, const QString &p_Text);
+    // The list itself, most recent first: any name a file may have survives, ";" included.
+    QStringList lastFiles() const;
+    void setLastFiles(const QStringList &p_Files);
 
 signals:
     void openFileClicked();

@@ -68,6 +68,8 @@ private slots:
     void fileMenuNamesTheWindowsKeys();
     void f6GoesFromAreaToArea();
     void tabStaysInTheRibbonPageShown();
+    void tabGoesThroughEachGroupInReadingOrder_data();
+    void tabGoesThroughEachGroupInReadingOrder();
     void workedWithTheKeyboardAlone();
     void fileMenuWorkedWithTheKeyboard();
 
@@ -230,6 +232,44 @@ void tst_Accessibility::tabStaysInTheRibbonPageShown()
     for (const QString &name : visited)
         QVERIFY2(!name.contains(QLatin1String("text_")) && !name.contains(QLatin1String("image_")),
                  qPrintable(visited.join(' ')));
+}
+
+void tst_Accessibility::tabGoesThroughEachGroupInReadingOrder_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("text geometry")
+        << 0 << QStringList { "text_x_box", "text_y_box", "text_w_box", "text_h_box" };
+    QTest::newRow("image geometry") << 1
+                                    << QStringList { "image_x_box", "image_y_box", "image_w_box",
+                                                     "image_h_box", "lock_image_scale" };
+    // The fold's inset is disabled while the thirds are equal, and passed over.
+    QTest::newRow("layout") << 2 << QStringList { "fold_box", "unit_box", "safe_margin_box" };
+}
+
+// Each group of boxes is gone through top to bottom before the next one: X, Y, then the size.
+void tst_Accessibility::tabGoesThroughEachGroupInReadingOrder()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, order);
+    WindowWithTwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    if (tab == 0)
+        fixture.clickItem(items.text);
+    else if (tab == 1)
+        fixture.clickItem(items.image);
+    fixture.ribbon()->setCurrentTab(tab);
+    auto *first = fixture.find<QWidget>(qPrintable(order.first()));
+    QVERIFY(first->isEnabled());
+    first->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), first);
+    QStringList visited { order.first() };
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, order);
 }
 
 // A picture added, selected in the object list and removed without touching the mouse.

@@ -60,6 +60,9 @@ private slots:
     void emptyBrochureQuestion();
     void cancelledSaveDialogChangesNothing();
     void saveAsTakesTheNewName();
+    void saveAddsTheSuffix_data();
+    void saveAddsTheSuffix();
+    void addedSuffixAsksBeforeReplacing();
     void everySaveHeadsTheRecentFiles();
     void saveFailureKeepsEverything_data();
     void saveFailureKeepsEverything();
@@ -76,6 +79,7 @@ private slots:
     void newPaintsTheSheetWhite();
     void startUpArgument_data();
     void startUpArgument();
+    void furtherStartUpArgumentsAreListed();
 
 private:
     QTemporaryDir m_Settings;
@@ -355,6 +359,60 @@ void tst_DocumentCommands::saveAsTakesTheNewName()
     QString error;
     QVERIFY2(readProjectFile(second, &xml, &error), qPrintable(error));
     QCOMPARE(xml.count(QStringLiteral("<TEXT")), 2);
+}
+
+void tst_DocumentCommands::saveAddsTheSuffix_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no suffix") << "cafe-figaro"
+                               << "cafe-figaro.brc";
+    QTest::newRow("a dot at the end") << "cafe-figaro."
+                                      << "cafe-figaro.brc";
+    QTest::newRow("the suffix typed") << "cafe-figaro.brc"
+                                      << "cafe-figaro.brc";
+    QTest::newRow("another suffix kept") << "cafe-figaro.xml"
+                                         << "cafe-figaro.xml";
+}
+
+void tst_DocumentCommands::saveAddsTheSuffix()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    Fixture fixture;
+    QVERIFY(fixture.addTextFromRibbon());
+    fixture.m_NextSaveFile = fixture.m_Files.filePath(typed);
+    fixture.clickFileMenu("save_as_button");
+    QCOMPARE(QDir(fixture.m_Files.path()).entryList(QDir::Files), QStringList { written });
+    QCOMPARE(fixture.scene().m_FileName, fixture.m_Files.filePath(written));
+    QVERIFY(fixture.m_Questions.isEmpty());
+    QVERIFY(!fixture.scene().m_Modified);
+}
+
+void tst_DocumentCommands::addedSuffixAsksBeforeReplacing()
+{
+    Fixture fixture;
+    QVERIFY(fixture.addTextFromRibbon());
+    const QString existing = writeProject(fixture.m_Files.filePath(QStringLiteral("menu.brc")),
+                                          { QStringLiteral("kept") });
+    fixture.m_NextSaveFile = fixture.m_Files.filePath(QStringLiteral("menu"));
+    // No: the file stays as it was, the brochure unsaved.
+    fixture.clickFileMenu("save_as_button");
+    QCOMPARE(fixture.m_Questions.size(), 1);
+    QVERIFY(fixture.m_Questions.first().m_Text.contains(QDir::toNativeSeparators(existing)));
+    QVERIFY(fixture.scene().m_Modified);
+    QString xml;
+    QString error;
+    QVERIFY(readProjectFile(existing, &xml, &error));
+    QVERIFY(xml.contains(QLatin1String("kept")));
+    // Yes: replaced.
+    fixture.m_Answers << QMessageBox::Yes;
+    fixture.clickFileMenu("save_as_button");
+    QCOMPARE(fixture.m_Questions.size(), 2);
+    QVERIFY(!fixture.scene().m_Modified);
+    QCOMPARE(fixture.scene().m_FileName, existing);
+    QVERIFY(readProjectFile(existing, &xml, &error));
+    QVERIFY(!xml.contains(QLatin1String("kept")));
 }
 
 void tst_DocumentCommands::everySaveHeadsTheRecentFiles()
@@ -749,8 +807,10 @@ void tst_DocumentCommands::startUpArgument_data()
         << QStringList { QStringLiteral("PROJECT") } << true << false;
     QTest::newRow("one missing file: empty document and a message")
         << QStringList { QStringLiteral("MISSING") } << false << true;
-    QTest::newRow("two arguments: nothing opened")
-        << QStringList { QStringLiteral("PROJECT"), QStringLiteral("PROJECT") } << false << false;
+    QTest::newRow("two arguments: the first opened")
+        << QStringList { QStringLiteral("PROJECT"), QStringLiteral("PROJECT") } << true << false;
+    QTest::newRow("the end of the options, then a project")
+        << QStringList { QStringLiteral("--"), QStringLiteral("PROJECT") } << true << false;
 }
 
 void tst_DocumentCommands::startUpArgument()
@@ -782,6 +842,30 @@ void tst_DocumentCommands::startUpArgument()
         QVERIFY(fixture.m_Warnings.first().m_Text.contains(QDir::toNativeSeparators(missing)));
     QVERIFY(!fixture.scene().m_Modified);
     QCOMPARE(fixture.scene().currentPaper() >= 0, true);
+}
+
+void tst_DocumentCommands::furtherStartUpArgumentsAreListed()
+{
+    Fixture fixture;
+    const QString first = writeProject(fixture.m_Files.filePath(QStringLiteral("first.brc")),
+                                       { QStringLiteral("one") });
+    const QString second = writeProject(fixture.m_Files.filePath(QStringLiteral("second.brc")),
+                                        { QStringLiteral("two") });
+    const QString third = writeProject(fixture.m_Files.filePath(QStringLiteral("third.brc")),
+                                       { QStringLiteral("three") });
+    const QString missing = fixture.m_Files.filePath(QStringLiteral("gone.brc"));
+    Startup::showWindow(fixture.window(),
+                        { QStringLiteral("plexafold"), first, second, missing, third });
+    QCOMPARE(textsOf(fixture.scene()), QStringList { QStringLiteral("one") });
+    QCOMPARE(fixture.fileMenu()->lastFiles(), (QStringList { first, second, third }));
+    const QString message = fixture.window().statusBar()->currentMessage();
+    QVERIFY2(message.contains(QLatin1String("second.brc, third.brc")), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(missing)), qPrintable(message));
+    QVERIFY(fixture.m_Warnings.isEmpty());
+    // A click on the list opens the next.
+    fixture.fileMenu()->show();
+    QTest::mouseClick(fixture.recentButtons().at(1), Qt::LeftButton);
+    QCOMPARE(textsOf(fixture.scene()), QStringList { QStringLiteral("two") });
 }
 
 QTEST_MAIN(tst_DocumentCommands)

@@ -153,7 +153,8 @@ void tst_MainWindow::formDefaults()
     QCOMPARE(sizes->itemText(22), QStringLiteral("512"));
     QCOMPARE(fixture.find<QDockWidget>("object_list_widget")->windowTitle(),
              QStringLiteral("Ojects"));
-    QCOMPARE(fixture.window().locale(), QLocale(QLocale::English, QLocale::UnitedStates));
+    // Numbers are shown and typed as the user's locale writes them.
+    QCOMPARE(fixture.window().locale(), QLocale());
     QVERIFY(fixture.window().styleSheet().contains(QStringLiteral("#DBE8F3")));
 }
 

@@ -321,10 +321,10 @@ void tst_ObjectList::clickingAnItemMarksItsRow()
 
     fixture.clickItem(text);
     QCOMPARE(selectedRows(fixture), QList<int>({ 0 }));
-    // Both items selected, yet the list selects one row: the last one selected.
+    // Both items selected, and so both rows.
     fixture.clickItem(picture, Qt::ControlModifier);
     QCOMPARE(fixture.scene().selectedCount(), 2);
-    QCOMPARE(selectedRows(fixture), QList<int>({ 1 }));
+    QCOMPARE(selectedRows(fixture), QList<int>({ 0, 1 }));
     // The list only followed: it did not select anything in the scene by itself.
     QVERIFY(text->isSelected());
 

@@ -28,6 +28,7 @@ private slots:
     void printingShowsItsPages_data();
     void printingShowsItsPages();
     void clickingAFindingShowsItsItem();
+    void ribbonCheckButtonRunsTheCheck();
     void bleedBoxKeepsTheDocumentsBleed();
 
 private:
@@ -263,6 +264,22 @@ void tst_PrintCommands::clickingAFindingShowsItsItem()
     QCOMPARE(fixture.scene().selectedItem(), text);
     if (qEnvironmentVariableIsSet("PLEXAFOLD_SCREENSHOT"))
         fixture.window().grab().save(qEnvironmentVariable("PLEXAFOLD_SCREENSHOT"));
+}
+
+void tst_PrintCommands::ribbonCheckButtonRunsTheCheck()
+{
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    QVERIFY(fixture.addTextFromRibbon());
+    fixture.ribbon()->setCurrentTab(2);
+    auto *button = fixture.find<QAbstractButton>("check_print_ribbon_button");
+    QVERIFY(button);
+    QVERIFY(button->isEnabled());
+    auto *panel = fixture.window().findChild<PreflightPanel *>();
+    QVERIFY(!panel->isVisible());
+    fixture.clickButton("check_print_ribbon_button");
+    QVERIFY(panel->isVisible());
+    QVERIFY(panel->list()->count() > 0);
 }
 
 void tst_PrintCommands::bleedBoxKeepsTheDocumentsBleed()

@@ -11,8 +11,11 @@
 #include <QFontComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QUndoStack>
 
 using namespace windowfixture;
 
@@ -53,6 +56,10 @@ private slots:
     void draggingAHandleUpdatesTheSizeBoxes();
     void textSizeBoxesShowWhatIsDrawn();
     void showingValuesSendsNoCommands();
+    void severalSelectedShareTheBoxes();
+    void severalTextsShareTheirStyles();
+    void numbersInTheUsersLocale_data();
+    void numbersInTheUsersLocale();
 
 private:
     QTemporaryDir m_Settings;
@@ -218,6 +225,115 @@ void tst_PropertyPanel::geometryBoxesReachTheSelection()
     typeInto(box(fixture, "image_x_box"), QStringLiteral("700"));
     QCOMPARE(items.image->x(), 700.0);
     QVERIFY(fixture.scene().m_Modified);
+}
+
+// Two pictures of one size at different places: the boxes show the size they share and no place;
+// a place typed puts both there, in one step.
+void tst_PropertyPanel::severalSelectedShareTheBoxes()
+{
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    auto *second = static_cast<PixmapItem *>(fixture.addImageFromRibbon(
+        writePicture(fixture.m_Files, QStringLiteral("second.png"), QSize(400, 300))));
+    second->setPos(300, 1500);
+    fixture.scene().resetHistory();
+    QVERIFY(fixture.show());
+    fixture.clickItem(items.image);
+    fixture.clickItem(second, Qt::ControlModifier);
+    QCOMPARE(fixture.scene().selectedCount(), 2);
+    QCOMPARE(box(fixture, "image_x_box")->cleanText(), QString());
+    QCOMPARE(box(fixture, "image_y_box")->cleanText(), QString());
+    const QRectF bounds = items.image->boundingRect();
+    QCOMPARE(box(fixture, "image_w_box")->cleanText(), QString::number(bounds.width(), 'f', 2));
+    QCOMPARE(box(fixture, "image_h_box")->cleanText(), QString::number(bounds.height(), 'f', 2));
+
+    typeInto(box(fixture, "image_x_box"), QStringLiteral("700"));
+    QCOMPARE(items.image->x(), 700.0);
+    QCOMPARE(second->x(), 700.0);
+    QCOMPARE(items.image->y(), 1000.0);
+    QCOMPARE(second->y(), 1500.0);
+    QTRY_COMPARE(box(fixture, "image_x_box")->cleanText(), QStringLiteral("700.00"));
+    QTRY_COMPARE(box(fixture, "image_y_box")->cleanText(), QString());
+    QCOMPARE(fixture.scene().undoStack()->count(), 1);
+    fixture.scene().undo();
+    QCOMPARE(items.image->x(), 1500.0);
+    QCOMPARE(second->x(), 300.0);
+    // One of them alone again: its own values.
+    fixture.clickItem(second);
+    QTRY_COMPARE(box(fixture, "image_x_box")->cleanText(), QStringLiteral("300.00"));
+    QCOMPARE(box(fixture, "image_y_box")->cleanText(), QStringLiteral("1500.00"));
+}
+
+// Two texts, one bold: Bold shows as not set; a click makes both bold, in one step.
+void tst_PropertyPanel::severalTextsShareTheirStyles()
+{
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    auto *second = static_cast<BrochureTextItem *>(fixture.addTextFromRibbon());
+    second->setPos(100, 1500);
+    QVERIFY(fixture.show());
+    fixture.clickItem(second);
+    fixture.clickButton("b_button");
+    QVERIFY(second->font().weight() > QFont::Normal);
+    QVERIFY(fixture.find<QPushButton>("b_button")->isChecked());
+    fixture.scene().resetHistory();
+    fixture.clickItem(items.text, Qt::ControlModifier);
+    QCOMPARE(fixture.scene().selectedCount(), 2);
+    QTRY_VERIFY(!fixture.find<QPushButton>("b_button")->isChecked());
+    fixture.clickButton("b_button");
+    QVERIFY(items.text->font().weight() > QFont::Normal);
+    QVERIFY(second->font().weight() > QFont::Normal);
+    QCOMPARE(fixture.scene().undoStack()->count(), 1);
+}
+
+void tst_PropertyPanel::numbersInTheUsersLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale french(QLocale::French, QLocale::France);
+    QTest::newRow("German, comma") << german << "100,5"
+                                   << "100,50 mm";
+    QTest::newRow("German, point") << german << "100.5"
+                                   << "100,50 mm";
+    QTest::newRow("French, comma") << french << "100,5"
+                                   << "100,50 mm";
+    QTest::newRow("French, point") << french << "100.5"
+                                   << "100,50 mm";
+}
+
+void tst_PropertyPanel::numbersInTheUsersLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QLocale::setDefault(locale);
+    QSettings().setValue(QStringLiteral("Plexafold/view/unit"), QStringLiteral("mm"));
+    const auto restore = qScopeGuard([] {
+        QLocale::setDefault(QLocale::c());
+        usePixels();
+    });
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QVERIFY(fixture.show());
+    fixture.clickItem(items.text);
+    typeInto(box(fixture, "text_x_box"), typed);
+    // 100.5 mm at 300 dots per inch, on the sheet and not ten times as far.
+    QCOMPARE(qRound(items.text->x() * 100), 118701);
+    QCOMPARE(box(fixture, "text_x_box")->text(), shown);
+    if (qEnvironmentVariableIsSet("PLEXAFOLD_SCREENSHOT"))
+        fixture.window().grab().save(qEnvironmentVariable("PLEXAFOLD_SCREENSHOT"));
+    // The bleed, a plain number, the same way.
+    fixture.ribbon()->setCurrentTab(2);
+    auto *bleed = fixture.find<QDoubleSpinBox>("bleed_box");
+    typeInto(bleed, typed.left(1) + typed.right(2));
+    QCOMPARE(fixture.scene().bleedMm().value_or(-1), 1.5);
+    QVERIFY2(bleed->text().contains(QLatin1String("1,5")), qPrintable(bleed->text()));
+    // The project file keeps its numbers as the C locale writes them.
+    const QString xml = fixture.scene().saveToXML();
+    QVERIFY2(xml.contains(QLatin1String("1187.0")), qPrintable(xml.left(2000)));
+    QVERIFY(!xml.contains(QLatin1String("1187,0")));
 }
 
 void tst_PropertyPanel::lockedImageKeepsItsProportions()

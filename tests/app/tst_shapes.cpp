@@ -45,6 +45,7 @@ class tst_Shapes : public QObject
 
 private slots:
     void initTestCase();
+    void severalShapesShareTheBoxes();
     void addsEachKindFromTheShapeTab_data();
     void addsEachKindFromTheShapeTab();
     void panelStylesTheSelectedShape();
@@ -267,6 +268,33 @@ void tst_Shapes::fullColourChooser()
     QCOMPARE(fixture.m_ColorDialogs.last().m_Swatches.value(0), chosen);
     QVERIFY(fixture.scene().undo());
     QCOMPARE(current(), before);
+}
+
+// Two rectangles of one size at different places: the size shows, the places are blank; a place
+// typed puts both there.
+void tst_Shapes::severalShapesShareTheBoxes()
+{
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    ShapeItem *first = addFromRibbon(fixture, "add_rectangle_button");
+    ShapeItem *second = addFromRibbon(fixture, "add_rectangle_button");
+    QVERIFY(first && second);
+    first->setPos(200, 300);
+    second->setPos(1200, 900);
+    fixture.scene().deselectAll();
+    fixture.clickItem(first);
+    fixture.clickItem(second, Qt::ControlModifier);
+    QCOMPARE(fixture.scene().selectedCount(), 2);
+    auto *x = fixture.find<QDoubleSpinBox>("shape_x_box");
+    QTRY_COMPARE(x->cleanText(), QString());
+    QCOMPARE(fixture.find<QDoubleSpinBox>("shape_y_box")->cleanText(), QString());
+    QCOMPARE(fixture.find<QDoubleSpinBox>("shape_w_box")->cleanText(),
+             QString::number(first->size().width(), 'f', 2));
+    typeInto(x, QStringLiteral("500"));
+    QCOMPARE(first->x(), 500.0);
+    QCOMPARE(second->x(), 500.0);
+    QTRY_COMPARE(x->cleanText(), QStringLiteral("500.00"));
+    QTRY_COMPARE(fixture.find<QDoubleSpinBox>("shape_y_box")->cleanText(), QString());
 }
 
 QTEST_MAIN(tst_Shapes)

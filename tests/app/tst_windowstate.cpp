@@ -4,12 +4,17 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileInfo>
+#include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 
 using namespace windowfixture;
 
 namespace {
+// The joined form older versions stored, and the list stored now.
 const QString s_LastFilesKey = QStringLiteral("Plexafold/mainwindow/lastFiles");
+const QString s_RecentFilesKey = QStringLiteral("Plexafold/mainwindow/recentFiles");
 
 // What the application does when its event loop ends.
 bool quitApplication()
@@ -37,6 +42,9 @@ private slots:
     void savedBrochuresAreListedAfterARestart();
     void storedListKeepsItsNonEmptyParts();
     void storedListLongerThanFiveIsCutOnlyByTheNextAdd();
+    void namesWithSemicolonsAndRelativePathsSurvive_data();
+    void namesWithSemicolonsAndRelativePathsSurvive();
+    void firstWindowFitsTheScreen();
     void geometryAndDocksSurviveARestart();
     void foreignValuesLeaveTheDefaultLayout();
     void exitGoesThroughTheUnsavedChangesQuestion();
@@ -66,7 +74,7 @@ void tst_WindowState::firstRunHasNoRecentFiles()
     QVERIFY(fixture.recentButtons().isEmpty());
     QCOMPARE(fixture.fileMenu()->getLastFilesString(), QString());
     QVERIFY(quitApplication());
-    QCOMPARE(QSettings().value(s_LastFilesKey).toString(), QString());
+    QCOMPARE(QSettings().value(s_RecentFilesKey).toStringList(), QStringList());
     QVERIFY(QSettings().contains(QStringLiteral("Plexafold/mainwindow/geometry")));
     QVERIFY(QSettings().contains(QStringLiteral("Plexafold/mainwindow/state")));
 }
@@ -91,7 +99,7 @@ void tst_WindowState::recentFilesSurviveARestart()
     }
     const QStringList expected
         = { projects.at(3), projects.at(5), projects.at(4), projects.at(2), projects.at(1) };
-    QCOMPARE(QSettings().value(s_LastFilesKey).toString(), expected.join(QLatin1Char(';')));
+    QCOMPARE(QSettings().value(s_RecentFilesKey).toStringList(), expected);
 
     Fixture restarted;
     QCOMPARE(buttonTexts(restarted),
@@ -134,8 +142,8 @@ void tst_WindowState::savedBrochuresAreListedAfterARestart()
         QCOMPARE(fixture.m_Warnings.size(), 2);
         QVERIFY(quitApplication());
     }
-    const QString expected = QStringList { copy, saved, opened }.join(QLatin1Char(';'));
-    QCOMPARE(QSettings().value(s_LastFilesKey).toString(), expected);
+    const QStringList expected { copy, saved, opened };
+    QCOMPARE(QSettings().value(s_RecentFilesKey).toStringList(), expected);
 
     Fixture restarted;
     QCOMPARE(buttonTexts(restarted), (QStringList { "copy.brc", "saved.brc", "opened.brc" }));
@@ -165,7 +173,48 @@ void tst_WindowState::storedListKeepsItsNonEmptyParts()
     QCOMPARE(fixture.m_Warnings.size(), 1);
     QVERIFY(fixture.m_Warnings.first().m_Text.contains(QDir::toNativeSeparators("/two/a.brc")));
     QVERIFY(quitApplication());
-    QCOMPARE(QSettings().value(s_LastFilesKey).toString(), QStringLiteral("/one/a.brc;/two/a.brc"));
+    // Stored again as a list, which the next run reads instead of the joined form.
+    QCOMPARE(QSettings().value(s_RecentFilesKey).toStringList(),
+             (QStringList { "/one/a.brc", "/two/a.brc" }));
+    QVERIFY(!QSettings().contains(s_LastFilesKey));
+}
+
+void tst_WindowState::namesWithSemicolonsAndRelativePathsSurvive_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("semicolon") << QStringLiteral("Flyer; final.brc");
+    QTest::newRow("semicolon, one of two") << QStringLiteral("a;b.brc");
+    QTest::newRow("comma and quote") << QStringLiteral("Caf\u00e9, \"menu\" = 1.brc");
+}
+
+void tst_WindowState::namesWithSemicolonsAndRelativePathsSurvive()
+{
+    QFETCH(QString, name);
+    const QString odd = writeProject(m_Projects.filePath(name), { QStringLiteral("odd") });
+    const QString plain
+        = writeProject(m_Projects.filePath(QStringLiteral("plain.brc")), { QStringLiteral("p") });
+    QVERIFY(!odd.isEmpty());
+    QVERIFY(!plain.isEmpty());
+    {
+        Fixture fixture;
+        fixture.window().openFile(plain);
+        // As a command line in the projects' folder names it: relative to that folder.
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_Projects.path()));
+        fixture.window().openFile(name);
+        QVERIFY(QDir::setCurrent(before));
+        QVERIFY(fixture.m_Warnings.isEmpty());
+        QVERIFY(quitApplication());
+    }
+    QCOMPARE(QSettings().value(s_RecentFilesKey).toStringList(),
+             (QStringList { QFileInfo(odd).absoluteFilePath(), plain }));
+    // The next run starts in another folder.
+    Fixture restarted;
+    QCOMPARE(buttonTexts(restarted), (QStringList { name, QStringLiteral("plain.brc") }));
+    restarted.fileMenu()->show();
+    QTest::mouseClick(restarted.recentButtons().at(0), Qt::LeftButton);
+    QVERIFY(restarted.m_Warnings.isEmpty());
+    QCOMPARE(textsOf(restarted.scene()), QStringList { QStringLiteral("odd") });
 }
 
 void tst_WindowState::storedListLongerThanFiveIsCutOnlyByTheNextAdd()
@@ -180,6 +229,33 @@ void tst_WindowState::storedListLongerThanFiveIsCutOnlyByTheNextAdd()
     QCOMPARE(fixture.fileMenu()->getLastFilesString(),
              project + QStringLiteral(";/1.brc;/2.brc;/3.brc;/4.brc"));
     QCOMPARE(fixture.recentButtons().size(), 5);
+}
+
+void tst_WindowState::firstWindowFitsTheScreen()
+{
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    const QRect available = fixture.window().screen()->availableGeometry();
+    const QRect frame = fixture.window().frameGeometry();
+    const QString shown = QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                              .arg(frame.x())
+                              .arg(frame.y())
+                              .arg(frame.width())
+                              .arg(frame.height())
+                              .arg(available.width())
+                              .arg(available.height());
+    // As tall as the screen allows, the status bar on it; as wide too where the window can be
+    // that narrow.
+    QVERIFY2(frame.top() >= available.top() && frame.bottom() <= available.bottom(),
+             qPrintable(shown));
+    QVERIFY2(fixture.window().height() >= available.height() * 8 / 10, qPrintable(shown));
+    QVERIFY(available.contains(fixture.window().statusBar()->mapToGlobal(
+        QPoint(0, fixture.window().statusBar()->height() - 1))));
+    if (fixture.window().minimumSizeHint().width() <= available.width()) {
+        QVERIFY2(frame.left() >= available.left() && frame.right() <= available.right(),
+                 qPrintable(shown));
+        QVERIFY2(fixture.window().width() >= available.width() * 8 / 10, qPrintable(shown));
+    }
 }
 
 void tst_WindowState::geometryAndDocksSurviveARestart()

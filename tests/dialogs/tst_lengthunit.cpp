@@ -1,3 +1,4 @@
+#include "decimalspinbox.h"
 #include "lengthspinbox.h"
 #include "lengthunit.h"
 #include "paperlengthspinbox.h"
@@ -32,6 +33,8 @@ private slots:
     void theLocaleChoosesTheDefault();
     void numbersAreWrittenAsTheLocaleWritesThem();
     void settingsKeysReadBack();
+    void typingInTheUsersLocale_data();
+    void typingInTheUsersLocale();
 };
 
 void tst_LengthUnit::initTestCase()
@@ -184,6 +187,80 @@ void tst_LengthUnit::numbersAreWrittenAsTheLocaleWritesThem()
     QCOMPARE(mm.format(-0.0001), QStringLiteral("0.00 mm"));
     mm.parse(QStringLiteral("inf"), &ok);
     QVERIFY(!ok);
+}
+
+void tst_LengthUnit::typingInTheUsersLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale french(QLocale::French, QLocale::France);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    // The length boxes, in millimetres.
+    QTest::newRow("de, comma") << german << "length"
+                               << "100,5" << 1187.01 << "100,50 mm";
+    QTest::newRow("de, point") << german << "length"
+                               << "100.5" << 1187.01 << "100,50 mm";
+    QTest::newRow("de, thousands") << german << "length"
+                                   << "1.000" << 11.81 << "1,00 mm";
+    QTest::newRow("fr, comma") << french << "length"
+                               << "100,5" << 1187.01 << "100,50 mm";
+    QTest::newRow("fr, point") << french << "length"
+                               << "100.5" << 1187.01 << "100,50 mm";
+    QTest::newRow("en, point") << english << "length"
+                               << "100.5" << 1187.01 << "100.50 mm";
+    QTest::newRow("en, comma") << english << "length"
+                               << "100,5" << 1187.01 << "100.50 mm";
+    // The paper boxes, whole pixels shown in millimetres.
+    QTest::newRow("paper, de, comma") << german << "paper"
+                                      << "210,5" << 2486.0 << "210,48 mm";
+    QTest::newRow("paper, fr, point") << french << "paper"
+                                      << "210.5" << 2486.0 << "210,48 mm";
+    // Plain numbers: the bleed.
+    QTest::newRow("plain, de, comma") << german << "plain"
+                                      << "2,5" << 2.5 << "2,5";
+    QTest::newRow("plain, de, point") << german << "plain"
+                                      << "2.5" << 2.5 << "2,5";
+    QTest::newRow("plain, fr, point") << french << "plain"
+                                      << "2.5" << 2.5 << "2,5";
+    QTest::newRow("plain, en, comma") << english << "plain"
+                                      << "2,5" << 2.5 << "2.5";
+}
+
+void tst_LengthUnit::typingInTheUsersLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    // The user's locale, which every widget takes unless it is given another.
+    QLocale::setDefault(locale);
+    LengthSpinBox length;
+    PaperLengthSpinBox paper;
+    DecimalSpinBox plain;
+    length.setRange(0, 100000);
+    length.setUnit(LengthUnit::Millimetres);
+    paper.setRange(0, 100000);
+    paper.setUnit(LengthUnit::Millimetres);
+    plain.setRange(0, 50);
+    plain.setDecimals(1);
+    QAbstractSpinBox *chosen = box == QLatin1String("length")
+        ? static_cast<QAbstractSpinBox *>(&length)
+        : box == QLatin1String("paper") ? static_cast<QAbstractSpinBox *>(&paper)
+                                        : &plain;
+    chosen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chosen));
+    typeInto(chosen, typed);
+    const double got = box == QLatin1String("length") ? length.value()
+        : box == QLatin1String("paper")               ? paper.value()
+                                                      : plain.value();
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(got, value);
+    QCOMPARE(chosen->text(), shown);
 }
 
 void tst_LengthUnit::settingsKeysReadBack()
