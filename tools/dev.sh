@@ -35,7 +35,7 @@ packages=(
     desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils libglib2.0-bin man-db
     dpkg-dev file                      # the Debian package: dpkg-shlibdeps, and file to find binaries
     clang-format                       # tools/check-format.sh
-    xvfb openbox x11-utils             # keys, focus and repaint tested on an X server and focus on an X server with a window manager (tests/xcb)
+    xvfb openbox x11-utils             # keys, focus and repaint on an X server with a window manager (tests/xcb)
     libkf5sonnet-dev                   # spell checking of texts being typed in
     sonnet-plugins hunspell-en-us      # its Hunspell back end and the English dictionary
 )
