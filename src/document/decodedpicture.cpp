@@ -2,6 +2,7 @@
 
 #include "picturebudget.h"
 #include "projectlimits.h"
+#include "svgpicture.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -30,6 +31,9 @@ void preferLargePages(void *p_Data, qint64 p_Size)
 
 QImage readBoundedImage(QImageReader &p_Reader, bool *p_OutOfMemory)
 {
+    // Asking Qt's SVG reader for the size would already read every file the SVG names.
+    if (SvgPicture::isSvgFormat(p_Reader.format()))
+        return SvgPicture(p_Reader.device()).render(p_OutOfMemory);
     const QSize size = p_Reader.size();
     if (size.isEmpty() || !withinPictureBound(size.width(), size.height()))
         return QImage();
@@ -53,6 +57,13 @@ QImage readBoundedImage(QImageReader &p_Reader, bool *p_OutOfMemory)
 
 QImage readBoundedImage(QImageReader &p_Reader, PictureBudget &p_Budget)
 {
+    if (SvgPicture::isSvgFormat(p_Reader.format())) {
+        const SvgPicture svg(p_Reader.device());
+        const QSize size = svg.size();
+        if (!size.isEmpty() && !p_Budget.take(size.width(), size.height()))
+            return QImage();
+        return svg.render();
+    }
     const QSize size = p_Reader.size();
     if (!size.isEmpty() && !p_Budget.take(size.width(), size.height()))
         return QImage();

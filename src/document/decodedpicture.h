@@ -22,6 +22,8 @@ DecodedPicture decodePng(const QByteArray &p_Png);
 // The reader's picture, null when it does not say its size or is beyond MaxPicturePixels, or, with
 // p_Budget, when the document's budget has no room left for it.
 // p_OutOfMemory, when given, is set when a picture within the bounds got no memory for its pixels.
+// An SVG is drawn without reading any file it names (SvgPicture). Every way a picture comes in
+// (a project, a file added or pasted, pasted bytes) reads it through here.
 QImage readBoundedImage(QImageReader &p_Reader, bool *p_OutOfMemory = nullptr);
 QImage readBoundedImage(QImageReader &p_Reader, PictureBudget &p_Budget);
 

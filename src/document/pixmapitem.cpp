@@ -1,6 +1,7 @@
 #include "pixmapitem.h"
 #include "backgroundjob.h"
 #include "cropghostitem.h"
+#include "decodedpicture.h"
 #include "sizeritem.h"
 
 #include <QBuffer>
@@ -165,15 +166,20 @@ QPixmap PixmapItem::readPicture(const QString &p_FileName, QByteArray *p_Png)
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::ReadOnly);
             QImageReader reader(&buffer, "PNG");
-            const QPixmap picture
-                = bytes.startsWith(PngSignature) ? QPixmap::fromImage(reader.read()) : QPixmap();
+            const QPixmap picture = bytes.startsWith(PngSignature)
+                ? QPixmap::fromImage(readBoundedImage(reader))
+                : QPixmap();
             if (!picture.isNull()) {
                 *p_Png = bytes;
                 return picture;
             }
         }
     }
-    return QPixmap(p_FileName);
+    // A device, a pipe or a folder could block the reader or never end.
+    if (!QFileInfo(p_FileName).isFile())
+        return QPixmap();
+    QImageReader reader(p_FileName);
+    return QPixmap::fromImage(readBoundedImage(reader));
 }
 
 void PixmapItem::setPrintPicture(const QPixmap &p_Picture)

@@ -2,6 +2,7 @@
 
 #include "brochurescene.h"
 #include "brochuretextitem.h"
+#include "decodedpicture.h"
 #include "pixmapitem.h"
 #include "projectfile.h"
 #include "projectreader.h"
@@ -21,9 +22,6 @@
 
 namespace {
 
-// The project reader's bound for one picture (512 MiB as 32-bit pixels): a pasted picture that
-// claims more is refused before a pixel is allocated.
-constexpr qint64 MaxPastedPicturePixels = qint64(1) << 27;
 // A pasted text block longer than this would be no brochure text but a mistake; it is refused
 // rather than laid out for seconds.
 constexpr int MaxPastedTextCharacters = 100000;
@@ -39,17 +37,15 @@ void setError(QString *p_Error, const QString &p_Text)
         *p_Error = p_Text;
 }
 
-// Decodes picture bytes of the given format within the bound; null otherwise.
-QImage readBoundedImage(const QByteArray &p_Bytes, const char *p_Format)
+// Decodes picture bytes within the project reader's bounds, as that reader decodes them; null
+// otherwise.
+QImage readPastedImage(const QByteArray &p_Bytes, const char *p_Format)
 {
     QByteArray bytes = p_Bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, p_Format);
-    const QSize size = reader.size();
-    if (size.isEmpty() || qint64(size.width()) * size.height() > MaxPastedPicturePixels)
-        return QImage();
-    return reader.read();
+    return readBoundedImage(reader);
 }
 
 PixmapItem *addPicture(BrochureScene &p_Scene, const QPixmap &p_Picture, const QByteArray &p_Png)
@@ -65,7 +61,7 @@ bool pastePictureBytes(BrochureScene &p_Scene, const QMimeData &p_Data,
     static const QByteArray PngSignature("\x89PNG\r\n\x1a\n", 8);
     if (p_Data.hasFormat(QStringLiteral("image/png"))) {
         const QByteArray png = p_Data.data(QStringLiteral("image/png"));
-        const QImage image = readBoundedImage(png, "PNG");
+        const QImage image = readPastedImage(png, "PNG");
         if (!image.isNull()) {
             // Decoded as the project reader decodes a picture's bytes, so the bytes stand for
             // the picture exactly and are saved as they came.
@@ -75,15 +71,33 @@ bool pastePictureBytes(BrochureScene &p_Scene, const QMimeData &p_Data,
         }
     }
     if (p_Data.hasFormat(QStringLiteral("image/jpeg"))) {
-        const QImage image = readBoundedImage(p_Data.data(QStringLiteral("image/jpeg")), "JPEG");
+        const QImage image = readPastedImage(p_Data.data(QStringLiteral("image/jpeg")), "JPEG");
         if (!image.isNull()) {
             p_Added->append(addPicture(p_Scene, QPixmap::fromImage(image), QByteArray()));
             return true;
         }
     }
-    if (p_Data.hasImage()) {
-        const QImage image = qvariant_cast<QImage>(p_Data.imageData());
+    // The clipboard of another program offers its picture under formats of its own. Qt's own
+    // conversion of them to an image (imageData()) reads an SVG with every file it names, so each
+    // is read here instead; only a picture handed over as an image, with no such format, is taken
+    // as it is.
+    bool offersBytes = false;
+    const QStringList formats = p_Data.formats();
+    for (const QString &format : formats) {
+        if (!format.startsWith(QLatin1String("image/")))
+            continue;
+        offersBytes = true;
+        if (format == QLatin1String("image/png") || format == QLatin1String("image/jpeg"))
+            continue;
+        const QImage image = readPastedImage(p_Data.data(format), nullptr);
         if (!image.isNull()) {
+            p_Added->append(addPicture(p_Scene, QPixmap::fromImage(image), QByteArray()));
+            return true;
+        }
+    }
+    if (!offersBytes && p_Data.hasImage()) {
+        const QImage image = qvariant_cast<QImage>(p_Data.imageData());
+        if (!image.isNull() && withinPictureBound(image.width(), image.height())) {
             p_Added->append(addPicture(p_Scene, QPixmap::fromImage(image), QByteArray()));
             return true;
         }
@@ -101,11 +115,6 @@ bool pastePictureFiles(BrochureScene &p_Scene, const QMimeData &p_Data,
         const QString path = url.toLocalFile();
         // A device, a pipe or a folder could block the reader or never end.
         if (!QFileInfo(path).isFile())
-            continue;
-        QImageReader probe(path);
-        const QSize size = probe.size();
-        if (!probe.canRead() || size.isEmpty()
-            || qint64(size.width()) * size.height() > MaxPastedPicturePixels)
             continue;
         QByteArray png;
         const QPixmap picture = PixmapItem::readPicture(path, &png);

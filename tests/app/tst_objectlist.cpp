@@ -1,4 +1,5 @@
 #include "brochuretextitem.h"
+#include "hostilesvg.h"
 #include "listitemwidget.h"
 #include "pixmapitem.h"
 #include "startup.h"
@@ -57,6 +58,7 @@ private slots:
     void initTestCase();
     void rowsAreAddedInOrder();
     void cancelledImageDialogAddsNothing();
+    void addedSvgNeverReadsWhatItNames();
     void fileThatIsNoPictureAddsNothing();
     void photoSavedRightAfterItsAddHoldsItsPicture_data();
     void photoSavedRightAfterItsAddHoldsItsPicture();
@@ -120,6 +122,24 @@ void tst_ObjectList::cancelledImageDialogAddsNothing()
     QCOMPARE(fixture.m_FileDialogs.size(), 1);
     QCOMPARE(fixture.objectList()->count(), 0);
     QVERIFY(!fixture.scene().m_Modified);
+}
+
+void tst_ObjectList::addedSvgNeverReadsWhatItNames()
+{
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    const QString secret = hostilesvg::writeSecret(fixture.m_Files.path());
+    const QString svg = fixture.m_Files.filePath(QStringLiteral("pic.svg"));
+    QVERIFY(hostilesvg::writeFile(svg, hostilesvg::svgNaming(secret)));
+    auto *picture = dynamic_cast<PixmapItem *>(fixture.addImageFromRibbon(svg));
+    QVERIFY(picture);
+    QCOMPARE(hostilesvg::secretPixels(picture->originalPixmap().toImage()), 0);
+    QVERIFY(hostilesvg::ownPixels(picture->originalPixmap().toImage()) > 0);
+    QImage kept;
+    QVERIFY(kept.loadFromData(picture->sourcePng(), "PNG"));
+    QCOMPARE(hostilesvg::secretPixels(kept), 0);
+    // Nor is the window's picture of the sheet.
+    QCOMPARE(hostilesvg::secretPixels(fixture.viewport()->grab().toImage()), 0);
 }
 
 void tst_ObjectList::fileThatIsNoPictureAddsNothing()
