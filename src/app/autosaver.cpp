@@ -104,7 +104,8 @@ void Autosaver::saveNow()
     }
     const QDir folder(m_Folder);
     const QByteArray sidecar = RecoveryFiles::sidecarBytes(
-        m_Scene->m_FileName, QDateTime::currentDateTimeUtc(), QCoreApplication::applicationPid());
+        m_Scene->m_FileName, QDateTime::currentDateTimeUtc(), QCoreApplication::applicationPid(),
+        m_OriginalTime ? m_OriginalTime() : QDateTime());
     m_HasCopy = true;
     m_Writer.setFuture(QtConcurrent::run(
         writeCopy, folder.filePath(m_Name + QStringLiteral(".brc")),

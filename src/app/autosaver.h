@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QDateTime>
 #include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+
+#include <functional>
 
 class BrochureScene;
 class QLockFile;
@@ -26,6 +29,9 @@ public:
     QString folder() const { return m_Folder; }
     // The copy's path, empty until one was written.
     QString projectPath() const;
+    // The time the document's own file had when it was last read or written, kept with the copy
+    // so that a recovery can tell whether the file changed since.
+    void setOriginalTime(const std::function<QDateTime()> &p_Time) { m_OriginalTime = p_Time; }
 
 public slots:
     // Takes a copy now when the document is modified and no copy is being written; an unmodified
@@ -49,4 +55,5 @@ private:
     QTimer m_Timer;
     QFutureWatcher<QString> m_Writer;
     bool m_HasCopy = false;
+    std::function<QDateTime()> m_OriginalTime;
 };

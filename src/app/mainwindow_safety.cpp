@@ -20,6 +20,11 @@ void MainWindow::setupWorkSafety()
 {
     m_Guard = new ProjectGuard(this);
     m_Autosaver = new Autosaver(m_Scene, RecoveryFiles::defaultFolder(), this);
+    m_Autosaver->setOriginalTime([this] {
+        return ProjectGuard::sameFile(m_Scene->m_FileName, m_Guard->project())
+            ? m_Guard->knownTime()
+            : QDateTime();
+    });
     bool isNumber = false;
     int minutes = QSettings().value(s_AutosaveMinutesKey, DefaultAutosaveMinutes).toInt(&isNumber);
     if (!isNumber || minutes < 0)
@@ -64,6 +69,13 @@ bool MainWindow::recoverDocument(const RecoveryEntry &p_Entry)
 {
     if (!askForSave())
         return false;
+    // The work belongs to its project as much as when it was open: the project's lock, and a save
+    // that asks before it overwrites what another editor saved there since.
+    std::unique_ptr<QLockFile> lock;
+    bool readOnly = false;
+    if (!p_Entry.m_OriginalPath.isEmpty()
+        && !claimProject(p_Entry.m_OriginalPath, &lock, &readOnly))
+        return false;
     QString error;
     if (!loadProject(*m_Scene, p_Entry.m_ProjectPath, &error)) {
         m_Prompts.warning(this, tr("Recover unsaved work"),
@@ -74,8 +86,11 @@ bool MainWindow::recoverDocument(const RecoveryEntry &p_Entry)
     }
     // The work is the user's project again, not yet saved: under its own name, and modified.
     m_Scene->m_FileName = p_Entry.m_OriginalPath;
-    // Its project is claimed when it is saved there, as for a new name.
-    m_Guard->release();
+    if (p_Entry.m_OriginalPath.isEmpty())
+        m_Guard->release();
+    else
+        m_Guard->adoptRecovered(p_Entry.m_OriginalPath, std::move(lock), readOnly,
+                                p_Entry.originalChangedSince());
     m_Scene->setModyfied(true);
     showDocumentState();
     updateWindowTitle();

@@ -1,6 +1,7 @@
 // Copies of unsaved work: kept while the editor runs, gone after a clean end, offered and
 // recovered after a crash.
 #include "autosaver.h"
+#include "projectguard.h"
 #include "recoveryfiles.h"
 #include "startup.h"
 #include "windowfixture.h"
@@ -41,6 +42,7 @@ private slots:
     void intervalZeroKeepsNoCopy();
     void choicesOnRecovery_data();
     void choicesOnRecovery();
+    void killedEditorIsRecoveredExactly_data();
     void killedEditorIsRecoveredExactly();
 
 private:
@@ -218,8 +220,18 @@ void TestRecovery::choicesOnRecovery()
     }
 }
 
+void TestRecovery::killedEditorIsRecoveredExactly_data()
+{
+    // Another editor may save the project after the killed one kept its last copy: recovering
+    // and saving must then ask before it replaces that work.
+    QTest::addColumn<bool>("savedElsewhere");
+    QTest::newRow("file as it was") << false;
+    QTest::newRow("file saved by another editor after the last copy") << true;
+}
+
 void TestRecovery::killedEditorIsRecoveredExactly()
 {
+    QFETCH(bool, savedElsewhere);
     QTemporaryDir files;
     const QString project = writeProject(files.filePath(QStringLiteral("work.brc")), { "Saved" });
     const QString expected = files.filePath(QStringLiteral("expected.xml"));
@@ -248,10 +260,25 @@ void TestRecovery::killedEditorIsRecoveredExactly()
     ::kill(pid_t(pid), SIGKILL);
     QVERIFY(editor.waitForFinished());
     QCOMPARE(editor.exitStatus(), QProcess::CrashExit);
+    if (savedElsewhere) {
+        // Past the file system's time resolution, so that the save shows in the file's time.
+        QTest::qWait(20);
+        QVERIFY(!writeProject(project, { "Saved", "One", "Two", "Three" }).isEmpty());
+    }
+    const QByteArray onDisk = bytesOf(project);
 
     Fixture fixture;
     QList<RecoveryEntry> offered;
     Prompts prompts;
+    prompts.question = [&fixture](QWidget *, const QString &p_Title, const QString &p_Text,
+                                  QMessageBox::StandardButtons p_Buttons,
+                                  QMessageBox::StandardButton p_Default) {
+        fixture.m_Questions.append({ p_Title, p_Text, p_Buttons, p_Default });
+        return QMessageBox::No;
+    };
+    prompts.warning = [&fixture](QWidget *, const QString &p_Title, const QString &p_Text) {
+        fixture.m_Warnings.append({ p_Title, p_Text, QMessageBox::Ok, QMessageBox::NoButton });
+    };
     prompts.recovery = [&offered](QWidget *, const RecoveryEntry &p_Entry) {
         offered.append(p_Entry);
         return RecoveryChoice::Recover;
@@ -264,6 +291,32 @@ void TestRecovery::killedEditorIsRecoveredExactly()
     QCOMPARE(fixture.scene().saveToXmlUtf8(), bytesOf(expected));
     QCOMPARE(fixture.scene().m_FileName, project);
     QVERIFY(fixture.scene().m_Modified);
+    // The question said when the file was saved, and whether it is newer than the work.
+    QCOMPARE(offered.at(0).m_OriginalModified, QFileInfo(project).lastModified().toUTC());
+    QCOMPARE(offered.at(0).originalChangedSince(), savedElsewhere);
+    const QString question = recoveryText(offered.at(0));
+    QVERIFY(question.contains(QStringLiteral("File on disk last saved:")));
+    QCOMPARE(question.contains(QStringLiteral("The file on disk is newer")), savedElsewhere);
+    // The recovered work holds its project's lock, as an opened one does.
+    QString owner;
+    QVERIFY(!ProjectGuard::claim(project, &owner));
+
+    // Saving: over the other editor's work only when the user says so (here: No).
+    fixture.window().saveToFile();
+    if (savedElsewhere) {
+        QCOMPARE(fixture.m_Questions.size(), 1);
+        QCOMPARE(fixture.m_Questions.first().m_Title, QStringLiteral("Project changed on disk"));
+        QCOMPARE(bytesOf(project), onDisk);
+        QVERIFY(fixture.scene().m_Modified);
+    } else {
+        QVERIFY(fixture.m_Questions.isEmpty());
+        QVERIFY(!fixture.scene().m_Modified);
+        QCOMPARE(bytesOf(project).isEmpty(), false);
+        BrochureScene saved;
+        QString error;
+        QVERIFY(loadProject(saved, project, &error));
+        QCOMPARE(saved.saveToXmlUtf8(), bytesOf(expected));
+    }
 }
 
 QTEST_MAIN(TestRecovery)
