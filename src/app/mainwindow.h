@@ -403,6 +403,8 @@ private:
     bool m_HasCustomEntry;
     Autosaver *m_Autosaver = nullptr;
     ProjectGuard *m_Guard = nullptr;
+    // The last copy of unsaved work could not be kept; said once in the status bar.
+    bool m_AutosaveFailing = false;
     PreflightPanel *m_PreflightPanel = nullptr;
     QVector<PreflightFinding> m_Findings;
     QAction *m_UndoAction = nullptr;

@@ -8,8 +8,10 @@
 #include "projectguard.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
+#include <QStatusBar>
 
 namespace {
 const QString s_AutosaveMinutesKey = QStringLiteral("Plexafold/autosave/minutes");
@@ -20,6 +22,16 @@ void MainWindow::setupWorkSafety()
 {
     m_Guard = new ProjectGuard(this);
     m_Autosaver = new Autosaver(m_Scene, RecoveryFiles::defaultFolder(), this);
+    m_Autosaver->setFallbackFolders(RecoveryFiles::fallbackFolders());
+    // A failure is said once, and so is the first copy kept after it.
+    connect(m_Autosaver, &Autosaver::copyWritten, this, [this](bool p_Ok, const QString &p_Error) {
+        if (p_Ok == !m_AutosaveFailing)
+            return;
+        m_AutosaveFailing = !p_Ok;
+        statusBar()->showMessage(
+            p_Ok ? tr("Unsaved work is kept for recovery again.")
+                 : tr("Unsaved work cannot be kept for recovery: %1.").arg(p_Error));
+    });
     m_Autosaver->setOriginalTime([this] {
         return ProjectGuard::sameFile(m_Scene->m_FileName, m_Guard->project())
             ? m_Guard->knownTime()
@@ -40,11 +52,14 @@ void MainWindow::setupWorkSafety()
 int MainWindow::offerRecovery()
 {
     QList<QLockFile *> locks;
-    const QString folder = m_Autosaver->folder();
-    const QList<RecoveryEntry> entries = RecoveryFiles::takeOrphans(folder, &locks);
+    QList<RecoveryEntry> entries;
+    for (const QString &folder :
+         QStringList { RecoveryFiles::defaultFolder() } + RecoveryFiles::fallbackFolders())
+        entries += RecoveryFiles::takeOrphans(folder, &locks);
     int recovered = 0;
     for (int i = 0; i < entries.size(); ++i) {
         const RecoveryEntry &entry = entries.at(i);
+        const QString folder = QFileInfo(entry.m_ProjectPath).path();
         switch (m_Prompts.recovery(this, entry)) {
         case RecoveryChoice::Recover:
             if (recoverDocument(entry)) {

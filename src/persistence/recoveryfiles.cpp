@@ -29,6 +29,18 @@ QString defaultFolder()
         + QStringLiteral("/recovery");
 }
 
+QStringList fallbackFolders()
+{
+    QStringList folders;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!cache.isEmpty())
+        folders << cache + QStringLiteral("/recovery");
+    const QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+    folders << QDir::tempPath() + QStringLiteral("/plexafold-recovery-")
+            + (user.isEmpty() ? QStringLiteral("user") : user);
+    return folders;
+}
+
 QByteArray sidecarBytes(const QString &p_OriginalPath, const QDateTime &p_Saved, qint64 p_Pid,
                         const QDateTime &p_OriginalKnown)
 {

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QLockFile;
 
@@ -39,6 +40,9 @@ namespace RecoveryFiles {
 
 // Where this user's recovery files live: the application's data folder + "/recovery".
 QString defaultFolder();
+// Where copies go when the default folder cannot take them (a full or read-only disk): the
+// user's cache folder, then the system's temporary folder, each with a folder of this user's.
+QStringList fallbackFolders();
 
 // The sidecar's text, and its reading back. The reader takes outside input: anything that is not
 // a small JSON object with an "original" string and a valid "saved" time is refused.
