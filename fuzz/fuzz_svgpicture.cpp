@@ -1,11 +1,14 @@
 // An SVG as a picture, through every way one comes in: the file a project's FILE attribute names,
 // a file added or pasted by name, and pasted SVG bytes. A private picture lies beside it, and
-// every SVG seed names it; whatever the mutations make of the SVG, its pixels never show.
+// every SVG seed names it; whatever the mutations make of the SVG, its pixels never show. The
+// bound Add image applies to the declared size is checked on the same files.
 #include "brochurescene.h"
+#include "decodedpicture.h"
 #include "fuzzsupport.h"
 #include "itemclipboard.h"
 #include "pixmapitem.h"
 #include "projectfile.h"
+#include "projectlimits.h"
 #include "svgpicture.h"
 
 #include <QByteArray>
@@ -14,6 +17,7 @@
 #include <QFile>
 #include <QGraphicsItem>
 #include <QImage>
+#include <QImageReader>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -74,6 +78,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *p_Data, size_t p_Size)
 
     const SvgPicture picture(data);
     fuzzCheck(!showsSecret(picture.render()), "an SVG never shows a file it names");
+    // Add image's bound: the declared size is read without drawing, and a picture beyond the
+    // bound is never read whole.
+    {
+        QImageReader reader(svgPath);
+        const QSize declared = declaredImageSize(reader);
+        if (!declared.isEmpty() && !withinPictureBound(declared.width(), declared.height())) {
+            const QSize reduced = reducedPictureSize(declared);
+            fuzzCheck(withinPictureBound(reduced.width(), reduced.height()),
+                      "a reduced picture is within the bound");
+            canReadReduced(reader);
+        }
+    }
 
     // A project's FILE reference, read and saved again.
     {

@@ -272,6 +272,10 @@ private:
     void projectSaved(const QString &p_Name, std::unique_ptr<QLockFile> p_Lock);
     // A new document: no copy and no project held any more.
     void dropDocumentSafety();
+    // For Add image: a picture beyond the project's bound is refused with the reason, or read
+    // reduced within it when the user agrees. False when nothing is to be added; p_Picture stays
+    // null when the file's size is not what kept it from being read.
+    bool readTooLargePicture(const QString &p_FileName, QPixmap *p_Picture);
     void buildUndoRedo();
     void showUndoRedoState();
     void showRowState(ListItemWidget *p_Row);

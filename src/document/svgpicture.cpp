@@ -181,9 +181,14 @@ void SvgPicture::load(const QByteArray &p_Bytes)
 
 QImage SvgPicture::render(bool *p_OutOfMemory) const
 {
-    if (!isValid() || !withinPictureBound(m_Size.width(), m_Size.height()))
+    return render(m_Size, p_OutOfMemory);
+}
+
+QImage SvgPicture::render(const QSize &p_Size, bool *p_OutOfMemory) const
+{
+    if (!isValid() || p_Size.isEmpty() || !withinPictureBound(p_Size.width(), p_Size.height()))
         return QImage();
-    QImage image(m_Size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(p_Size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
         if (p_OutOfMemory)
             *p_OutOfMemory = true;
@@ -192,7 +197,7 @@ QImage SvgPicture::render(bool *p_OutOfMemory) const
     image.fill(Qt::transparent);
     QSvgRenderer renderer(m_Svg);
     QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(m_Size)));
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(p_Size)));
     return image;
 }
 

@@ -25,6 +25,8 @@ public:
     // The picture at size(), transparent where the SVG draws nothing; null when invalid.
     // p_OutOfMemory, when given, is set when its pixels could not be allocated.
     QImage render(bool *p_OutOfMemory = nullptr) const;
+    // The picture drawn at another size, within MaxPicturePixels; null when invalid or beyond.
+    QImage render(const QSize &p_Size, bool *p_OutOfMemory = nullptr) const;
     // The SVG text that is drawn: the bytes without their references to other files.
     QByteArray text() const { return m_Svg; }
 

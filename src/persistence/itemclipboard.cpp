@@ -5,6 +5,7 @@
 #include "decodedpicture.h"
 #include "pixmapitem.h"
 #include "projectfile.h"
+#include "projectlimits.h"
 #include "projectreader.h"
 
 #include <QBuffer>
@@ -179,6 +180,22 @@ bool pasteMimeData(BrochureScene &p_Scene, const QMimeData &p_Data, QList<QGraph
     const QList<QUrl> urls = p_Data.urls();
     if (std::any_of(urls.cbegin(), urls.cend(),
                     [](const QUrl &p_Url) { return p_Url.isLocalFile(); })) {
+        // A picture beyond the bound a project is read within would be gone on the next open.
+        for (const QUrl &url : urls) {
+            if (!url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile())
+                continue;
+            QImageReader reader(url.toLocalFile());
+            const QSize size = declaredImageSize(reader);
+            if (!size.isEmpty() && !withinPictureBound(size.width(), size.height())) {
+                setError(p_Error,
+                         tr("the picture is %1 x %2 pixels; a brochure holds pictures of up to "
+                            "%3 megapixels")
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(MaxPicturePixels / 1000000));
+                return false;
+            }
+        }
         setError(p_Error, tr("the files named hold no picture that can be read"));
         return false;
     }

@@ -58,6 +58,7 @@ private slots:
     void svgNeverReadsAnotherFile();
     void exportsNeverShowTheReferencedFile();
     void referencesWithinTheSvgAndPicturesInDataStay();
+    void pastedFileBeyondTheBoundIsRefusedWithItsReason();
 
 private:
     QTemporaryDir m_Folder;
@@ -237,6 +238,27 @@ void tst_OutsideReferences::referencesWithinTheSvgAndPicturesInDataStay()
     // Qt's own reader draws the same.
     QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
              QImage::fromData(svg).convertToFormat(QImage::Format_ARGB32));
+}
+
+void tst_OutsideReferences::pastedFileBeyondTheBoundIsRefusedWithItsReason()
+{
+    // An SVG says its size in a few bytes: one beyond the bound is refused before it is drawn.
+    const QString path = m_Folder.filePath(QStringLiteral("huge.svg"));
+    QVERIFY(hostilesvg::writeFile(path,
+                                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"65000\" "
+                                  "height=\"65000\"><rect width=\"9\" height=\"9\"/></svg>"));
+    BrochureScene scene;
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(path) });
+    QList<QGraphicsItem *> added;
+    QString error;
+    QVERIFY(!pasteMimeData(scene, data, &added, &error));
+    QVERIFY(added.isEmpty());
+    QCOMPARE(error,
+             QStringLiteral("the picture is 65000 x 65000 pixels; a brochure holds pictures of up "
+                            "to 134 megapixels"));
+    // Added through the scene it is no picture either.
+    QVERIFY(scene.addImage(path)->originalPixmap().isNull());
 }
 
 QTEST_MAIN(tst_OutsideReferences)
