@@ -5,6 +5,7 @@
 #include "brochuretextitem.h"
 #include "colorlisteditor.h"
 #include "decodedpicture.h"
+#include "documentpictures.h"
 #include "listitemwidget.h"
 #include "pixmapitem.h"
 #include "projectlimits.h"
@@ -77,6 +78,14 @@ void MainWindow::browseForImage()
         m_Prompts.warning(this, tr("Open image"),
                           tr("\"%1\" is not a picture that can be read.\r\nNothing was added.")
                               .arg(QDir::toNativeSeparators(fileName)));
+        return;
+    }
+    if (!fitsDocumentPictures(*m_Scene, picture.size())) {
+        m_Prompts.warning(this, tr("Open image"),
+                          tr("\"%1\" does not fit in this brochure: its pictures together may "
+                             "hold up to %2 megapixels.\r\nNothing was added.")
+                              .arg(QDir::toNativeSeparators(fileName))
+                              .arg(MaxDocumentPicturePixels / 1000000));
         return;
     }
     const SceneChange change(m_Scene, tr("Add picture"));

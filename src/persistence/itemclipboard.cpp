@@ -3,6 +3,7 @@
 #include "brochurescene.h"
 #include "brochuretextitem.h"
 #include "decodedpicture.h"
+#include "documentpictures.h"
 #include "pixmapitem.h"
 #include "projectfile.h"
 #include "projectlimits.h"
@@ -49,15 +50,23 @@ QImage readPastedImage(const QByteArray &p_Bytes, const char *p_Format)
     return readBoundedImage(reader);
 }
 
-PixmapItem *addPicture(BrochureScene &p_Scene, const QPixmap &p_Picture, const QByteArray &p_Png)
+// Adds the picture unless the document's pictures would then be more than a project is read
+// with (it would be gone on the next open); p_NoRoom then says so.
+bool addPicture(BrochureScene &p_Scene, const QPixmap &p_Picture, const QByteArray &p_Png,
+                QList<QGraphicsItem *> *p_Added, bool *p_NoRoom)
 {
+    if (!fitsDocumentPictures(p_Scene, p_Picture.size())) {
+        *p_NoRoom = true;
+        return false;
+    }
     PixmapItem *item = p_Scene.addImage(p_Picture);
     item->prepareSourcePng(p_Png);
-    return item;
+    p_Added->append(item);
+    return true;
 }
 
 bool pastePictureBytes(BrochureScene &p_Scene, const QMimeData &p_Data,
-                       QList<QGraphicsItem *> *p_Added)
+                       QList<QGraphicsItem *> *p_Added, bool *p_NoRoom)
 {
     static const QByteArray PngSignature("\x89PNG\r\n\x1a\n", 8);
     if (p_Data.hasFormat(QStringLiteral("image/png"))) {
@@ -66,16 +75,14 @@ bool pastePictureBytes(BrochureScene &p_Scene, const QMimeData &p_Data,
         if (!image.isNull()) {
             // Decoded as the project reader decodes a picture's bytes, so the bytes stand for
             // the picture exactly and are saved as they came.
-            p_Added->append(addPicture(p_Scene, QPixmap::fromImage(image),
-                                       png.startsWith(PngSignature) ? png : QByteArray()));
-            return true;
+            return addPicture(p_Scene, QPixmap::fromImage(image),
+                              png.startsWith(PngSignature) ? png : QByteArray(), p_Added, p_NoRoom);
         }
     }
     if (p_Data.hasFormat(QStringLiteral("image/jpeg"))) {
         const QImage image = readPastedImage(p_Data.data(QStringLiteral("image/jpeg")), "JPEG");
         if (!image.isNull()) {
-            p_Added->append(addPicture(p_Scene, QPixmap::fromImage(image), QByteArray()));
-            return true;
+            return addPicture(p_Scene, QPixmap::fromImage(image), QByteArray(), p_Added, p_NoRoom);
         }
     }
     // The clipboard of another program offers its picture under formats of its own. Qt's own
@@ -92,22 +99,20 @@ bool pastePictureBytes(BrochureScene &p_Scene, const QMimeData &p_Data,
             continue;
         const QImage image = readPastedImage(p_Data.data(format), nullptr);
         if (!image.isNull()) {
-            p_Added->append(addPicture(p_Scene, QPixmap::fromImage(image), QByteArray()));
-            return true;
+            return addPicture(p_Scene, QPixmap::fromImage(image), QByteArray(), p_Added, p_NoRoom);
         }
     }
     if (!offersBytes && p_Data.hasImage()) {
         const QImage image = qvariant_cast<QImage>(p_Data.imageData());
         if (!image.isNull() && withinPictureBound(image.width(), image.height())) {
-            p_Added->append(addPicture(p_Scene, QPixmap::fromImage(image), QByteArray()));
-            return true;
+            return addPicture(p_Scene, QPixmap::fromImage(image), QByteArray(), p_Added, p_NoRoom);
         }
     }
     return false;
 }
 
 bool pastePictureFiles(BrochureScene &p_Scene, const QMimeData &p_Data,
-                       QList<QGraphicsItem *> *p_Added)
+                       QList<QGraphicsItem *> *p_Added, bool *p_NoRoom)
 {
     const QList<QUrl> urls = p_Data.urls();
     for (const QUrl &url : urls) {
@@ -120,7 +125,7 @@ bool pastePictureFiles(BrochureScene &p_Scene, const QMimeData &p_Data,
         QByteArray png;
         const QPixmap picture = PixmapItem::readPicture(path, &png);
         if (!picture.isNull())
-            p_Added->append(addPicture(p_Scene, picture, png));
+            addPicture(p_Scene, picture, png, p_Added, p_NoRoom);
     }
     return !p_Added->isEmpty();
 }
@@ -174,8 +179,17 @@ bool pasteMimeData(BrochureScene &p_Scene, const QMimeData &p_Data, QList<QGraph
     p_Added->clear();
     if (p_Data.hasFormat(itemsMimeType()))
         return pasteItemsText(p_Scene, p_Data.data(itemsMimeType()), p_Added, p_Error);
-    if (pastePictureBytes(p_Scene, p_Data, p_Added) || pastePictureFiles(p_Scene, p_Data, p_Added))
+    bool noRoom = false;
+    if (pastePictureBytes(p_Scene, p_Data, p_Added, &noRoom)
+        || pastePictureFiles(p_Scene, p_Data, p_Added, &noRoom))
         return true;
+    if (noRoom) {
+        setError(p_Error,
+                 tr("the brochure's pictures together would be more than the %1 "
+                    "megapixels a brochure holds")
+                     .arg(MaxDocumentPicturePixels / 1000000));
+        return false;
+    }
     // Copied files that hold no picture are not pasted as their names either.
     const QList<QUrl> urls = p_Data.urls();
     if (std::any_of(urls.cbegin(), urls.cend(),

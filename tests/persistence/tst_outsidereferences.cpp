@@ -2,6 +2,7 @@
 // reference, a project's embedded bytes, a pasted file, pasted bytes, a file added as a picture.
 
 #include "brochurescene.h"
+#include "documentpictures.h"
 #include "exporter.h"
 #include "hostilesvg.h"
 #include "itemclipboard.h"
@@ -59,6 +60,7 @@ private slots:
     void exportsNeverShowTheReferencedFile();
     void referencesWithinTheSvgAndPicturesInDataStay();
     void pastedFileBeyondTheBoundIsRefusedWithItsReason();
+    void addedPicturesStayWithinTheDocumentsBound();
 
 private:
     QTemporaryDir m_Folder;
@@ -259,6 +261,21 @@ void tst_OutsideReferences::pastedFileBeyondTheBoundIsRefusedWithItsReason()
                             "to 134 megapixels"));
     // Added through the scene it is no picture either.
     QVERIFY(scene.addImage(path)->originalPixmap().isNull());
+}
+
+void tst_OutsideReferences::addedPicturesStayWithinTheDocumentsBound()
+{
+    // What the reader would still take of the document's pictures is what may be added.
+    BrochureScene scene;
+    QImage small(10, 10, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    scene.addImage(QPixmap::fromImage(small));
+    QCOMPARE(documentPicturePixels(scene), qint64(100));
+    QVERIFY(fitsDocumentPictures(scene, QSize(32768, 32767)));
+    QVERIFY(!fitsDocumentPictures(scene, QSize(32768, 32768)));
+    // A picture shown at another size than its own counts both.
+    scene.imageItems().first()->scaleToWidth(21);
+    QCOMPARE(documentPicturePixels(scene), qint64(100 + 400));
 }
 
 QTEST_MAIN(tst_OutsideReferences)
