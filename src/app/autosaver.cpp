@@ -8,9 +8,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QtConcurrent>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 // Runs on the worker thread: the copy, then the sidecar that makes it an offer. An empty result
@@ -76,9 +81,18 @@ bool Autosaver::claimName()
         return true;
     if (!QDir().mkpath(folder()))
         return false;
-    // Copies hold the user's work: readable by the user alone, as the recovery folder is.
-    QFile::setPermissions(folder(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // Copies hold the user's work: readable by the user alone, in a folder of the user's own. A
+    // folder someone else made (in the shared temporary folder, say) or a link is not used.
+    const QFileInfo info(folder());
+    if (info.isSymLink())
+        return false;
+#ifdef Q_OS_UNIX
+    if (info.ownerId() != uint(getuid()))
+        return false;
+#endif
+    if (!QFile::setPermissions(
+            folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        return false;
     // The process id keeps two editors apart, the start time a new editor from a dead one that
     // had the same id; the lock settles any clash that is left.
     const QString stem = QStringLiteral("%1-%2")

@@ -14,6 +14,7 @@
 #include <QStatusBar>
 
 #include <csignal>
+#include <unistd.h>
 
 using namespace windowfixture;
 
@@ -46,6 +47,7 @@ private slots:
     void unusableRecoveryFolderFallsBackAndIsReported_data();
     void unusableRecoveryFolderFallsBackAndIsReported();
     void cleanup();
+    void folderOfAnotherUserIsNotUsed();
     void killedEditorIsRecoveredExactly_data();
     void killedEditorIsRecoveredExactly();
 
@@ -110,6 +112,33 @@ bool TestRecovery::spoilRecoveryFolder(bool p_FullDisk)
     const QByteArray block(4096, 'x');
     while (filler.write(block) == block.size() && filler.flush()) { }
     return true;
+}
+
+void TestRecovery::folderOfAnotherUserIsNotUsed()
+{
+    // Someone else may have made the folder a fallback names (in the shared temporary folder):
+    // the user's work is not written there.
+    QTemporaryDir shared;
+    const QString theirs = shared.filePath(QStringLiteral("plexafold-recovery-user"));
+    QVERIFY(QDir().mkpath(theirs));
+    if (::chown(QFile::encodeName(theirs).constData(), 4242, 4242) != 0)
+        QSKIP("the folder cannot be given to another user here");
+    QFile::setPermissions(theirs,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                              | QFileDevice::ReadOther | QFileDevice::WriteOther
+                              | QFileDevice::ExeOther);
+    QVERIFY(spoilRecoveryFolder(false));
+    Fixture fixture;
+    fixture.scene().addText(QStringLiteral("Work"));
+    Autosaver *autosaver = fixture.window().autosaver();
+    autosaver->setFallbackFolders({ theirs });
+    QSignalSpy written(autosaver, &Autosaver::copyWritten);
+    autosaver->saveNow();
+    QTRY_COMPARE(written.size(), 1);
+    QCOMPARE(written.at(0).at(0).toBool(), false);
+    QVERIFY(QDir(theirs).entryList(QDir::Files).isEmpty());
+    QVERIFY(fixture.window().statusBar()->currentMessage().startsWith(
+        QStringLiteral("Unsaved work cannot be kept for recovery: ")));
 }
 
 void TestRecovery::unusableRecoveryFolderFallsBackAndIsReported_data()
