@@ -2,6 +2,7 @@
 #include "backgroundjob.h"
 #include "cropghostitem.h"
 #include "decodedpicture.h"
+#include "projectlimits.h"
 #include "sizeritem.h"
 
 #include <QBuffer>
@@ -286,6 +287,11 @@ QPixmap PixmapItem::scaledOriginal(Scaling p_Scaling, int p_Width, int p_Height)
 
 void PixmapItem::scaleFromOriginal(Scaling p_Scaling, int p_Width, int p_Height)
 {
+    // A project does not keep a picture shown beyond the bound it is read within: it would be
+    // back at its own size when the brochure is opened again, so it is not shown so either.
+    const QSize shown = smoothScaledSize(cropRect().size(), p_Scaling, p_Width, p_Height);
+    if (!withinPictureBound(shown.width(), shown.height()))
+        return;
     if (m_DragStep && !m_OriginalPixmap.isNull()) {
         const QSize size = smoothScaledSize(cropRect().size(), p_Scaling, p_Width, p_Height);
         const QPixmap preview = size.isEmpty() ? QPixmap() : dragPreview(size);
