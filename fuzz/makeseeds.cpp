@@ -1,6 +1,7 @@
 // Writes the fuzzers' seed corpus with the program's own writers, so the seeds are always files
 // of the current format:
-//   fuzz_seeds FOLDER   makes FOLDER/project, FOLDER/catalogue, FOLDER/picture and FOLDER/paste
+//   fuzz_seeds FOLDER   makes FOLDER/project, FOLDER/catalogue, FOLDER/picture, FOLDER/paste
+//                       and FOLDER/svgpicture
 #include "brochurescene.h"
 #include "brochuretextitem.h"
 #include "foldgeometry.h"
@@ -287,6 +288,40 @@ bool writePastes(const QDir &p_Folder)
                      QByteArray(1, '\3') + QStringLiteral("Über uns\nzweite Zeile").toUtf8());
 }
 
+// What fuzz_svgpicture reads: SVGs that name the private picture beside them in every way an
+// SVG can name a file, and one that holds its picture itself.
+bool writeSvgPictures(const QDir &p_Folder)
+{
+    const QByteArray head = "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                            "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"8\" height=\"8\">"
+                            "<rect width=\"8\" height=\"8\" fill=\"#00ff00\"/>";
+    const QByteArray inner
+        = head + "<image xlink:href=\"secret.png\" width=\"8\" height=\"8\"/></svg>";
+    const struct
+    {
+        const char *m_Name;
+        QByteArray m_Svg;
+    } svgs[] = {
+        { "relative.svg", inner },
+        { "use.svg",
+          head
+              + "<defs><rect id=\"r\" width=\"4\" height=\"4\"/></defs>"
+                "<use xlink:href=\"#r\"/><use xlink:href=\"secret.png#r\"/></svg>" },
+        { "style.svg", "<?xml-stylesheet type=\"text/css\" href=\"secret.png\"?>" + inner },
+        { "data.svg",
+          head + "<image xlink:href=\"data:image/svg+xml;base64," + inner.toBase64()
+              + "\" width=\"8\" height=\"8\"/></svg>" },
+        { "own.svg",
+          head + "<image xlink:href=\"data:image/png;base64,"
+              + encoded(picture(QImage::Format_RGB32, { 6, 4 }), "PNG").toBase64()
+              + "\" width=\"8\" height=\"8\"/></svg>" },
+    };
+    for (const auto &entry : svgs)
+        if (!writeFile(p_Folder.filePath(QLatin1String(entry.m_Name)), entry.m_Svg))
+            return false;
+    return true;
+}
+
 } // namespace
 
 int main(int p_Argc, char **p_Argv)
@@ -298,7 +333,7 @@ int main(int p_Argc, char **p_Argv)
         return 2;
     }
     const QDir top(QString::fromLocal8Bit(p_Argv[1]));
-    for (const char *area : { "project", "catalogue", "picture", "paste" }) {
+    for (const char *area : { "project", "catalogue", "picture", "paste", "svgpicture" }) {
         if (!top.mkpath(QLatin1String(area))) {
             std::fprintf(stderr, "fuzz_seeds: cannot make %s\n", area);
             return 1;
@@ -307,6 +342,7 @@ int main(int p_Argc, char **p_Argv)
     const bool written = writeProjects(QDir(top.filePath(QStringLiteral("project"))))
         && writeCatalogues(QDir(top.filePath(QStringLiteral("catalogue"))))
         && writePictures(QDir(top.filePath(QStringLiteral("picture"))))
-        && writePastes(QDir(top.filePath(QStringLiteral("paste"))));
+        && writePastes(QDir(top.filePath(QStringLiteral("paste"))))
+        && writeSvgPictures(QDir(top.filePath(QStringLiteral("svgpicture"))));
     return written ? 0 : 1;
 }

@@ -67,12 +67,12 @@ fuzz_tests() {
     CC=clang CXX=clang++ cmake -S "$top" -B "$fuzz_build" -G Ninja \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLEXAFOLD_SANITIZE=ON -DPLEXAFOLD_BUILD_FUZZERS=ON \
         -DPLEXAFOLD_BUILD_TESTS=OFF -DPLEXAFOLD_BUILD_BENCHMARKS=OFF -DPLEXAFOLD_WERROR=ON
-    cmake --build "$fuzz_build" -j "$jobs" --target fuzz_project fuzz_catalogue fuzz_picture fuzz_paste fuzz_seeds
+    cmake --build "$fuzz_build" -j "$jobs" --target fuzz_project fuzz_catalogue fuzz_picture fuzz_paste fuzz_svgpicture fuzz_seeds
     rm -rf "$fuzz_build/seeds"
     QT_QPA_PLATFORM=offscreen "$fuzz_build/fuzz/fuzz_seeds" "$fuzz_build/seeds"
     mkdir -p "$fuzz_build/findings"
     local target log dict
-    for target in project catalogue picture paste; do
+    for target in project catalogue picture paste svgpicture; do
         mkdir -p "$fuzz_build/corpus/$target"
         log="$fuzz_build/fuzz_$target.log"
         dict=()

@@ -290,6 +290,10 @@ private:
     void projectSaved(const QString &p_Name, std::unique_ptr<QLockFile> p_Lock);
     // A new document: no copy and no project held any more.
     void dropDocumentSafety();
+    // For Add image: a picture beyond the project's bound is refused with the reason, or read
+    // reduced within it when the user agrees. False when nothing is to be added; p_Picture stays
+    // null when the file's size is not what kept it from being read.
+    bool readTooLargePicture(const QString &p_FileName, QPixmap *p_Picture);
     void buildUndoRedo();
     void showUndoRedoState();
     // mainwindow_shapes.cpp
@@ -426,6 +430,8 @@ private:
     bool m_HasCustomEntry;
     Autosaver *m_Autosaver = nullptr;
     ProjectGuard *m_Guard = nullptr;
+    // The last copy of unsaved work could not be kept; said once in the status bar.
+    bool m_AutosaveFailing = false;
     PreflightPanel *m_PreflightPanel = nullptr;
     QVector<PreflightFinding> m_Findings;
     QAction *m_UndoAction = nullptr;

@@ -52,8 +52,12 @@ bool MainWindow::saveDocument(bool p_NewName)
     // A project opened read-only is saved only under a new name.
     QString name = p_NewName || m_Guard->isReadOnly() ? QString() : m_Scene->m_FileName;
     if (name.isEmpty()) {
-        name = m_Prompts.saveFileName(this, tr("Save project"), QStringLiteral("brochure.brc"),
-                                      projectFilter());
+        // A document with a file is saved beside it under its own name, not in the folder the
+        // program happened to start in.
+        const QString suggested = m_Scene->m_FileName.isEmpty()
+            ? QStringLiteral("brochure.brc")
+            : QFileInfo(m_Scene->m_FileName).absoluteFilePath();
+        name = m_Prompts.saveFileName(this, tr("Save project"), suggested, projectFilter());
         if (name.isEmpty())
             return false;
         // The open dialog lists projects by their suffix: a name typed without one gets it. The

@@ -3,15 +3,22 @@
 
 #include "brochurescene.h"
 #include "brochuretextitem.h"
+#include "colorlisteditor.h"
+#include "decodedpicture.h"
+#include "documentpictures.h"
+#include "listitemwidget.h"
 #include "objectlist.h"
 #include "pixmapitem.h"
+#include "projectlimits.h"
 #include "scenechange.h"
 #include "sidetype.h"
 #include "ui_mainwindow.h"
 
 #include <QByteArray>
 #include <QDir>
+#include <QFileInfo>
 #include <QGraphicsItem>
+#include <QImageReader>
 #include <QListWidget>
 #include <QListWidgetItem>
 #include <QPixmap>
@@ -41,11 +48,21 @@ void MainWindow::browseForImage()
     // A file that holds no picture would become an invisible, empty item that still counts as an
     // edit; the user hears why nothing was added instead.
     QByteArray png;
-    const QPixmap picture = PixmapItem::readPicture(fileName, &png);
+    QPixmap picture = PixmapItem::readPicture(fileName, &png);
+    if (picture.isNull() && !readTooLargePicture(fileName, &picture))
+        return;
     if (picture.isNull()) {
         m_Prompts.warning(this, tr("Open image"),
                           tr("\"%1\" is not a picture that can be read.\r\nNothing was added.")
                               .arg(QDir::toNativeSeparators(fileName)));
+        return;
+    }
+    if (!fitsDocumentPictures(*m_Scene, picture.size())) {
+        m_Prompts.warning(this, tr("Open image"),
+                          tr("\"%1\" does not fit in this brochure: its pictures together may "
+                             "hold up to %2 megapixels.\r\nNothing was added.")
+                              .arg(QDir::toNativeSeparators(fileName))
+                              .arg(MaxDocumentPicturePixels / 1000000));
         return;
     }
     const SceneChange change(m_Scene, tr("Add picture"));
@@ -53,6 +70,40 @@ void MainWindow::browseForImage()
     image->prepareSourcePng(png);
     placeInPanel(image);
     showAddedItems({ image });
+}
+
+bool MainWindow::readTooLargePicture(const QString &p_FileName, QPixmap *p_Picture)
+{
+    if (!QFileInfo(p_FileName).isFile())
+        return true;
+    QImageReader reader(p_FileName);
+    const QSize declared = declaredImageSize(reader);
+    if (declared.isEmpty() || withinPictureBound(declared.width(), declared.height()))
+        return true; // not a question of size
+    // A project holds no larger picture: one added as it is would be gone when the brochure is
+    // opened again.
+    const QString shown = QDir::toNativeSeparators(p_FileName);
+    const QString size = tr("%1 x %2 pixels").arg(declared.width()).arg(declared.height());
+    const QString bound
+        = tr("A brochure holds pictures of up to %1 megapixels.").arg(MaxPicturePixels / 1000000);
+    if (!canReadReduced(reader)) {
+        m_Prompts.warning(this, tr("Open image"),
+                          tr("\"%1\" is %2, too large to be added.\r\n%3\r\nNothing was added.")
+                              .arg(shown, size, bound));
+        return false;
+    }
+    const QSize reduced = reducedPictureSize(declared);
+    if (m_Prompts.question(
+            this, tr("Open image"),
+            tr("\"%1\" is %2, too large to be added as it is.\r\n%3\r\nDo you "
+               "want to add it reduced to %4?")
+                .arg(shown, size, bound,
+                     tr("%1 x %2 pixels").arg(reduced.width()).arg(reduced.height())),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        != QMessageBox::Yes)
+        return false;
+    *p_Picture = QPixmap::fromImage(readReducedImage(reader));
+    return true;
 }
 
 void MainWindow::fillItemList()

@@ -8,8 +8,10 @@
 #include "projectguard.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
+#include <QStatusBar>
 
 namespace {
 const QString s_AutosaveMinutesKey = QStringLiteral("Plexafold/autosave/minutes");
@@ -20,6 +22,21 @@ void MainWindow::setupWorkSafety()
 {
     m_Guard = new ProjectGuard(this);
     m_Autosaver = new Autosaver(m_Scene, RecoveryFiles::defaultFolder(), this);
+    m_Autosaver->setFallbackFolders(RecoveryFiles::fallbackFolders());
+    // A failure is said once, and so is the first copy kept after it.
+    connect(m_Autosaver, &Autosaver::copyWritten, this, [this](bool p_Ok, const QString &p_Error) {
+        if (p_Ok == !m_AutosaveFailing)
+            return;
+        m_AutosaveFailing = !p_Ok;
+        statusBar()->showMessage(
+            p_Ok ? tr("Unsaved work is kept for recovery again.")
+                 : tr("Unsaved work cannot be kept for recovery: %1.").arg(p_Error));
+    });
+    m_Autosaver->setOriginalTime([this] {
+        return ProjectGuard::sameFile(m_Scene->m_FileName, m_Guard->project())
+            ? m_Guard->knownTime()
+            : QDateTime();
+    });
     bool isNumber = false;
     int minutes = QSettings().value(s_AutosaveMinutesKey, DefaultAutosaveMinutes).toInt(&isNumber);
     if (!isNumber || minutes < 0)
@@ -35,11 +52,14 @@ void MainWindow::setupWorkSafety()
 int MainWindow::offerRecovery()
 {
     QList<QLockFile *> locks;
-    const QString folder = m_Autosaver->folder();
-    const QList<RecoveryEntry> entries = RecoveryFiles::takeOrphans(folder, &locks);
+    QList<RecoveryEntry> entries;
+    for (const QString &folder :
+         QStringList { RecoveryFiles::defaultFolder() } + RecoveryFiles::fallbackFolders())
+        entries += RecoveryFiles::takeOrphans(folder, &locks);
     int recovered = 0;
     for (int i = 0; i < entries.size(); ++i) {
         const RecoveryEntry &entry = entries.at(i);
+        const QString folder = QFileInfo(entry.m_ProjectPath).path();
         switch (m_Prompts.recovery(this, entry)) {
         case RecoveryChoice::Recover:
             if (recoverDocument(entry)) {
@@ -64,6 +84,13 @@ bool MainWindow::recoverDocument(const RecoveryEntry &p_Entry)
 {
     if (!askForSave())
         return false;
+    // The work belongs to its project as much as when it was open: the project's lock, and a save
+    // that asks before it overwrites what another editor saved there since.
+    std::unique_ptr<QLockFile> lock;
+    bool readOnly = false;
+    if (!p_Entry.m_OriginalPath.isEmpty()
+        && !claimProject(p_Entry.m_OriginalPath, &lock, &readOnly))
+        return false;
     QString error;
     if (!loadProject(*m_Scene, p_Entry.m_ProjectPath, &error)) {
         m_Prompts.warning(this, tr("Recover unsaved work"),
@@ -74,8 +101,11 @@ bool MainWindow::recoverDocument(const RecoveryEntry &p_Entry)
     }
     // The work is the user's project again, not yet saved: under its own name, and modified.
     m_Scene->m_FileName = p_Entry.m_OriginalPath;
-    // Its project is claimed when it is saved there, as for a new name.
-    m_Guard->release();
+    if (p_Entry.m_OriginalPath.isEmpty())
+        m_Guard->release();
+    else
+        m_Guard->adoptRecovered(p_Entry.m_OriginalPath, std::move(lock), readOnly,
+                                p_Entry.originalChangedSince());
     m_Scene->setModyfied(true);
     showDocumentState();
     updateWindowTitle();

@@ -48,6 +48,15 @@ void ProjectGuard::adopt(const QString &p_Project, std::unique_ptr<QLockFile> p_
     recordDisk();
 }
 
+void ProjectGuard::adoptRecovered(const QString &p_Project, std::unique_ptr<QLockFile> p_Lock,
+                                  bool p_ReadOnly, bool p_Changed)
+{
+    adopt(p_Project, std::move(p_Lock), p_ReadOnly);
+    // No time the file ever had: whatever it holds counts as changed since.
+    if (p_Changed && m_Exists)
+        m_Time = QDateTime();
+}
+
 bool ProjectGuard::sameFile(const QString &p_A, const QString &p_B)
 {
     if (p_A.isEmpty() || p_B.isEmpty())

@@ -27,6 +27,12 @@ public:
 
     // The project is now the window's: its lock (may be null) is kept until release().
     void adopt(const QString &p_Project, std::unique_ptr<QLockFile> p_Lock, bool p_ReadOnly);
+    // As adopt(), for work that was not read from the file as it is now (recovered work): a save
+    // counts the file as changed on disk when p_Changed says so.
+    void adoptRecovered(const QString &p_Project, std::unique_ptr<QLockFile> p_Lock,
+                        bool p_ReadOnly, bool p_Changed);
+    // The project file's time as last read or written here; invalid when there is none.
+    QDateTime knownTime() const { return m_Exists ? m_Time : QDateTime(); }
     void release();
     bool isReadOnly() const { return m_ReadOnly; }
     QString project() const { return m_Project; }

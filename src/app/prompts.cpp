@@ -68,17 +68,32 @@ std::unique_ptr<ProgressPrompt> showProgress(QWidget *p_Parent, const QString &p
     return std::make_unique<ProgressDialogPrompt>(p_Parent, p_Title);
 }
 
-RecoveryChoice askAboutRecovery(QWidget *p_Parent, const RecoveryEntry &p_Entry)
+QString recoveryText(const RecoveryEntry &p_Entry)
 {
     const QString project = p_Entry.m_OriginalPath.isEmpty()
         ? tr("a brochure that was never saved")
         : QDir::toNativeSeparators(p_Entry.m_OriginalPath);
-    QMessageBox box(
-        QMessageBox::Question, tr("Recover unsaved work"),
-        tr("Plexafold did not close properly, and unsaved work was kept.\r\n\r\n"
-           "Project: %1\r\nLast kept: %2\r\n\r\nDo you want to recover it now?")
-            .arg(project, QLocale().toString(p_Entry.m_Saved.toLocalTime(), QLocale::LongFormat)),
-        QMessageBox::NoButton, p_Parent);
+    const QLocale locale;
+    QString text
+        = tr("Plexafold did not close properly, and unsaved work was kept.\r\n\r\n"
+             "Project: %1\r\nLast kept: %2")
+              .arg(project, locale.toString(p_Entry.m_Saved.toLocalTime(), QLocale::LongFormat));
+    if (p_Entry.m_OriginalModified.isValid())
+        text += QStringLiteral("\r\n")
+            + tr("File on disk last saved: %1")
+                  .arg(locale.toString(p_Entry.m_OriginalModified.toLocalTime(),
+                                       QLocale::LongFormat));
+    if (p_Entry.originalChangedSince())
+        text += QStringLiteral("\r\n\r\n")
+            + tr("The file on disk is newer: it was saved after this work was kept, perhaps by "
+                 "another editor. Saving the recovered work asks before it replaces the file.");
+    return text + QStringLiteral("\r\n\r\n") + tr("Do you want to recover it now?");
+}
+
+RecoveryChoice askAboutRecovery(QWidget *p_Parent, const RecoveryEntry &p_Entry)
+{
+    QMessageBox box(QMessageBox::Question, tr("Recover unsaved work"), recoveryText(p_Entry),
+                    QMessageBox::NoButton, p_Parent);
     QPushButton *recover = box.addButton(tr("Recover"), QMessageBox::AcceptRole);
     recover->setToolTip(tr("Opens the kept work as a modified brochure under its own name"));
     QPushButton *keep = box.addButton(tr("Keep for Later"), QMessageBox::RejectRole);

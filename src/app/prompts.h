@@ -20,6 +20,9 @@ enum class RecoveryChoice { Recover, Keep, Discard };
 
 // The question asked for each copy of unsaved work left by an editor that did not end cleanly.
 RecoveryChoice askAboutRecovery(QWidget *p_Parent, const RecoveryEntry &p_Entry);
+// What the recovery question says: the project, when its work was kept, when the file on disk was
+// last saved, and plainly when that file is newer than the work.
+QString recoveryText(const RecoveryEntry &p_Entry);
 
 // The template gallery: the path of the template chosen, empty when the user cancels.
 QString chooseTemplateInGallery(QWidget *p_Parent);

@@ -2,6 +2,7 @@
 
 #include "picturebudget.h"
 #include "projectlimits.h"
+#include "svgpicture.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -11,6 +12,7 @@
 #include <sys/mman.h>
 #endif
 
+#include <cmath>
 #include <limits>
 #include <new>
 
@@ -30,6 +32,9 @@ void preferLargePages(void *p_Data, qint64 p_Size)
 
 QImage readBoundedImage(QImageReader &p_Reader, bool *p_OutOfMemory)
 {
+    // Asking Qt's SVG reader for the size would already read every file the SVG names.
+    if (SvgPicture::isSvgFormat(p_Reader.format()))
+        return SvgPicture(p_Reader.device()).render(p_OutOfMemory);
     const QSize size = p_Reader.size();
     if (size.isEmpty() || !withinPictureBound(size.width(), size.height()))
         return QImage();
@@ -53,10 +58,89 @@ QImage readBoundedImage(QImageReader &p_Reader, bool *p_OutOfMemory)
 
 QImage readBoundedImage(QImageReader &p_Reader, PictureBudget &p_Budget)
 {
+    if (SvgPicture::isSvgFormat(p_Reader.format())) {
+        const SvgPicture svg(p_Reader.device());
+        const QSize size = svg.size();
+        if (!size.isEmpty() && !p_Budget.take(size.width(), size.height()))
+            return QImage();
+        return svg.render();
+    }
     const QSize size = p_Reader.size();
     if (!size.isEmpty() && !p_Budget.take(size.width(), size.height()))
         return QImage();
     return readBoundedImage(p_Reader);
+}
+
+namespace {
+
+// Whether the reader decodes a picture at a reduced size without its full size first. Qt's PNG
+// and most other readers take a scaled size too, but decode the whole picture and rescale it.
+bool decodesReduced(QImageReader &p_Reader)
+{
+    const QByteArray format = p_Reader.format().toLower();
+    return (format == "jpeg" || format == "jpg")
+        && p_Reader.supportsOption(QImageIOHandler::ScaledSize);
+}
+
+} // namespace
+
+QSize declaredImageSize(QImageReader &p_Reader)
+{
+    if (SvgPicture::isSvgFormat(p_Reader.format())) {
+        QIODevice *device = p_Reader.device();
+        if (!device)
+            return QSize();
+        const qint64 at = device->pos();
+        const QSize size = SvgPicture(device).size();
+        device->seek(at);
+        return size;
+    }
+    const QSize size = p_Reader.size();
+    return size.isValid() ? size : QSize();
+}
+
+bool canReadReduced(QImageReader &p_Reader)
+{
+    const QSize declared = declaredImageSize(p_Reader);
+    if (declared.isEmpty())
+        return false;
+    if (SvgPicture::isSvgFormat(p_Reader.format()) || decodesReduced(p_Reader))
+        return true;
+    return double(declared.width()) * declared.height() <= 2.0 * double(MaxPicturePixels);
+}
+
+QSize reducedPictureSize(const QSize &p_Declared)
+{
+    if (p_Declared.isEmpty())
+        return QSize();
+    const double pixels = double(p_Declared.width()) * p_Declared.height();
+    const double target = double(MaxPicturePixels) / 4;
+    if (pixels <= target)
+        return p_Declared;
+    const double factor = std::sqrt(target / pixels);
+    return QSize(qMax(1, int(p_Declared.width() * factor)),
+                 qMax(1, int(p_Declared.height() * factor)));
+}
+
+QImage readReducedImage(QImageReader &p_Reader)
+{
+    if (!canReadReduced(p_Reader))
+        return QImage();
+    const QSize declared = declaredImageSize(p_Reader);
+    const QSize size = reducedPictureSize(declared);
+    try {
+        if (SvgPicture::isSvgFormat(p_Reader.format()))
+            return SvgPicture(p_Reader.device()).render(size);
+        if (decodesReduced(p_Reader)) {
+            p_Reader.setScaledSize(size);
+            return p_Reader.read();
+        }
+        const QImage whole = p_Reader.read();
+        return whole.isNull() ? whole
+                              : whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    } catch (const std::bad_alloc &) {
+        return QImage();
+    }
 }
 
 QSize declaredPngSize(const QByteArray &p_Head)

@@ -22,8 +22,23 @@ DecodedPicture decodePng(const QByteArray &p_Png);
 // The reader's picture, null when it does not say its size or is beyond MaxPicturePixels, or, with
 // p_Budget, when the document's budget has no room left for it.
 // p_OutOfMemory, when given, is set when a picture within the bounds got no memory for its pixels.
+// An SVG is drawn without reading any file it names (SvgPicture). Every way a picture comes in
+// (a project, a file added or pasted, pasted bytes) reads it through here.
 QImage readBoundedImage(QImageReader &p_Reader, bool *p_OutOfMemory = nullptr);
 QImage readBoundedImage(QImageReader &p_Reader, PictureBudget &p_Budget);
+
+// The size the reader's picture declares, read without decoding it (nor reading what an SVG
+// names); empty when it says none.
+QSize declaredImageSize(QImageReader &p_Reader);
+// A picture beyond MaxPicturePixels may be added reduced, with the user's consent, when it can be
+// decoded reduced (JPEG, SVG), or decoded whole within twice the bound and then reduced; anything
+// larger is refused before a pixel is allocated.
+bool canReadReduced(QImageReader &p_Reader);
+// The size such a picture is reduced to, its proportions kept: a quarter of MaxPicturePixels,
+// more than an A3 sheet holds at 300 dots per inch, so the document's budget keeps room for more.
+QSize reducedPictureSize(const QSize &p_Declared);
+// The reader's picture at reducedPictureSize(); null when it cannot be read so (canReadReduced).
+QImage readReducedImage(QImageReader &p_Reader);
 
 // The width and height a PNG's header declares, from its first 24 bytes; empty for anything else.
 QSize declaredPngSize(const QByteArray &p_Head);

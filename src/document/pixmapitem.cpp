@@ -1,6 +1,8 @@
 #include "pixmapitem.h"
 #include "backgroundjob.h"
 #include "cropghostitem.h"
+#include "decodedpicture.h"
+#include "projectlimits.h"
 #include "sizeritem.h"
 
 #include <QBuffer>
@@ -165,15 +167,20 @@ QPixmap PixmapItem::readPicture(const QString &p_FileName, QByteArray *p_Png)
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::ReadOnly);
             QImageReader reader(&buffer, "PNG");
-            const QPixmap picture
-                = bytes.startsWith(PngSignature) ? QPixmap::fromImage(reader.read()) : QPixmap();
+            const QPixmap picture = bytes.startsWith(PngSignature)
+                ? QPixmap::fromImage(readBoundedImage(reader))
+                : QPixmap();
             if (!picture.isNull()) {
                 *p_Png = bytes;
                 return picture;
             }
         }
     }
-    return QPixmap(p_FileName);
+    // A device, a pipe or a folder could block the reader or never end.
+    if (!QFileInfo(p_FileName).isFile())
+        return QPixmap();
+    QImageReader reader(p_FileName);
+    return QPixmap::fromImage(readBoundedImage(reader));
 }
 
 void PixmapItem::setPrintPicture(const QPixmap &p_Picture)
@@ -280,6 +287,11 @@ QPixmap PixmapItem::scaledOriginal(Scaling p_Scaling, int p_Width, int p_Height)
 
 void PixmapItem::scaleFromOriginal(Scaling p_Scaling, int p_Width, int p_Height)
 {
+    // A project does not keep a picture shown beyond the bound it is read within: it would be
+    // back at its own size when the brochure is opened again, so it is not shown so either.
+    const QSize shown = smoothScaledSize(cropRect().size(), p_Scaling, p_Width, p_Height);
+    if (!withinPictureBound(shown.width(), shown.height()))
+        return;
     if (m_DragStep && !m_OriginalPixmap.isNull()) {
         const QSize size = smoothScaledSize(cropRect().size(), p_Scaling, p_Width, p_Height);
         const QPixmap preview = size.isEmpty() ? QPixmap() : dragPreview(size);

@@ -65,9 +65,11 @@ public:
     // The PNG bytes when they are at hand without waiting: empty while an encoding is under way
     // (the history records the bytes at every step and must not hold up an edit for them).
     QByteArray readySourcePng() const;
-    // The picture QPixmap(p_FileName) gives. When the file is a PNG the picture is decoded from the
-    // bytes read, which p_Png then receives: the project reader decodes a picture's PNG bytes in
-    // the same way, so those bytes stand for this picture exactly. Otherwise p_Png is emptied.
+    // The picture of the file, read as readBoundedImage() reads it: null beyond MaxPicturePixels,
+    // and an SVG is drawn without reading the files it names. When the file is a PNG the picture is
+    // decoded from the bytes read, which p_Png then receives: the project reader decodes a
+    // picture's PNG bytes in the same way, so those bytes stand for this picture exactly. Otherwise
+    // p_Png is emptied.
     static QPixmap readPicture(const QString &p_FileName, QByteArray *p_Png);
     // The three smooth rescales of the original that the scaling slots make.
     enum Scaling { ToWidth, ToHeight, ToSize };

@@ -2,8 +2,11 @@
 
 #include "brochurescene.h"
 #include "brochuretextitem.h"
+#include "decodedpicture.h"
+#include "documentpictures.h"
 #include "pixmapitem.h"
 #include "projectfile.h"
+#include "projectlimits.h"
 #include "projectreader.h"
 
 #include <QBuffer>
@@ -21,9 +24,6 @@
 
 namespace {
 
-// The project reader's bound for one picture (512 MiB as 32-bit pixels): a pasted picture that
-// claims more is refused before a pixel is allocated.
-constexpr qint64 MaxPastedPicturePixels = qint64(1) << 27;
 // A pasted text block longer than this would be no brochure text but a mistake; it is refused
 // rather than laid out for seconds.
 constexpr int MaxPastedTextCharacters = 100000;
@@ -39,60 +39,80 @@ void setError(QString *p_Error, const QString &p_Text)
         *p_Error = p_Text;
 }
 
-// Decodes picture bytes of the given format within the bound; null otherwise.
-QImage readBoundedImage(const QByteArray &p_Bytes, const char *p_Format)
+// Decodes picture bytes within the project reader's bounds, as that reader decodes them; null
+// otherwise.
+QImage readPastedImage(const QByteArray &p_Bytes, const char *p_Format)
 {
     QByteArray bytes = p_Bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, p_Format);
-    const QSize size = reader.size();
-    if (size.isEmpty() || qint64(size.width()) * size.height() > MaxPastedPicturePixels)
-        return QImage();
-    return reader.read();
+    return readBoundedImage(reader);
 }
 
-PixmapItem *addPicture(BrochureScene &p_Scene, const QPixmap &p_Picture, const QByteArray &p_Png)
+// Adds the picture unless the document's pictures would then be more than a project is read
+// with (it would be gone on the next open); p_NoRoom then says so.
+bool addPicture(BrochureScene &p_Scene, const QPixmap &p_Picture, const QByteArray &p_Png,
+                QList<QGraphicsItem *> *p_Added, bool *p_NoRoom)
 {
+    if (!fitsDocumentPictures(p_Scene, p_Picture.size())) {
+        *p_NoRoom = true;
+        return false;
+    }
     PixmapItem *item = p_Scene.addImage(p_Picture);
     item->prepareSourcePng(p_Png);
-    return item;
+    p_Added->append(item);
+    return true;
 }
 
 bool pastePictureBytes(BrochureScene &p_Scene, const QMimeData &p_Data,
-                       QList<QGraphicsItem *> *p_Added)
+                       QList<QGraphicsItem *> *p_Added, bool *p_NoRoom)
 {
     static const QByteArray PngSignature("\x89PNG\r\n\x1a\n", 8);
     if (p_Data.hasFormat(QStringLiteral("image/png"))) {
         const QByteArray png = p_Data.data(QStringLiteral("image/png"));
-        const QImage image = readBoundedImage(png, "PNG");
+        const QImage image = readPastedImage(png, "PNG");
         if (!image.isNull()) {
             // Decoded as the project reader decodes a picture's bytes, so the bytes stand for
             // the picture exactly and are saved as they came.
-            p_Added->append(addPicture(p_Scene, QPixmap::fromImage(image),
-                                       png.startsWith(PngSignature) ? png : QByteArray()));
-            return true;
+            return addPicture(p_Scene, QPixmap::fromImage(image),
+                              png.startsWith(PngSignature) ? png : QByteArray(), p_Added, p_NoRoom);
         }
     }
     if (p_Data.hasFormat(QStringLiteral("image/jpeg"))) {
-        const QImage image = readBoundedImage(p_Data.data(QStringLiteral("image/jpeg")), "JPEG");
+        const QImage image = readPastedImage(p_Data.data(QStringLiteral("image/jpeg")), "JPEG");
         if (!image.isNull()) {
-            p_Added->append(addPicture(p_Scene, QPixmap::fromImage(image), QByteArray()));
-            return true;
+            return addPicture(p_Scene, QPixmap::fromImage(image), QByteArray(), p_Added, p_NoRoom);
         }
     }
-    if (p_Data.hasImage()) {
-        const QImage image = qvariant_cast<QImage>(p_Data.imageData());
+    // The clipboard of another program offers its picture under formats of its own. Qt's own
+    // conversion of them to an image (imageData()) reads an SVG with every file it names, so each
+    // is read here instead; only a picture handed over as an image, with no such format, is taken
+    // as it is.
+    bool offersBytes = false;
+    const QStringList formats = p_Data.formats();
+    for (const QString &format : formats) {
+        if (!format.startsWith(QLatin1String("image/")))
+            continue;
+        offersBytes = true;
+        if (format == QLatin1String("image/png") || format == QLatin1String("image/jpeg"))
+            continue;
+        const QImage image = readPastedImage(p_Data.data(format), nullptr);
         if (!image.isNull()) {
-            p_Added->append(addPicture(p_Scene, QPixmap::fromImage(image), QByteArray()));
-            return true;
+            return addPicture(p_Scene, QPixmap::fromImage(image), QByteArray(), p_Added, p_NoRoom);
+        }
+    }
+    if (!offersBytes && p_Data.hasImage()) {
+        const QImage image = qvariant_cast<QImage>(p_Data.imageData());
+        if (!image.isNull() && withinPictureBound(image.width(), image.height())) {
+            return addPicture(p_Scene, QPixmap::fromImage(image), QByteArray(), p_Added, p_NoRoom);
         }
     }
     return false;
 }
 
 bool pastePictureFiles(BrochureScene &p_Scene, const QMimeData &p_Data,
-                       QList<QGraphicsItem *> *p_Added)
+                       QList<QGraphicsItem *> *p_Added, bool *p_NoRoom)
 {
     const QList<QUrl> urls = p_Data.urls();
     for (const QUrl &url : urls) {
@@ -102,15 +122,10 @@ bool pastePictureFiles(BrochureScene &p_Scene, const QMimeData &p_Data,
         // A device, a pipe or a folder could block the reader or never end.
         if (!QFileInfo(path).isFile())
             continue;
-        QImageReader probe(path);
-        const QSize size = probe.size();
-        if (!probe.canRead() || size.isEmpty()
-            || qint64(size.width()) * size.height() > MaxPastedPicturePixels)
-            continue;
         QByteArray png;
         const QPixmap picture = PixmapItem::readPicture(path, &png);
         if (!picture.isNull())
-            p_Added->append(addPicture(p_Scene, picture, png));
+            addPicture(p_Scene, picture, png, p_Added, p_NoRoom);
     }
     return !p_Added->isEmpty();
 }
@@ -164,12 +179,37 @@ bool pasteMimeData(BrochureScene &p_Scene, const QMimeData &p_Data, QList<QGraph
     p_Added->clear();
     if (p_Data.hasFormat(itemsMimeType()))
         return pasteItemsText(p_Scene, p_Data.data(itemsMimeType()), p_Added, p_Error);
-    if (pastePictureBytes(p_Scene, p_Data, p_Added) || pastePictureFiles(p_Scene, p_Data, p_Added))
+    bool noRoom = false;
+    if (pastePictureBytes(p_Scene, p_Data, p_Added, &noRoom)
+        || pastePictureFiles(p_Scene, p_Data, p_Added, &noRoom))
         return true;
+    if (noRoom) {
+        setError(p_Error,
+                 tr("the brochure's pictures together would be more than the %1 "
+                    "megapixels a brochure holds")
+                     .arg(MaxDocumentPicturePixels / 1000000));
+        return false;
+    }
     // Copied files that hold no picture are not pasted as their names either.
     const QList<QUrl> urls = p_Data.urls();
     if (std::any_of(urls.cbegin(), urls.cend(),
                     [](const QUrl &p_Url) { return p_Url.isLocalFile(); })) {
+        // A picture beyond the bound a project is read within would be gone on the next open.
+        for (const QUrl &url : urls) {
+            if (!url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile())
+                continue;
+            QImageReader reader(url.toLocalFile());
+            const QSize size = declaredImageSize(reader);
+            if (!size.isEmpty() && !withinPictureBound(size.width(), size.height())) {
+                setError(p_Error,
+                         tr("the picture is %1 x %2 pixels; a brochure holds pictures of up to "
+                            "%3 megapixels")
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(MaxPicturePixels / 1000000));
+                return false;
+            }
+        }
         setError(p_Error, tr("the files named hold no picture that can be read"));
         return false;
     }

@@ -18,6 +18,7 @@ constexpr qint64 MaxSidecarBytes = 64 * 1024;
 const QString s_Original = QStringLiteral("original");
 const QString s_Saved = QStringLiteral("saved");
 const QString s_Pid = QStringLiteral("pid");
+const QString s_OriginalKnown = QStringLiteral("originalModified");
 }
 
 namespace RecoveryFiles {
@@ -28,12 +29,27 @@ QString defaultFolder()
         + QStringLiteral("/recovery");
 }
 
-QByteArray sidecarBytes(const QString &p_OriginalPath, const QDateTime &p_Saved, qint64 p_Pid)
+QStringList fallbackFolders()
+{
+    QStringList folders;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!cache.isEmpty())
+        folders << cache + QStringLiteral("/recovery");
+    const QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+    folders << QDir::tempPath() + QStringLiteral("/plexafold-recovery-")
+            + (user.isEmpty() ? QStringLiteral("user") : user);
+    return folders;
+}
+
+QByteArray sidecarBytes(const QString &p_OriginalPath, const QDateTime &p_Saved, qint64 p_Pid,
+                        const QDateTime &p_OriginalKnown)
 {
     QJsonObject object;
     object.insert(s_Original, p_OriginalPath);
     object.insert(s_Saved, p_Saved.toUTC().toString(Qt::ISODateWithMs));
     object.insert(s_Pid, double(p_Pid));
+    if (p_OriginalKnown.isValid())
+        object.insert(s_OriginalKnown, p_OriginalKnown.toUTC().toString(Qt::ISODateWithMs));
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
@@ -57,6 +73,9 @@ bool readSidecar(const QByteArray &p_Bytes, RecoveryEntry *p_Entry)
     p_Entry->m_Saved = time;
     const double pid = object.value(s_Pid).toDouble(0);
     p_Entry->m_Pid = pid >= 0 && pid < 1e15 ? qint64(pid) : 0;
+    // Optional: a value that is no time is as good as none.
+    p_Entry->m_OriginalKnown
+        = QDateTime::fromString(object.value(s_OriginalKnown).toString(), Qt::ISODateWithMs);
     return true;
 }
 
@@ -87,6 +106,11 @@ QList<RecoveryEntry> takeOrphans(const QString &p_Folder, QList<QLockFile *> *p_
         }
         entry.m_Name = name;
         entry.m_ProjectPath = project;
+        if (!entry.m_OriginalPath.isEmpty()) {
+            const QFileInfo original(entry.m_OriginalPath);
+            if (original.isFile())
+                entry.m_OriginalModified = original.lastModified().toUTC();
+        }
         entries.append(entry);
         p_Locks->append(lock);
     }

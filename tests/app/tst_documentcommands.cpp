@@ -347,6 +347,9 @@ void tst_DocumentCommands::saveAsTakesTheNewName()
     fixture.m_NextSaveFile = second;
     fixture.clickFileMenu("save_as_button");
     QCOMPARE(fixture.m_FileDialogs.size(), 2);
+    // The dialog opens in the document's folder, at its name, not in the working folder.
+    QCOMPARE(fixture.m_FileDialogs.at(1).section(QLatin1Char('|'), 1, 1),
+             QFileInfo(first).absoluteFilePath());
     QCOMPARE(fixture.scene().m_FileName, second);
     QVERIFY(!fixture.scene().m_Modified);
 

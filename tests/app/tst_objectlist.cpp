@@ -1,12 +1,15 @@
 #include "brochuretextitem.h"
+#include "hostilesvg.h"
 #include "listitemwidget.h"
 #include "pixmapitem.h"
+#include "projectlimits.h"
 #include "startup.h"
 #include "windowfixture.h"
 
 #include <QBuffer>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -93,6 +96,10 @@ private slots:
     void initTestCase();
     void rowsAreAddedInOrder();
     void cancelledImageDialogAddsNothing();
+    void addedSvgNeverReadsWhatItNames();
+    void tooLargePictureIsRefusedOrReducedWithConsent_data();
+    void tooLargePictureIsRefusedOrReducedWithConsent();
+    void reducedPictureOpensAgainAsShown();
     void fileThatIsNoPictureAddsNothing();
     void photoSavedRightAfterItsAddHoldsItsPicture_data();
     void photoSavedRightAfterItsAddHoldsItsPicture();
@@ -159,6 +166,133 @@ void tst_ObjectList::cancelledImageDialogAddsNothing()
     QCOMPARE(fixture.m_FileDialogs.size(), 1);
     QCOMPARE(fixture.objectList()->count(), 0);
     QVERIFY(!fixture.scene().m_Modified);
+}
+
+void tst_ObjectList::addedSvgNeverReadsWhatItNames()
+{
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    const QString secret = hostilesvg::writeSecret(fixture.m_Files.path());
+    const QString svg = fixture.m_Files.filePath(QStringLiteral("pic.svg"));
+    QVERIFY(hostilesvg::writeFile(svg, hostilesvg::svgNaming(secret)));
+    auto *picture = dynamic_cast<PixmapItem *>(fixture.addImageFromRibbon(svg));
+    QVERIFY(picture);
+    QCOMPARE(hostilesvg::secretPixels(picture->originalPixmap().toImage()), 0);
+    QVERIFY(hostilesvg::ownPixels(picture->originalPixmap().toImage()) > 0);
+    QImage kept;
+    QVERIFY(kept.loadFromData(picture->sourcePng(), "PNG"));
+    QCOMPARE(hostilesvg::secretPixels(kept), 0);
+    // Nor is the window's picture of the sheet.
+    QCOMPARE(hostilesvg::secretPixels(fixture.viewport()->grab().toImage()), 0);
+}
+
+namespace {
+
+// A picture file of a few hundred bytes whose header declares a huge size.
+QByteArray declaringHugeSize(const QByteArray &p_Format)
+{
+    QImage small(8, 8, QImage::Format_RGB32);
+    small.fill(Qt::gray);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    small.save(&buffer, p_Format.constData());
+    const auto put16 = [&bytes](int p_At, int p_Value) {
+        bytes[p_At] = char(p_Value >> 8);
+        bytes[p_At + 1] = char(p_Value & 0xff);
+    };
+    if (p_Format == "PNG") {
+        // IHDR: width and height, big-endian, then its checksum.
+        put16(16, 0);
+        put16(18, 65000);
+        put16(20, 0);
+        put16(22, 65000);
+        // CRC-32 of the chunk's type and data.
+        quint32 crc = 0xffffffffu;
+        for (const char byte : bytes.mid(12, 17)) {
+            crc ^= quint8(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+        crc = ~crc;
+        put16(29, int(crc >> 16));
+        put16(31, int(crc & 0xffff));
+    } else {
+        // The start of frame: length, precision, height, width.
+        const int at = bytes.indexOf("\xff\xc0");
+        put16(at + 5, 65000);
+        put16(at + 7, 65000);
+    }
+    return bytes;
+}
+
+} // namespace
+
+void tst_ObjectList::tooLargePictureIsRefusedOrReducedWithConsent_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("reducible");
+    // Decoded whole it would take 16 GB: refused with the reason.
+    QTest::newRow("PNG of 65000 x 65000") << QByteArray("PNG") << false;
+    // JPEG decodes reduced: asked, and here the answer is No.
+    QTest::newRow("JPEG of 65000 x 65000") << QByteArray("JPEG") << true;
+}
+
+void tst_ObjectList::tooLargePictureIsRefusedOrReducedWithConsent()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(bool, reducible);
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    const QString path
+        = fixture.m_Files.filePath(QStringLiteral("huge.") + QString::fromLatin1(format).toLower());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(declaringHugeSize(format));
+    file.close();
+    QImageReader probe(path);
+    QCOMPARE(probe.size(), QSize(65000, 65000));
+
+    QVERIFY(!fixture.addImageFromRibbon(path));
+    const QList<Prompted> &said = reducible ? fixture.m_Questions : fixture.m_Warnings;
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().m_Text.contains(QStringLiteral("65000 x 65000 pixels")),
+             qPrintable(said.first().m_Text));
+    QVERIFY(said.first().m_Text.contains(QStringLiteral("up to 134 megapixels")));
+    QCOMPARE(fixture.m_Questions.size() + fixture.m_Warnings.size(), 1);
+    QCOMPARE(fixture.scene().imageItems().size(), 0);
+    QVERIFY(!fixture.scene().m_Modified);
+}
+
+void tst_ObjectList::reducedPictureOpensAgainAsShown()
+{
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    const QString path = fixture.m_Files.filePath(QStringLiteral("poster.svg"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20000\" height=\"10000\">"
+               "<rect width=\"20000\" height=\"10000\" fill=\"#00ff00\"/></svg>");
+    file.close();
+    fixture.m_Answers << QMessageBox::Yes;
+    auto *picture = dynamic_cast<PixmapItem *>(fixture.addImageFromRibbon(path));
+    QVERIFY(picture);
+    QCOMPARE(fixture.m_Questions.size(), 1);
+    QVERIFY(fixture.m_Questions.first().m_Text.contains(QStringLiteral("20000 x 10000 pixels")));
+    const QSize reduced = picture->originalPixmap().size();
+    QVERIFY(withinPictureBound(reduced.width(), reduced.height()));
+    QCOMPARE(reduced.width(), 2 * reduced.height());
+    QVERIFY(fixture.m_Questions.first().m_Text.contains(
+        QStringLiteral("%1 x %2 pixels").arg(reduced.width()).arg(reduced.height())));
+
+    // Saved and opened again, the picture is the one the user saw.
+    const QString project = fixture.m_Files.filePath(QStringLiteral("poster.brc"));
+    QString error;
+    QVERIFY2(saveProject(fixture.scene(), project, &error), qPrintable(error));
+    BrochureScene reopened;
+    QVERIFY2(loadProject(reopened, project, &error), qPrintable(error));
+    QCOMPARE(reopened.imageItems().size(), 1);
+    QCOMPARE(reopened.imageItems().first()->originalPixmap().size(), reduced);
 }
 
 void tst_ObjectList::fileThatIsNoPictureAddsNothing()

@@ -2,6 +2,7 @@
 // one, and the user's own templates.
 #include "foldedpreview.h"
 #include "foldgeometry.h"
+#include "hostilesvg.h"
 #include "paper.h"
 #include "preflight.h"
 #include "templategallery.h"
@@ -59,6 +60,7 @@ private slots:
     void everyTemplateFoldsAsDesigned();
     void changingTheFoldKeepsEveryItemInItsPanel_data();
     void changingTheFoldKeepsEveryItemInItsPanel();
+    void thumbnailNeverReadsWhatAnSvgNames();
 
 private:
     QTemporaryDir m_Settings;
@@ -388,6 +390,44 @@ void tst_Templates::changingTheFoldKeepsEveryItemInItsPanel()
         }
     QVERIFY(scene.undo());
     QCOMPARE(scene.saveToXML(), before);
+}
+
+void tst_Templates::thumbnailNeverReadsWhatAnSvgNames()
+{
+    // A user template beside an SVG that names a private picture: the thumbnail and the
+    // brochure made from it show the SVG without that picture.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString secret = hostilesvg::writeSecret(folder.path());
+    QVERIFY(QDir().mkpath(TemplateGallery::ownTemplateFolder()));
+    const QString svg
+        = QDir(TemplateGallery::ownTemplateFolder()).filePath(QStringLiteral("pic.svg"));
+    QVERIFY(hostilesvg::writeFile(svg, hostilesvg::svgNaming(secret)));
+    const QString path
+        = QDir(TemplateGallery::ownTemplateFolder()).filePath(QStringLiteral("Trap.brc"));
+    QString error;
+    QVERIFY(writeProjectFile(path,
+                             QStringLiteral("<?xml version=\"1.0\"?>\n<BROCHURE>"
+                                            "<PAPER NAME=\"A4\" WIDTH=\"2480\" HEIGHT=\"3508\"/>"
+                                            "<OUTSIDE><IMAGE FILE=\"pic.svg\" X_POS=\"0\" "
+                                            "Y_POS=\"0\" WIDTH=\"3508\" HEIGHT=\"2480\" "
+                                            "OPACITY=\"1\" VISIBLE=\"1\"/></OUTSIDE>"
+                                            "</BROCHURE>\n"),
+                             &error));
+    const QImage thumbnail = TemplateGallery::thumbnail(path, 200);
+    QVERIFY(!thumbnail.isNull());
+    QCOMPARE(hostilesvg::secretPixels(thumbnail), 0);
+    QVERIFY(hostilesvg::ownPixels(thumbnail) > 0);
+
+    Fixture fixture;
+    fixture.m_NextTemplate = path;
+    fixture.window().newFromTemplate();
+    QCOMPARE(fixture.scene().imageItems().size(), 1);
+    const QImage picture = fixture.scene().imageItems().first()->originalPixmap().toImage();
+    QCOMPARE(hostilesvg::secretPixels(picture), 0);
+    QVERIFY(hostilesvg::ownPixels(picture) > 0);
+    QFile::remove(path);
+    QFile::remove(svg);
 }
 
 QTEST_MAIN(tst_Templates)

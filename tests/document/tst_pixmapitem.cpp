@@ -95,6 +95,8 @@ private slots:
     void scaling();
     void scalingAlwaysStartsFromTheOriginal();
     void newOriginalShowsAtTheNextScaling();
+    void scalingBeyondTheProjectsBoundIsNotShown_data();
+    void scalingBeyondTheProjectsBoundIsNotShown();
     void itemResizedFollowsTheDisplayedSize();
     void pngOfTheOriginalIsMadeOnceOnRequest();
     void pngHandedInIsKeptAsItIs();
@@ -216,6 +218,45 @@ void tst_PixmapItem::newOriginalShowsAtTheNextScaling()
     QCOMPARE(item.pixmap().toImage(), patternPixmap(400, 300).toImage());
     item.scaleToWidth(101);
     QCOMPARE(item.pixmap().toImage(), other.toImage());
+}
+
+void tst_PixmapItem::scalingBeyondTheProjectsBoundIsNotShown_data()
+{
+    // The project reader does not apply such a size: the picture would be back at its own size
+    // on the next open (and the rescale alone would claim gigabytes).
+    QTest::addColumn<int>("scaling");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("to width") << int(PixmapItem::ToWidth) << 40001 << 0;
+    QTest::newRow("to height") << int(PixmapItem::ToHeight) << 0 << 40001;
+    QTest::newRow("to size") << int(PixmapItem::ToSize) << 40001 << 40001;
+    QTest::newRow("to size, just beyond") << int(PixmapItem::ToSize) << 11587 << 11587;
+}
+
+void tst_PixmapItem::scalingBeyondTheProjectsBoundIsNotShown()
+{
+    QFETCH(int, scaling);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    PixmapItem item(nullptr, patternPixmap(40, 40));
+    item.scaleToWidth(81);
+    QSignalSpy resized(&item, &PixmapItem::itemResized);
+    switch (PixmapItem::Scaling(scaling)) {
+    case PixmapItem::ToWidth:
+        item.scaleToWidth(width);
+        break;
+    case PixmapItem::ToHeight:
+        item.scaleToHeight(height);
+        break;
+    case PixmapItem::ToSize:
+        item.scaleToSize(width, height);
+        break;
+    }
+    QCOMPARE(item.pixmap().size(), QSize(80, 80));
+    QCOMPARE(resized.size(), 0);
+    // Within it the picture is shown at the size asked for.
+    item.scaleToSize(2001, 1001);
+    QCOMPARE(item.pixmap().size(), QSize(2000, 1000));
 }
 
 void tst_PixmapItem::itemResizedFollowsTheDisplayedSize()
