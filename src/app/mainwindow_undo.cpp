@@ -3,11 +3,9 @@
 #include "mainwindow.h"
 
 #include "brochurescene.h"
-#include "brochuretextitem.h"
+#include "documentitem.h"
 #include "listitemwidget.h"
-#include "pixmapitem.h"
 #include "qribbontabs.h"
-#include "shapeitem.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -134,13 +132,7 @@ void MainWindow::documentRestored()
 void MainWindow::showRowState(ListItemWidget *p_Row)
 {
     QGraphicsItem *item = p_Row->item();
-    bool visible = true;
-    if (auto *text = dynamic_cast<BrochureTextItem *>(item))
-        visible = text->isItemVisible();
-    else if (auto *image = dynamic_cast<PixmapItem *>(item))
-        visible = image->isItemVisible();
-    else if (auto *shape = dynamic_cast<ShapeItem *>(item))
-        visible = shape->isItemVisible();
+    const bool visible = DocumentItem::isShownByUser(item);
     // setChecked() sends no clicked(), which alone reaches the scene.
     if (auto *button = p_Row->findChild<QToolButton *>(QStringLiteral("visible_button")))
         button->setChecked(visible);
