@@ -3,9 +3,6 @@
 
 #include <QApplication>
 #include <QStringList>
-#include <QTime>
-
-#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -13,7 +10,6 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     Startup::installTranslations();
     const QString version = Startup::readOwnVersion();
-    std::srand(uint(QTime::currentTime().msec()));
     Startup::setApplicationIdentity(version);
 
     MainWindow window;
