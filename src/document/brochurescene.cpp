@@ -403,11 +403,13 @@ void BrochureScene::drawLayoutAids(QPainter *p_Painter, const QRectF &p_Sheet,
 
 // ---- Items on the faces and selection ----
 
-template <typename Item> void BrochureScene::connectItem(Item *p_Item)
+void BrochureScene::placeNewItem(QGraphicsItem *p_Item)
 {
-    connect(p_Item, &Item::itemSeleced, this, &BrochureScene::itemWasSeleced);
-    connect(p_Item, &Item::itemDeseleced, this, &BrochureScene::itemWasDeseleced);
-    connect(p_Item, &Item::itemModified, this, &BrochureScene::itemWasModified);
+    SceneChange change(this);
+    addItem(p_Item);
+    m_DocumentItems.append(p_Item);
+    placeOnShownFace(p_Item);
+    setModyfied();
 }
 
 void BrochureScene::placeOnShownFace(QGraphicsItem *p_Item)
@@ -455,14 +457,7 @@ PixmapItem *BrochureScene::addImage(QPixmap p_Pixmap)
 
 ShapeItem *BrochureScene::addShape(int p_Kind)
 {
-    SceneChange change(this);
-    auto *item = new ShapeItem(static_cast<ShapeItem::Kind>(qBound(0, p_Kind, 2)));
-    connectItem(item);
-    addItem(item);
-    m_DocumentItems.append(item);
-    placeOnShownFace(item);
-    setModyfied();
-    return item;
+    return addDocumentItem(new ShapeItem(static_cast<ShapeItem::Kind>(qBound(0, p_Kind, 2))));
 }
 
 void BrochureScene::itemWasSeleced(QGraphicsItem *p_Item)

@@ -105,6 +105,15 @@ public:
                 items.append(ofKind);
         return items;
     }
+    // Adds an item of any kind on top of the face shown, connected as every kind is (the kind's
+    // signals itemSeleced, itemDeseleced and itemModified): what a kind's reader and its add
+    // command call. The scene owns the item.
+    template <class Item> Item *addDocumentItem(Item *p_Item)
+    {
+        connectItem(p_Item);
+        placeNewItem(p_Item);
+        return p_Item;
+    }
     QList<BrochureTextItem *> textItems() const;
     QList<PixmapItem *> imageItems() const;
     QList<ShapeItem *> shapeItems() const;
@@ -284,7 +293,14 @@ private:
     // instead, in the order of the sections.
     QString xmlText(QList<const DocumentItem *> *p_Pictures,
                     const QList<QGraphicsItem *> *p_Only = nullptr);
-    template <typename Item> void connectItem(Item *p_Item);
+    template <typename Item> void connectItem(Item *p_Item)
+    {
+        connect(p_Item, &Item::itemSeleced, this, &BrochureScene::itemWasSeleced);
+        connect(p_Item, &Item::itemDeseleced, this, &BrochureScene::itemWasDeseleced);
+        connect(p_Item, &Item::itemModified, this, &BrochureScene::itemWasModified);
+    }
+    // The rest of adding an item of any kind: one step of the history, on top of the face shown.
+    void placeNewItem(QGraphicsItem *p_Item);
     void placeOnShownFace(QGraphicsItem *p_Item);
     void showItem(QGraphicsItem *p_Item);
     void applySheetRect();
