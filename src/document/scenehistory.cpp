@@ -13,15 +13,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool isItemVisible(QGraphicsItem *p_Item)
-{
-    return DocumentItem::isShownByUser(p_Item);
-}
-
-} // namespace
-
 SceneHistory::SceneHistory(BrochureScene &p_Scene)
     : m_Scene(p_Scene)
     , m_Stack(new QUndoStack(&p_Scene))
@@ -449,9 +440,9 @@ void SceneHistory::restore(const SceneState &p_Target, bool p_Faces, bool p_Shee
     // Only the items of the face shown are drawn, each as its own visibility says.
     const bool inside = scene.isInside();
     for (QGraphicsItem *item : qAsConst(scene.m_InsideItems))
-        item->setVisible(inside && isItemVisible(item));
+        item->setVisible(inside && DocumentItem::isShownByUser(item));
     for (QGraphicsItem *item : qAsConst(scene.m_OutsideItems))
-        item->setVisible(!inside && isItemVisible(item));
+        item->setVisible(!inside && DocumentItem::isShownByUser(item));
     // The window brings its controls up to date while nothing is recorded: whatever they send back
     // is part of the document as restored, not a step made in the middle of undoing one.
     emit scene.documentRestored();

@@ -4,17 +4,14 @@
 // outline and its hidden flag, and plexafold-cli's summary names it. A kind added to the registry
 // without a row here fails allKindsHaveARow.
 #include "brochurescene.h"
-#include "brochuretextitem.h"
 #include "documentitem.h"
 #include "itemclipboard.h"
 #include "itemkind.h"
-#include "pixmapitem.h"
+#include "itemsofeverykind.h"
 #include "preflight.h"
-#include "shapeitem.h"
 
 #include <QGraphicsItem>
 #include <QJsonObject>
-#include <QPixmap>
 #include <QSet>
 #include <QTest>
 
@@ -24,38 +21,6 @@ void givePaper(BrochureScene &p_Scene)
 {
     p_Scene.addPaper(QStringLiteral("A4"), QSizeF(3508, 2480));
     p_Scene.selectPaperSize(p_Scene.getPaperCount() - 1);
-}
-
-// The item of the row's kind, at (300, 200) on the face shown.
-DocumentItem *addItemOf(BrochureScene &p_Scene, const QString &p_Element)
-{
-    QGraphicsItem *item = nullptr;
-    if (p_Element == QLatin1String("TEXT")) {
-        item = p_Scene.addText(QStringLiteral("Some words"));
-    } else if (p_Element == QLatin1String("IMAGE")) {
-        QPixmap pixmap(120, 90);
-        pixmap.fill(Qt::darkCyan);
-        item = p_Scene.addImage(pixmap);
-    } else if (p_Element == QLatin1String("SHAPE")) {
-        item = p_Scene.addShape(ShapeItem::Ellipse);
-    }
-    if (item)
-        item->setPos(300, 200);
-    return DocumentItem::of(item);
-}
-
-// Changes something of the kind's own that the project text holds.
-void changeOwnFields(DocumentItem *p_Item)
-{
-    if (auto *text = qgraphicsitem_cast<BrochureTextItem *>(p_Item->graphicsItem())) {
-        text->setPlainText(QStringLiteral("Other words"));
-        text->setFrameWidth(250);
-    } else if (auto *picture = qgraphicsitem_cast<PixmapItem *>(p_Item->graphicsItem())) {
-        picture->cropInPlace(QRect(10, 10, 40, 30));
-    } else if (auto *shape = qgraphicsitem_cast<ShapeItem *>(p_Item->graphicsItem())) {
-        shape->setSize(QSizeF(77, 55));
-        shape->setFillColor(Qt::red);
-    }
 }
 
 QByteArray textOf(BrochureScene &p_Scene, DocumentItem *p_Item)
