@@ -7,6 +7,7 @@
 #include "brochuretextitem.h"
 #include "colorchooserbutton.h"
 #include "colorlisteditor.h"
+#include "documentitem.h"
 #include "lengthspinbox.h"
 #include "panelvalue.h"
 #include "qribbontabs.h"
@@ -311,14 +312,10 @@ QVector<QColor> MainWindow::documentColors() const
     for (const QColor &color : m_RecentColors)
         add(color);
     for (const QList<QGraphicsItem *> &face : { m_Scene->m_InsideItems, m_Scene->m_OutsideItems }) {
-        for (QGraphicsItem *item : face) {
-            if (auto *text = dynamic_cast<BrochureTextItem *>(item)) {
-                add(text->defaultTextColor());
-            } else if (auto *shape = dynamic_cast<ShapeItem *>(item)) {
-                add(shape->fillColor());
-                add(shape->strokeColor());
-            }
-        }
+        for (QGraphicsItem *item : face)
+            if (const DocumentItem *document = DocumentItem::of(item))
+                for (const QColor &color : document->colors())
+                    add(color);
     }
     add(m_Scene->sceneColor(Inside));
     add(m_Scene->sceneColor(Outside));

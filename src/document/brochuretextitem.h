@@ -38,6 +38,7 @@ public:
     std::shared_ptr<const ItemSnapshot> snapshot() const override;
     void restore(const ItemSnapshot &p_Snapshot) override;
     QString rowLabel() const override;
+    QVector<QColor> colors() const override { return { defaultTextColor() }; }
     std::optional<QString> clipboardText() const override { return toPlainText(); }
     QString describe() const override;
     QJsonObject infoJson() const override;

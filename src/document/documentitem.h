@@ -1,6 +1,7 @@
 #pragma once
 #include "sizerids.h"
 
+#include <QColor>
 #include <QIcon>
 #include <QJsonObject>
 #include <QList>
@@ -108,6 +109,8 @@ public:
     // list's own.
     virtual QString rowLabel() const = 0;
     virtual QIcon rowIcon() const { return QIcon(); }
+    // The colours it paints with that the user chose, for the colour boxes' document swatches.
+    virtual QVector<QColor> colors() const { return {}; }
     // What other programs get of the item as plain text when it is copied; nothing for a kind
     // that has no text.
     virtual std::optional<QString> clipboardText() const { return std::nullopt; }

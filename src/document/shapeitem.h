@@ -56,6 +56,7 @@ public:
                   QList<const DocumentItem *> *p_Deferred) const override;
     std::shared_ptr<const ItemSnapshot> snapshot() const override;
     void restore(const ItemSnapshot &p_Snapshot) override;
+    QVector<QColor> colors() const override { return { fillColor(), strokeColor() }; }
     QString rowLabel() const override;
     QIcon rowIcon() const override;
     QString describe() const override;
