@@ -34,6 +34,5 @@ struct ShapeControls
 };
 
 // The picture of a kind of shape (a ShapeItem::Kind, drawn by ShapeItem::kindIcon), for its ribbon
-// button and its object-list
-// rows.
+// button and its object-list rows.
 QIcon shapeIcon(int p_Kind);
