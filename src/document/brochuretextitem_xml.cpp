@@ -101,11 +101,6 @@ void readBodyText(BrochureTextItem &p_Item, const ItemReading &p_Reading)
         p_Item.setFormatting(formatting);
 }
 
-QString translated(const char *p_Context, const char *p_Text)
-{
-    return QCoreApplication::translate(p_Context, p_Text);
-}
-
 struct TextSnapshot : ItemSnapshot
 {
     QString m_Text;
@@ -213,17 +208,17 @@ void BrochureTextItem::restore(const ItemSnapshot &p_Snapshot)
 
 QString BrochureTextItem::rowLabel() const
 {
-    return translated("BrochureTextItem", "Text");
+    return QCoreApplication::translate("BrochureTextItem", "Text");
 }
 
 QString BrochureTextItem::describe() const
 {
     if (!itemName().isEmpty())
-        return translated("Preflight", "Text \"%1\"").arg(itemName());
+        return QCoreApplication::translate("Preflight", "Text \"%1\"").arg(itemName());
     QString words = toPlainText().simplified();
     if (words.size() > 30)
         words = words.left(29) + QChar(0x2026);
-    return translated("Preflight", "Text \"%1\"").arg(words);
+    return QCoreApplication::translate("Preflight", "Text \"%1\"").arg(words);
 }
 
 QJsonObject BrochureTextItem::infoJson() const
@@ -254,18 +249,19 @@ QVector<ItemFinding> BrochureTextItem::preflightFindings(const ItemCheckContext 
     if (substitute.compare(shown.family(), Qt::CaseInsensitive) != 0)
         findings.append(
             { true, QStringLiteral("font"),
-              translated("Preflight",
-                         "%1 on the %2 uses the font \"%3\", which is not installed; \"%4\" "
-                         "is used instead")
+              QCoreApplication::translate(
+                  "Preflight",
+                  "%1 on the %2 uses the font \"%3\", which is not installed; \"%4\" "
+                  "is used instead")
                   .arg(p_Context.m_Where, p_Context.m_Face, shown.family(), substitute) });
     // A framed text grows downward as it is typed, so its end may slip off the sheet unseen.
     if (frameWidth() > 0 && !p_Context.m_Trim.isEmpty()) {
         const QRectF box = inkRect();
         if (box.top() < p_Context.m_Trim.bottom() && box.bottom() > p_Context.m_Trim.bottom())
-            findings.append(
-                { true, QStringLiteral("overflow"),
-                  translated("Preflight", "%1 on the %2 runs past the bottom of the sheet")
-                      .arg(p_Context.m_Where, p_Context.m_Face) });
+            findings.append({ true, QStringLiteral("overflow"),
+                              QCoreApplication::translate(
+                                  "Preflight", "%1 on the %2 runs past the bottom of the sheet")
+                                  .arg(p_Context.m_Where, p_Context.m_Face) });
     }
     return findings;
 }

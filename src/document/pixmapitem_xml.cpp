@@ -27,11 +27,6 @@ const ItemKind PixmapItem::DocumentKind { PixmapItem::Type,
 
 namespace {
 
-QString translated(const char *p_Context, const char *p_Text)
-{
-    return QCoreApplication::translate(p_Context, p_Text);
-}
-
 // The part of a picture a crop shows: all four numbers must be there, and the rectangle is clipped
 // to the picture, in whole pixels covering it. Anything else (a number missing or not finite, a
 // rectangle of no area or outside the picture) shows the whole picture, as older files do.
@@ -229,14 +224,14 @@ void PixmapItem::restore(const ItemSnapshot &p_Snapshot)
 
 QString PixmapItem::rowLabel() const
 {
-    return translated("PixmapItem", "Picture");
+    return QCoreApplication::translate("PixmapItem", "Picture");
 }
 
 QString PixmapItem::describe() const
 {
     if (!itemName().isEmpty())
-        return translated("Preflight", "Picture \"%1\"").arg(itemName());
-    return translated("Preflight", "A picture");
+        return QCoreApplication::translate("Preflight", "Picture \"%1\"").arg(itemName());
+    return QCoreApplication::translate("Preflight", "A picture");
 }
 
 QJsonObject PixmapItem::infoJson() const
@@ -276,7 +271,8 @@ QVector<ItemFinding> PixmapItem::preflightFindings(const ItemCheckContext &p_Con
     const double ppi = qMin(own.width() / placed.width(), own.height() / placed.height())
         * p_Context.m_DotsPerInch;
     const QString message
-        = translated("Preflight", "%1 on the %2 has %3 pixels per inch at its placed size")
+        = QCoreApplication::translate("Preflight",
+                                      "%1 on the %2 has %3 pixels per inch at its placed size")
               .arg(p_Context.m_Where, p_Context.m_Face)
               .arg(qRound(ppi));
     if (ppi < p_Context.m_LowPpi)
