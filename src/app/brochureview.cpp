@@ -3,6 +3,7 @@
 #include "brochureitem.h"
 #include "brochurescene.h"
 #include "brochuretextitem.h"
+#include "documentitem.h"
 #include "foldedpreview.h"
 #include "pixmapitem.h"
 #include "ruler.h"
@@ -297,8 +298,8 @@ void BrochureView::setTypingKeys(const QList<QKeySequence> &p_Keys)
 
 bool BrochureView::isTyping() const
 {
-    const auto *text = scene() ? dynamic_cast<BrochureTextItem *>(scene()->focusItem()) : nullptr;
-    return text && text->isEditing();
+    const DocumentItem *item = scene() ? DocumentItem::of(scene()->focusItem()) : nullptr;
+    return item && item->isEditing();
 }
 
 bool BrochureView::event(QEvent *p_Event)
@@ -320,7 +321,7 @@ bool BrochureView::event(QEvent *p_Event)
     // would otherwise clear the selection.
     if (p_Event->type() == QEvent::ShortcutOverride && scene()) {
         auto *key = static_cast<QKeyEvent *>(p_Event);
-        const auto *picture = dynamic_cast<PixmapItem *>(scene()->focusItem());
+        const DocumentItem *picture = DocumentItem::of(scene()->focusItem());
         if (picture && picture->isCropping()
             && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
             && (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Return

@@ -3,6 +3,7 @@
 #include "brochureitem.h"
 #include "brochurescene.h"
 #include "brochuretextitem.h"
+#include "documentitem.h"
 #include "foldgeometry.h"
 #include "pixmapitem.h"
 #include "shapeitem.h"
@@ -38,12 +39,8 @@ const int s_RefreshDelayMs = 250;
 // The items a face prints: each one's own visibility choice, whichever face is shown.
 bool printsItem(QGraphicsItem *p_Item, bool p_OnShownFace)
 {
-    if (auto *text = dynamic_cast<BrochureTextItem *>(p_Item))
-        return text->isItemVisible();
-    if (auto *picture = dynamic_cast<PixmapItem *>(p_Item))
-        return picture->isItemVisible();
-    if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
-        return shape->isItemVisible();
+    if (const DocumentItem *item = DocumentItem::of(p_Item))
+        return item->isItemVisible();
     return p_OnShownFace ? p_Item->isVisible() : true;
 }
 

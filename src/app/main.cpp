@@ -3,10 +3,8 @@
 
 #include <QApplication>
 #include <QStringList>
-#include <QTime>
 
 #include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -17,7 +15,6 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     Startup::installTranslations();
     const QString version = Startup::readOwnVersion();
-    std::srand(uint(QTime::currentTime().msec()));
     Startup::setApplicationIdentity(version);
 
     // Qt has taken its own options out of the arguments by now; what is left is the program's.

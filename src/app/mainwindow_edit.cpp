@@ -6,6 +6,7 @@
 #include "brochurescene.h"
 #include "brochuretextitem.h"
 #include "brochureview.h"
+#include "documentitem.h"
 #include "itemclipboard.h"
 #include "objectlist.h"
 #include "pixmapitem.h"
@@ -42,21 +43,13 @@ QGraphicsItem *brochureItemOf(QGraphicsItem *p_Item)
 {
     // A picture's handles belong to it.
     QGraphicsItem *top = p_Item->topLevelItem();
-    return dynamic_cast<BrochureTextItem *>(top) || dynamic_cast<PixmapItem *>(top)
-            || dynamic_cast<ShapeItem *>(top)
-        ? top
-        : nullptr;
+    return DocumentItem::of(top) ? top : nullptr;
 }
 
 bool isScaleLocked(QGraphicsItem *p_Item)
 {
-    if (auto *text = dynamic_cast<BrochureTextItem *>(p_Item))
-        return text->isScaleLocked();
-    if (auto *image = dynamic_cast<PixmapItem *>(p_Item))
-        return image->isScaleLocked();
-    if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
-        return shape->isScaleLocked();
-    return false;
+    const DocumentItem *item = DocumentItem::of(p_Item);
+    return item && item->isScaleLocked();
 }
 }
 
@@ -504,14 +497,10 @@ void MainWindow::moveSelectionFreelyBy(double p_Dx, double p_Dy)
 void MainWindow::renameItem(QGraphicsItem *p_Item, const QString &p_Name)
 {
     const SceneChange change(m_Scene, tr("Rename"));
-    if (auto *text = dynamic_cast<BrochureTextItem *>(p_Item))
-        text->setItemName(p_Name);
-    else if (auto *image = dynamic_cast<PixmapItem *>(p_Item))
-        image->setItemName(p_Name);
-    else if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
-        shape->setItemName(p_Name);
-    else
+    DocumentItem *item = DocumentItem::of(p_Item);
+    if (!item)
         return;
+    item->setItemName(p_Name);
     m_ObjectList->showName(p_Item, p_Name);
 }
 

@@ -7,6 +7,7 @@
 #include "brochuretextitem.h"
 #include "colorchooserbutton.h"
 #include "colorlisteditor.h"
+#include "documentitem.h"
 #include "lengthspinbox.h"
 #include "panelvalue.h"
 #include "qribbontabs.h"
@@ -38,31 +39,6 @@ namespace {
 // The full chooser offers this many swatches, as many as Qt's colour dialog keeps.
 constexpr int SwatchCount = 16;
 
-QPixmap shapePixmap(int p_Kind, int p_Size)
-{
-    QPixmap pixmap(p_Size, p_Size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal unit = p_Size / 16.0;
-    painter.setPen(QPen(QColor(0x1f, 0x3b, 0x5c), 1.2 * unit));
-    painter.setBrush(QColor(0xb0, 0xc4, 0xde));
-    const QRectF box(2 * unit, 3.5 * unit, 12 * unit, 9 * unit);
-    switch (p_Kind) {
-    case ShapeItem::Rectangle:
-        painter.drawRoundedRect(box, 1.5 * unit, 1.5 * unit);
-        break;
-    case ShapeItem::Ellipse:
-        painter.drawEllipse(box);
-        break;
-    default:
-        painter.setPen(QPen(QColor(0x1f, 0x3b, 0x5c), 1.6 * unit, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(2.5 * unit, 13.5 * unit), QPointF(13.5 * unit, 2.5 * unit));
-        break;
-    }
-    return pixmap;
-}
-
 // A length, shown and typed in the unit the user chose (the window sets it).
 LengthSpinBox *makeBox(QWidget *p_Parent, const char *p_Name, double p_Least, double p_Most)
 {
@@ -86,11 +62,7 @@ QLabel *makeLabel(const QString &p_Text, QWidget *p_Buddy, QWidget *p_Parent)
 
 QIcon shapeIcon(int p_Kind)
 {
-    QIcon icon;
-    // Up to twice the ribbon's 32 pixels, for high-density screens.
-    for (int size : { 16, 24, 32, 48, 64 })
-        icon.addPixmap(shapePixmap(p_Kind, size));
-    return icon;
+    return ShapeItem::kindIcon(static_cast<ShapeItem::Kind>(p_Kind));
 }
 
 void MainWindow::buildShapeTab(QRibbonTabs *p_Ribbon)
@@ -311,14 +283,10 @@ QVector<QColor> MainWindow::documentColors() const
     for (const QColor &color : m_RecentColors)
         add(color);
     for (const QList<QGraphicsItem *> &face : { m_Scene->m_InsideItems, m_Scene->m_OutsideItems }) {
-        for (QGraphicsItem *item : face) {
-            if (auto *text = dynamic_cast<BrochureTextItem *>(item)) {
-                add(text->defaultTextColor());
-            } else if (auto *shape = dynamic_cast<ShapeItem *>(item)) {
-                add(shape->fillColor());
-                add(shape->strokeColor());
-            }
-        }
+        for (QGraphicsItem *item : face)
+            if (const DocumentItem *document = DocumentItem::of(item))
+                for (const QColor &color : document->colors())
+                    add(color);
     }
     add(m_Scene->sceneColor(Inside));
     add(m_Scene->sceneColor(Outside));

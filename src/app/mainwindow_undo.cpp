@@ -3,11 +3,9 @@
 #include "mainwindow.h"
 
 #include "brochurescene.h"
-#include "brochuretextitem.h"
+#include "documentitem.h"
 #include "objectlist.h"
-#include "pixmapitem.h"
 #include "qribbontabs.h"
-#include "shapeitem.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>

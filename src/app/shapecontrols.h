@@ -33,6 +33,6 @@ struct ShapeControls
     QDial *m_Opacity = nullptr;
 };
 
-// The picture of a kind of shape (a ShapeItem::Kind), for its ribbon button and its object-list
-// rows.
+// The picture of a kind of shape (a ShapeItem::Kind, drawn by ShapeItem::kindIcon), for its ribbon
+// button and its object-list rows.
 QIcon shapeIcon(int p_Kind);

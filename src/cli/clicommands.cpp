@@ -2,15 +2,15 @@
 
 #include "brochurescene.h"
 #include "brochuretextitem.h"
+#include "documentitem.h"
+#include "exporter.h"
 #include "exportformat.h"
 #include "exportregistry.h"
 #include "paper.h"
 #include "papercatalogue.h"
-#include "pixmapitem.h"
 #include "preflight.h"
 #include "printexporter.h"
 #include "projectfile.h"
-#include "shapeitem.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -91,90 +91,19 @@ int fileError(QIODevice &p_Err, const QString &p_File, const QString &p_Reason)
 
 // A number as the loaded document holds it. QJsonDocument writes a double in its shortest form
 // that reads back to the same value; rounding it to the six digits a file keeps first made the
-// summary say 1234570 for an item at 1234567.
+// summary say 1234570 for an item at 1234567. The items' own numbers are given the same way
+// (DocumentItem::infoJson).
 QJsonValue held(double p_Value)
 {
     return p_Value;
-}
-
-QJsonObject textJson(const BrochureTextItem &p_Item)
-{
-    const QRectF rect = p_Item.boundingRect();
-    return { { QStringLiteral("kind"), QStringLiteral("text") },
-             { QStringLiteral("text"), p_Item.toPlainText() },
-             { QStringLiteral("x"), held(p_Item.scenePos().x()) },
-             { QStringLiteral("y"), held(p_Item.scenePos().y()) },
-             { QStringLiteral("width"), held(rect.width() * p_Item.scale()) },
-             { QStringLiteral("height"), held(rect.height() * p_Item.scale()) },
-             { QStringLiteral("scale"), held(p_Item.scale()) },
-             { QStringLiteral("opacity"), held(p_Item.opacity()) },
-             { QStringLiteral("visible"), p_Item.isItemVisible() },
-             { QStringLiteral("locked"), p_Item.isScaleLocked() },
-             { QStringLiteral("name"), p_Item.itemName() },
-             { QStringLiteral("font"), p_Item.font().toString() },
-             { QStringLiteral("color"), p_Item.defaultTextColor().name() } };
-}
-
-QJsonObject imageJson(const PixmapItem &p_Item)
-{
-    const QRectF rect = p_Item.boundingRect();
-    const QSize source = p_Item.originalPixmap().size();
-    QJsonObject image { { QStringLiteral("kind"), QStringLiteral("image") },
-                        { QStringLiteral("x"), held(p_Item.scenePos().x()) },
-                        { QStringLiteral("y"), held(p_Item.scenePos().y()) },
-                        { QStringLiteral("width"), held(rect.width()) },
-                        { QStringLiteral("height"), held(rect.height()) },
-                        { QStringLiteral("opacity"), held(p_Item.opacity()) },
-                        { QStringLiteral("visible"), p_Item.isItemVisible() },
-                        { QStringLiteral("locked"), p_Item.isScaleLocked() },
-                        { QStringLiteral("name"), p_Item.itemName() },
-                        { QStringLiteral("file"), p_Item.fileName() },
-                        { QStringLiteral("source_width"), source.width() },
-                        { QStringLiteral("source_height"), source.height() } };
-    // Only a cropped picture says which part of its original it shows.
-    if (p_Item.isCropped()) {
-        const QRect crop = p_Item.cropRect();
-        image.insert(QStringLiteral("crop"),
-                     QJsonObject { { QStringLiteral("x"), crop.x() },
-                                   { QStringLiteral("y"), crop.y() },
-                                   { QStringLiteral("width"), crop.width() },
-                                   { QStringLiteral("height"), crop.height() } });
-    }
-    return image;
-}
-
-QJsonObject shapeJson(const ShapeItem &p_Item)
-{
-    const auto colour = [](const QColor &p_Colour) {
-        return p_Colour.alpha() == 0 ? QStringLiteral("none") : p_Colour.name();
-    };
-    return { { QStringLiteral("kind"), ShapeItem::kindName(p_Item.kind()) },
-             { QStringLiteral("x"), held(p_Item.scenePos().x()) },
-             { QStringLiteral("y"), held(p_Item.scenePos().y()) },
-             { QStringLiteral("width"), held(p_Item.size().width()) },
-             { QStringLiteral("height"), held(p_Item.size().height()) },
-             { QStringLiteral("opacity"), held(p_Item.opacity()) },
-             { QStringLiteral("visible"), p_Item.isItemVisible() },
-             { QStringLiteral("locked"), p_Item.isScaleLocked() },
-             { QStringLiteral("name"), p_Item.itemName() },
-             { QStringLiteral("fill"), colour(p_Item.fillColor()) },
-             { QStringLiteral("stroke"), colour(p_Item.strokeColor()) },
-             { QStringLiteral("stroke_width"), held(p_Item.strokeWidth()) },
-             { QStringLiteral("dash"), ShapeStyle::dashName(p_Item.dash()) },
-             { QStringLiteral("radius"), held(p_Item.cornerRadius()) },
-             { QStringLiteral("rising"), p_Item.isRising() } };
 }
 
 QJsonObject sideJson(const BrochureScene &p_Scene, SideType p_Side)
 {
     QJsonArray items;
     for (QGraphicsItem *item : p_Side == Inside ? p_Scene.m_InsideItems : p_Scene.m_OutsideItems) {
-        if (const auto *text = dynamic_cast<const BrochureTextItem *>(item))
-            items.append(textJson(*text));
-        else if (const auto *image = dynamic_cast<const PixmapItem *>(item))
-            items.append(imageJson(*image));
-        else if (const auto *shape = dynamic_cast<const ShapeItem *>(item))
-            items.append(shapeJson(*shape));
+        if (const DocumentItem *document = DocumentItem::of(item))
+            items.append(document->infoJson());
     }
     return { { QStringLiteral("orientation"),
                p_Scene.orientation(p_Side) == Qt::Vertical ? QStringLiteral("portrait")

@@ -1,6 +1,7 @@
 #include "brochurescene.h"
 #include "brochureitem.h"
 #include "brochuretextitem.h"
+#include "documentitem.h"
 #include "paper.h"
 #include "pixmapitem.h"
 #include "scenechange.h"
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 BrochureScene::BrochureScene(QObject *p_Parent)
@@ -44,12 +46,24 @@ BrochureScene::~BrochureScene()
     // Items the history kept off the sheet go with it, before the scene deletes its own.
     m_History.reset();
     blockSignals(true);
-    for (BrochureTextItem *item : qAsConst(m_TextItems))
-        item->disconnect(this);
-    for (PixmapItem *item : qAsConst(m_ImageItems))
-        item->disconnect(this);
-    for (ShapeItem *item : qAsConst(m_ShapeItems))
-        item->disconnect(this);
+    for (QGraphicsItem *item : qAsConst(m_DocumentItems))
+        if (auto *object = dynamic_cast<QObject *>(item))
+            object->disconnect(this);
+}
+
+QList<BrochureTextItem *> BrochureScene::textItems() const
+{
+    return itemsOf<BrochureTextItem>();
+}
+
+QList<PixmapItem *> BrochureScene::imageItems() const
+{
+    return itemsOf<PixmapItem>();
+}
+
+QList<ShapeItem *> BrochureScene::shapeItems() const
+{
+    return itemsOf<ShapeItem>();
 }
 
 QString BrochureScene::fileName()
@@ -126,12 +140,10 @@ void BrochureScene::switchSide(SideType p_Side)
 
 void BrochureScene::showItem(QGraphicsItem *p_Item)
 {
-    if (auto *text = dynamic_cast<BrochureTextItem *>(p_Item))
-        text->show();
-    else if (auto *image = dynamic_cast<PixmapItem *>(p_Item))
-        image->show();
-    else if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
-        shape->show();
+    // Qt's show(): a document item the user hid stays hidden (DocumentItem::filteredVisibility);
+    // anything else on a face is not the scene's to show.
+    if (DocumentItem::of(p_Item))
+        p_Item->show();
 }
 
 QColor BrochureScene::getSceneColor()
@@ -428,11 +440,13 @@ void BrochureScene::drawLayoutAids(QPainter *p_Painter, const QRectF &p_Sheet,
 
 // ---- Items on the faces and selection ----
 
-template <typename Item> void BrochureScene::connectItem(Item *p_Item)
+void BrochureScene::placeNewItem(QGraphicsItem *p_Item)
 {
-    connect(p_Item, &Item::itemSeleced, this, &BrochureScene::itemWasSeleced);
-    connect(p_Item, &Item::itemDeseleced, this, &BrochureScene::itemWasDeseleced);
-    connect(p_Item, &Item::itemModified, this, &BrochureScene::itemWasModified);
+    SceneChange change(this);
+    addItem(p_Item);
+    m_DocumentItems.append(p_Item);
+    placeOnShownFace(p_Item);
+    setModyfied();
 }
 
 void BrochureScene::placeOnShownFace(QGraphicsItem *p_Item)
@@ -451,7 +465,7 @@ BrochureTextItem *BrochureScene::addText(QString p_Text)
     connect(item, &BrochureTextItem::editingChanged, this,
             [this, item](bool p_Editing) { emit textEditingChanged(item, p_Editing); });
     addItem(item);
-    m_TextItems.append(item);
+    m_DocumentItems.append(item);
     placeOnShownFace(item);
     setModyfied();
     return item;
@@ -472,7 +486,7 @@ PixmapItem *BrochureScene::addImage(QPixmap p_Pixmap)
     auto *item = new PixmapItem(nullptr, p_Pixmap);
     connectItem(item);
     addItem(item);
-    m_ImageItems.append(item);
+    m_DocumentItems.append(item);
     placeOnShownFace(item);
     setModyfied();
     return item;
@@ -480,14 +494,7 @@ PixmapItem *BrochureScene::addImage(QPixmap p_Pixmap)
 
 ShapeItem *BrochureScene::addShape(int p_Kind)
 {
-    SceneChange change(this);
-    auto *item = new ShapeItem(static_cast<ShapeItem::Kind>(qBound(0, p_Kind, 2)));
-    connectItem(item);
-    addItem(item);
-    m_ShapeItems.append(item);
-    placeOnShownFace(item);
-    setModyfied();
-    return item;
+    return addDocumentItem(new ShapeItem(static_cast<ShapeItem::Kind>(qBound(0, p_Kind, 2))));
 }
 
 void BrochureScene::itemWasSeleced(QGraphicsItem *p_Item)
@@ -538,12 +545,7 @@ void BrochureScene::removeSelected()
             m_SelectedItems.removeAll(item);
             m_InsideItems.removeAll(item);
             m_OutsideItems.removeAll(item);
-            if (auto *text = dynamic_cast<BrochureTextItem *>(item))
-                m_TextItems.removeAll(text);
-            else if (auto *image = dynamic_cast<PixmapItem *>(item))
-                m_ImageItems.removeAll(image);
-            else if (auto *shape = dynamic_cast<ShapeItem *>(item))
-                m_ShapeItems.removeAll(shape);
+            m_DocumentItems.removeAll(item);
             // The step that removes an item keeps it, so that undoing brings back the same one.
             if (!m_History->keeps(item))
                 delete item;
@@ -594,9 +596,7 @@ void BrochureScene::clearScene()
     m_InsideColor = m_OutsideColor = QColor(Qt::white);
     m_OutsideItems.clear();
     m_InsideItems.clear();
-    m_TextItems.clear();
-    m_ImageItems.clear();
-    m_ShapeItems.clear();
+    m_DocumentItems.clear();
     m_FileName.clear();
     m_CurrentPaper = -1;
     m_Exporting = false;
@@ -613,19 +613,10 @@ void BrochureScene::clearScene()
 
 bool BrochureScene::hasPressed()
 {
-    for (QGraphicsItem *item : qAsConst(m_SelectedItems)) {
-        if (auto *text = dynamic_cast<BrochureTextItem *>(item)) {
-            if (text->isPressed())
-                return true;
-        } else if (auto *image = dynamic_cast<PixmapItem *>(item)) {
-            if (image->isPressed())
-                return true;
-        } else if (auto *shape = dynamic_cast<ShapeItem *>(item)) {
-            if (shape->isPressed())
-                return true;
-        }
-    }
-    return false;
+    return std::any_of(m_SelectedItems.begin(), m_SelectedItems.end(), [](QGraphicsItem *p_Item) {
+        const DocumentItem *item = DocumentItem::of(p_Item);
+        return item && item->isPressed();
+    });
 }
 
 bool BrochureScene::hasNoVisibleItems()
@@ -699,24 +690,15 @@ void BrochureScene::setScaleLocked(bool p_Lock)
 {
     SceneChange change(this);
     const QList<QGraphicsItem *> selected = m_SelectedItems;
-    for (QGraphicsItem *item : selected) {
-        if (auto *text = dynamic_cast<BrochureTextItem *>(item))
-            text->setScaleLocked(p_Lock);
-        else if (auto *image = dynamic_cast<PixmapItem *>(item))
-            image->setScaleLocked(p_Lock);
-        else if (auto *shape = dynamic_cast<ShapeItem *>(item))
-            shape->setScaleLocked(p_Lock);
-    }
+    for (QGraphicsItem *item : selected)
+        if (DocumentItem *document = DocumentItem::of(item))
+            document->setScaleLocked(p_Lock);
 }
 
 void BrochureScene::resizeImageW(double p_Value)
 {
     SceneChange change(this, QString(), SceneChange::PictureWidth);
-    const QList<QGraphicsItem *> selected = m_SelectedItems;
-    for (QGraphicsItem *item : selected) {
-        auto *image = dynamic_cast<PixmapItem *>(item);
-        if (!image)
-            continue;
+    for (PixmapItem *image : selectedOf<PixmapItem>()) {
         if (image->isScaleLocked())
             image->scaleToWidth(static_cast<int>(p_Value));
         else
@@ -728,11 +710,7 @@ void BrochureScene::resizeImageW(double p_Value)
 void BrochureScene::resizeImageH(double p_Value)
 {
     SceneChange change(this, QString(), SceneChange::PictureHeight);
-    const QList<QGraphicsItem *> selected = m_SelectedItems;
-    for (QGraphicsItem *item : selected) {
-        auto *image = dynamic_cast<PixmapItem *>(item);
-        if (!image)
-            continue;
+    for (PixmapItem *image : selectedOf<PixmapItem>()) {
         if (image->isScaleLocked())
             image->scaleToHeight(static_cast<int>(p_Value));
         else
@@ -744,19 +722,15 @@ void BrochureScene::resizeImageH(double p_Value)
 void BrochureScene::resizeTextW(double p_Value)
 {
     SceneChange change(this, QString(), SceneChange::TextWidth);
-    const QList<QGraphicsItem *> selected = m_SelectedItems;
-    for (QGraphicsItem *item : selected)
-        if (auto *text = dynamic_cast<BrochureTextItem *>(item))
-            text->scaleToWidth(p_Value);
+    for (BrochureTextItem *text : selectedOf<BrochureTextItem>())
+        text->scaleToWidth(p_Value);
 }
 
 void BrochureScene::resizeTextH(double p_Value)
 {
     SceneChange change(this, QString(), SceneChange::TextHeight);
-    const QList<QGraphicsItem *> selected = m_SelectedItems;
-    for (QGraphicsItem *item : selected)
-        if (auto *text = dynamic_cast<BrochureTextItem *>(item))
-            text->scaleToHeight(p_Value);
+    for (BrochureTextItem *text : selectedOf<BrochureTextItem>())
+        text->scaleToHeight(p_Value);
 }
 
 void BrochureScene::setItemsOpacity(double p_Opacity)
@@ -770,10 +744,8 @@ void BrochureScene::setItemsOpacity(double p_Opacity)
 void BrochureScene::setColor(QColor p_Color)
 {
     SceneChange change(this);
-    const QList<QGraphicsItem *> selected = m_SelectedItems;
-    for (QGraphicsItem *item : selected)
-        if (auto *text = dynamic_cast<BrochureTextItem *>(item))
-            text->setColor(p_Color);
+    for (BrochureTextItem *text : selectedOf<BrochureTextItem>())
+        text->setColor(p_Color);
 }
 
 void BrochureScene::setSceneColor(QColor p_Color)
@@ -791,18 +763,16 @@ namespace {
 // Changes one attribute of each selected text item's own font, so a mixed selection keeps its
 // different families and sizes. The selection is taken by value: an item deselected on the way is
 // still visited.
-template <typename Change> void changeFonts(QList<QGraphicsItem *> p_Selected, Change p_Change)
+template <typename Change> void changeFonts(QList<BrochureTextItem *> p_Selected, Change p_Change)
 {
-    for (QGraphicsItem *item : p_Selected) {
-        if (auto *text = dynamic_cast<BrochureTextItem *>(item)) {
-            QFont font = text->font();
-            p_Change(font);
-            text->setFont(font);
-            // All of the block, also characters formatted otherwise.
-            QFont touched;
-            p_Change(touched);
-            text->clearRunProperties(touched.resolve());
-        }
+    for (BrochureTextItem *text : p_Selected) {
+        QFont font = text->font();
+        p_Change(font);
+        text->setFont(font);
+        // All of the block, also characters formatted otherwise.
+        QFont touched;
+        p_Change(touched);
+        text->clearRunProperties(touched.resolve());
     }
 }
 }
@@ -810,7 +780,7 @@ template <typename Change> void changeFonts(QList<QGraphicsItem *> p_Selected, C
 void BrochureScene::setBold(bool p_Bold)
 {
     SceneChange change(this);
-    changeFonts(m_SelectedItems, [p_Bold](QFont &p_Font) {
+    changeFonts(selectedOf<BrochureTextItem>(), [p_Bold](QFont &p_Font) {
         p_Font.setWeight(p_Bold ? QFont::Bold : QFont::Normal);
     });
 }
@@ -818,20 +788,21 @@ void BrochureScene::setBold(bool p_Bold)
 void BrochureScene::setItalic(bool p_Italic)
 {
     SceneChange change(this);
-    changeFonts(m_SelectedItems, [p_Italic](QFont &p_Font) { p_Font.setItalic(p_Italic); });
+    changeFonts(selectedOf<BrochureTextItem>(),
+                [p_Italic](QFont &p_Font) { p_Font.setItalic(p_Italic); });
 }
 
 void BrochureScene::setUnderline(bool p_Underline)
 {
     SceneChange change(this);
-    changeFonts(m_SelectedItems,
+    changeFonts(selectedOf<BrochureTextItem>(),
                 [p_Underline](QFont &p_Font) { p_Font.setUnderline(p_Underline); });
 }
 
 void BrochureScene::setStrikeOut(bool p_StrikeOut)
 {
     SceneChange change(this);
-    changeFonts(m_SelectedItems,
+    changeFonts(selectedOf<BrochureTextItem>(),
                 [p_StrikeOut](QFont &p_Font) { p_Font.setStrikeOut(p_StrikeOut); });
 }
 
@@ -869,14 +840,10 @@ void BrochureScene::setItemVisible(QGraphicsItem *p_Item, bool p_Visible)
 {
     SceneChange change(this);
     const bool onInside = m_InsideItems.contains(p_Item);
-    if (auto *text = dynamic_cast<BrochureTextItem *>(p_Item))
-        text->setItemVisible(p_Visible);
-    else if (auto *image = dynamic_cast<PixmapItem *>(p_Item))
-        image->setItemVisible(p_Visible);
-    else if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
-        shape->setItemVisible(p_Visible);
-    else
+    DocumentItem *item = DocumentItem::of(p_Item);
+    if (!item)
         return;
+    item->setItemVisible(p_Visible);
     if ((m_Side == Inside && onInside) || (m_Side == Outside && !onInside))
         showItem(p_Item);
 }

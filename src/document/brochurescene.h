@@ -4,6 +4,7 @@
 #include "snapper.h"
 
 #include <QColor>
+#include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QList>
 #include <QPixmap>
@@ -20,6 +21,7 @@ class BrochureItem;
 class BrochureTextItem;
 class Paper;
 class PixmapItem;
+class DocumentItem;
 class QUndoStack;
 class QWidget;
 class SceneHistory;
@@ -87,9 +89,37 @@ public:
     // More than this per face and direction is no layout but a file made to hurt.
     static constexpr int MaxGuides = 1000;
     BrochureItem *sheet() const { return m_Sheet; }
-    QList<BrochureTextItem *> textItems() const { return m_TextItems; }
-    QList<PixmapItem *> imageItems() const { return m_ImageItems; }
-    QList<ShapeItem *> shapeItems() const { return m_ShapeItems; }
+    // The items of one kind on both faces, in the order they came to the document.
+    template <class Kind> QList<Kind *> itemsOf() const
+    {
+        QList<Kind *> items;
+        for (QGraphicsItem *item : m_DocumentItems)
+            if (auto *ofKind = qgraphicsitem_cast<Kind *>(item))
+                items.append(ofKind);
+        return items;
+    }
+    // The selected items of one kind, in the order they were selected: what a command of that
+    // kind's panel acts on.
+    template <class Kind> QList<Kind *> selectedOf() const
+    {
+        QList<Kind *> items;
+        for (QGraphicsItem *item : m_SelectedItems)
+            if (auto *ofKind = qgraphicsitem_cast<Kind *>(item))
+                items.append(ofKind);
+        return items;
+    }
+    // Adds an item of any kind on top of the face shown, connected as every kind is (the kind's
+    // signals itemSeleced, itemDeseleced and itemModified): what a kind's reader and its add
+    // command call. The scene owns the item.
+    template <class Item> Item *addDocumentItem(Item *p_Item)
+    {
+        connectItem(p_Item);
+        placeNewItem(p_Item);
+        return p_Item;
+    }
+    QList<BrochureTextItem *> textItems() const;
+    QList<PixmapItem *> imageItems() const;
+    QList<ShapeItem *> shapeItems() const;
     QList<QGraphicsItem *> selectedInOrder() const { return m_SelectedItems; }
     // The undo history of the document. Every edit is one step: wrap edits in a SceneChange
     // (scenechange.h); an edit nobody wrapped becomes a step of its own. Undo and redo through the
@@ -264,9 +294,16 @@ private:
     void itemWasModified();
     // The XML text; with p_Pictures given, each picture's CDATA is left empty and its item listed
     // instead, in the order of the sections.
-    QString xmlText(QList<PixmapItem *> *p_Pictures,
+    QString xmlText(QList<const DocumentItem *> *p_Pictures,
                     const QList<QGraphicsItem *> *p_Only = nullptr);
-    template <typename Item> void connectItem(Item *p_Item);
+    template <typename Item> void connectItem(Item *p_Item)
+    {
+        connect(p_Item, &Item::itemSeleced, this, &BrochureScene::itemWasSeleced);
+        connect(p_Item, &Item::itemDeseleced, this, &BrochureScene::itemWasDeseleced);
+        connect(p_Item, &Item::itemModified, this, &BrochureScene::itemWasModified);
+    }
+    // The rest of adding an item of any kind: one step of the history, on top of the face shown.
+    void placeNewItem(QGraphicsItem *p_Item);
     void placeOnShownFace(QGraphicsItem *p_Item);
     void showItem(QGraphicsItem *p_Item);
     void applySheetRect();
@@ -282,9 +319,9 @@ private:
 
     QList<Paper *> m_Papers;
     BrochureItem *m_Sheet;
-    QList<BrochureTextItem *> m_TextItems;
-    QList<PixmapItem *> m_ImageItems;
-    QList<ShapeItem *> m_ShapeItems;
+    // Every item of either face, in the order they came to the document (the faces' lists keep
+    // the stacking order).
+    QList<QGraphicsItem *> m_DocumentItems;
     int m_Side; // a SideType
     QList<QGraphicsItem *> m_SelectedItems;
     Qt::Orientation m_InsideOrientation;

@@ -16,12 +16,10 @@ enum MergeKey {
     CornerRadius
 };
 
-template <typename Change>
-void changeShapes(const QList<QGraphicsItem *> p_Selected, Change p_Change)
+template <typename Change> void changeShapes(const QList<ShapeItem *> p_Selected, Change p_Change)
 {
-    for (QGraphicsItem *item : p_Selected)
-        if (auto *shape = dynamic_cast<ShapeItem *>(item))
-            p_Change(shape);
+    for (ShapeItem *shape : p_Selected)
+        p_Change(shape);
 }
 
 } // namespace
@@ -29,38 +27,42 @@ void changeShapes(const QList<QGraphicsItem *> p_Selected, Change p_Change)
 void BrochureScene::setShapeFill(QColor p_Color)
 {
     SceneChange change(this, tr("Change fill"));
-    changeShapes(m_SelectedItems, [&](ShapeItem *p_Shape) { p_Shape->setFillColor(p_Color); });
+    changeShapes(selectedOf<ShapeItem>(),
+                 [&](ShapeItem *p_Shape) { p_Shape->setFillColor(p_Color); });
 }
 
 void BrochureScene::setShapeStroke(QColor p_Color)
 {
     SceneChange change(this, tr("Change stroke"));
-    changeShapes(m_SelectedItems, [&](ShapeItem *p_Shape) { p_Shape->setStrokeColor(p_Color); });
+    changeShapes(selectedOf<ShapeItem>(),
+                 [&](ShapeItem *p_Shape) { p_Shape->setStrokeColor(p_Color); });
 }
 
 void BrochureScene::setShapeStrokeWidth(double p_Width)
 {
     SceneChange change(this, tr("Change stroke"), StrokeWidth);
-    changeShapes(m_SelectedItems, [&](ShapeItem *p_Shape) { p_Shape->setStrokeWidth(p_Width); });
+    changeShapes(selectedOf<ShapeItem>(),
+                 [&](ShapeItem *p_Shape) { p_Shape->setStrokeWidth(p_Width); });
 }
 
 void BrochureScene::setShapeDash(int p_Dash)
 {
     const auto dash = static_cast<ShapeStyle::Dash>(qBound(0, p_Dash, 3));
     SceneChange change(this, tr("Change stroke"));
-    changeShapes(m_SelectedItems, [&](ShapeItem *p_Shape) { p_Shape->setDash(dash); });
+    changeShapes(selectedOf<ShapeItem>(), [&](ShapeItem *p_Shape) { p_Shape->setDash(dash); });
 }
 
 void BrochureScene::setShapeRadius(double p_Radius)
 {
     SceneChange change(this, tr("Change corners"), CornerRadius);
-    changeShapes(m_SelectedItems, [&](ShapeItem *p_Shape) { p_Shape->setCornerRadius(p_Radius); });
+    changeShapes(selectedOf<ShapeItem>(),
+                 [&](ShapeItem *p_Shape) { p_Shape->setCornerRadius(p_Radius); });
 }
 
 void BrochureScene::resizeShapeW(double p_Value)
 {
     SceneChange change(this, tr("Resize"), ShapeWidth);
-    changeShapes(m_SelectedItems, [&](ShapeItem *p_Shape) {
+    changeShapes(selectedOf<ShapeItem>(), [&](ShapeItem *p_Shape) {
         const QSizeF size = p_Shape->size();
         // A box without width has no proportions to keep.
         if (p_Shape->isScaleLocked() && size.width() > 0)
@@ -73,7 +75,7 @@ void BrochureScene::resizeShapeW(double p_Value)
 void BrochureScene::resizeShapeH(double p_Value)
 {
     SceneChange change(this, tr("Resize"), ShapeHeight);
-    changeShapes(m_SelectedItems, [&](ShapeItem *p_Shape) {
+    changeShapes(selectedOf<ShapeItem>(), [&](ShapeItem *p_Shape) {
         const QSizeF size = p_Shape->size();
         if (p_Shape->isScaleLocked() && size.height() > 0)
             p_Shape->setSize(QSizeF(p_Value * size.width() / size.height(), p_Value));

@@ -3,8 +3,7 @@
 // holds.
 #include "brochureitem.h"
 #include "brochurescene.h"
-#include "pixmapitem.h"
-#include "shapeitem.h"
+#include "documentitem.h"
 #include "sizeritem.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -47,12 +46,8 @@ void BrochureScene::setSnapping(bool p_Snapping)
 
 QRectF BrochureScene::outlineOf(const QGraphicsItem *p_Item)
 {
-    // A shape's bounding rectangle has room for its stroke and the mouse around its box; the box
-    // is what the panel shows and the handles sit on.
-    if (const auto *shape = dynamic_cast<const ShapeItem *>(p_Item))
-        return QRectF(p_Item->scenePos(), shape->size());
-    // A picture's bounding rectangle starts half a unit before its position; the outline the
-    // position boxes and the handles speak of starts at the position.
+    if (const DocumentItem *item = DocumentItem::of(p_Item))
+        return item->outline();
     return QRectF(p_Item->scenePos(), p_Item->sceneBoundingRect().size());
 }
 
@@ -112,11 +107,9 @@ void BrochureScene::snapMouse(QGraphicsSceneMouseEvent *p_Event)
     QVector<qreal> ys;
     if (auto *sizer = dynamic_cast<SizerItem *>(grabber)) {
         QGraphicsItem *owner = sizer->parentItem();
-        bool dragged = false;
-        if (auto *picture = dynamic_cast<PixmapItem *>(owner))
-            dragged = picture->draggedEdges(sizer, travel, &xs, &ys);
-        else if (auto *shape = dynamic_cast<ShapeItem *>(owner))
-            dragged = shape->draggedEdges(sizer, travel, p_Event->modifiers(), &xs, &ys);
+        const DocumentItem *item = DocumentItem::of(owner);
+        const bool dragged
+            = item && item->handleDragEdges(sizer, travel, p_Event->modifiers(), &xs, &ys);
         if (!dragged || !(sizer->flags() & QGraphicsItem::ItemIsMovable)) {
             setSnapLines({});
             return;

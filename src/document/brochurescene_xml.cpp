@@ -4,31 +4,14 @@
 // library.
 #include "brochurescene.h"
 
-#include "brochuretextitem.h"
+#include "documentitem.h"
 #include "paper.h"
-#include "pixmapitem.h"
 #include "projectnumber.h"
 #include "projectreader.h"
-#include "shapeitem.h"
 
 #include <QByteArray>
 #include <QRect>
 #include <QXmlStreamWriter>
-
-namespace {
-
-QString flag(bool p_Value)
-{
-    return QString::number(static_cast<int>(p_Value));
-}
-
-// A shape's fill or stroke: "none" when it has none.
-QString shapeColor(const QColor &p_Color)
-{
-    return p_Color.alpha() == 0 ? QStringLiteral("none") : p_Color.name();
-}
-
-} // namespace
 
 void BrochureScene::loadFromXML(QString p_XML)
 {
@@ -43,23 +26,24 @@ void BrochureScene::loadFromXML(QString p_XML)
 namespace {
 // A written text cut into stretches that alternate between markup (even indices) and the PNG bytes
 // of the pictures listed, in the order they were written.
-QList<QByteArray> partsOf(const QByteArray &p_Skeleton, const QList<PixmapItem *> &p_Pictures)
+QList<QByteArray> partsOf(const QByteArray &p_Skeleton,
+                          const QList<const DocumentItem *> &p_Pictures)
 {
     // Attribute values have their angle brackets escaped, so the only CDATA openings in the
     // skeleton are the pictures' own, in the order they were written.
     static const QByteArray Open("<![CDATA[");
     QList<QByteArray> parts;
     int from = 0;
-    for (const PixmapItem *picture : p_Pictures) {
+    for (const DocumentItem *picture : p_Pictures) {
         const int section = p_Skeleton.indexOf(Open, from) + Open.size();
-        parts << p_Skeleton.mid(from, section - from) << picture->sourcePng();
+        parts << p_Skeleton.mid(from, section - from) << picture->embeddedData();
         from = section;
     }
     parts << p_Skeleton.mid(from);
     return parts;
 }
 
-QByteArray joinedParts(const QByteArray &p_Skeleton, const QList<PixmapItem *> &p_Pictures)
+QByteArray joinedParts(const QByteArray &p_Skeleton, const QList<const DocumentItem *> &p_Pictures)
 {
     QByteArray utf8;
     const QList<QByteArray> parts = partsOf(p_Skeleton, p_Pictures);
@@ -76,26 +60,26 @@ QString BrochureScene::saveToXML()
 
 QByteArray BrochureScene::itemsToXmlUtf8(const QList<QGraphicsItem *> &p_Items)
 {
-    QList<PixmapItem *> pictures;
+    QList<const DocumentItem *> pictures;
     const QByteArray skeleton = xmlText(&pictures, &p_Items).toUtf8();
     return joinedParts(skeleton, pictures);
 }
 
 QList<QByteArray> BrochureScene::saveToXmlParts()
 {
-    QList<PixmapItem *> pictures;
+    QList<const DocumentItem *> pictures;
     const QByteArray skeleton = xmlText(&pictures).toUtf8();
     return partsOf(skeleton, pictures);
 }
 
 QByteArray BrochureScene::saveToXmlUtf8()
 {
-    QList<PixmapItem *> pictures;
+    QList<const DocumentItem *> pictures;
     const QByteArray skeleton = xmlText(&pictures).toUtf8();
     return joinedParts(skeleton, pictures);
 }
 
-QString BrochureScene::xmlText(QList<PixmapItem *> *p_Pictures,
+QString BrochureScene::xmlText(QList<const DocumentItem *> *p_Pictures,
                                const QList<QGraphicsItem *> *p_Only)
 {
     QString xml;
@@ -138,85 +122,8 @@ QString BrochureScene::xmlText(QList<PixmapItem *> *p_Pictures,
         for (QGraphicsItem *item : p_Items) {
             if (p_Only && !p_Only->contains(item))
                 continue;
-            if (auto *text = dynamic_cast<BrochureTextItem *>(item)) {
-                // The displayed size: the reader scales the text back to this width.
-                const QRectF rect = text->boundingRect();
-                writer.writeStartElement(QStringLiteral("TEXT"));
-                writer.writeAttribute(QStringLiteral("VALUE"), text->toPlainText());
-                writer.writeAttribute(QStringLiteral("X_POS"), projectNumber(text->scenePos().x()));
-                writer.writeAttribute(QStringLiteral("Y_POS"), projectNumber(text->scenePos().y()));
-                writer.writeAttribute(QStringLiteral("WIDTH"),
-                                      projectNumber(rect.width() * text->scale()));
-                writer.writeAttribute(QStringLiteral("HEIGHT"),
-                                      projectNumber(rect.height() * text->scale()));
-                writer.writeAttribute(QStringLiteral("OPACITY"), projectNumber(text->opacity()));
-                writer.writeAttribute(QStringLiteral("LOCKEDSCALE"), flag(text->isScaleLocked()));
-                writer.writeAttribute(QStringLiteral("FONT"), text->font().toString());
-                writer.writeAttribute(QStringLiteral("VISIBLE"), flag(text->isItemVisible()));
-                writer.writeAttribute(QStringLiteral("NAME"), text->itemName());
-                writer.writeAttribute(QStringLiteral("COLOR"), text->defaultTextColor().name());
-                // Body text: written only when used, so other texts are written as before.
-                if (text->frameWidth() > 0)
-                    writer.writeAttribute(QStringLiteral("FRAME_WIDTH"),
-                                          projectNumber(text->frameWidth()));
-                text->formatting().write(writer);
-                writer.writeEndElement();
-            } else if (auto *image = dynamic_cast<PixmapItem *>(item)) {
-                const QRectF rect = image->boundingRect();
-                writer.writeStartElement(QStringLiteral("IMAGE"));
-                writer.writeAttribute(QStringLiteral("FILE"), image->fileName());
-                writer.writeAttribute(QStringLiteral("X_POS"),
-                                      projectNumber(image->scenePos().x()));
-                writer.writeAttribute(QStringLiteral("Y_POS"),
-                                      projectNumber(image->scenePos().y()));
-                writer.writeAttribute(QStringLiteral("WIDTH"), projectNumber(rect.width()));
-                writer.writeAttribute(QStringLiteral("HEIGHT"), projectNumber(rect.height()));
-                writer.writeAttribute(QStringLiteral("OPACITY"), projectNumber(image->opacity()));
-                writer.writeAttribute(QStringLiteral("LOCKEDSCALE"), flag(image->isScaleLocked()));
-                writer.writeAttribute(QStringLiteral("VISIBLE"), flag(image->isItemVisible()));
-                writer.writeAttribute(QStringLiteral("NAME"), image->itemName());
-                // The part shown, in the original's pixels; the whole original stays in the file,
-                // so the crop can be changed later, and an older version shows it uncropped.
-                if (image->isCropped()) {
-                    const QRect crop = image->cropRect();
-                    writer.writeAttribute(QStringLiteral("CROP_X"), QString::number(crop.x()));
-                    writer.writeAttribute(QStringLiteral("CROP_Y"), QString::number(crop.y()));
-                    writer.writeAttribute(QStringLiteral("CROP_WIDTH"),
-                                          QString::number(crop.width()));
-                    writer.writeAttribute(QStringLiteral("CROP_HEIGHT"),
-                                          QString::number(crop.height()));
-                }
-                // The PNG the item keeps, never a new encoding: saving a document with camera
-                // pictures then costs little more than compressing its text.
-                if (p_Pictures)
-                    p_Pictures->append(image);
-                writer.writeCDATA(p_Pictures ? QString()
-                                             : QString::fromLatin1(image->sourcePng().toBase64()));
-                writer.writeEndElement();
-            } else if (auto *shape = dynamic_cast<ShapeItem *>(item)) {
-                const QSizeF size = shape->size();
-                writer.writeStartElement(QStringLiteral("SHAPE"));
-                writer.writeAttribute(QStringLiteral("KIND"), ShapeItem::kindName(shape->kind()));
-                writer.writeAttribute(QStringLiteral("X_POS"),
-                                      projectNumber(shape->scenePos().x()));
-                writer.writeAttribute(QStringLiteral("Y_POS"),
-                                      projectNumber(shape->scenePos().y()));
-                writer.writeAttribute(QStringLiteral("WIDTH"), projectNumber(size.width()));
-                writer.writeAttribute(QStringLiteral("HEIGHT"), projectNumber(size.height()));
-                writer.writeAttribute(QStringLiteral("OPACITY"), projectNumber(shape->opacity()));
-                writer.writeAttribute(QStringLiteral("LOCKEDSCALE"), flag(shape->isScaleLocked()));
-                writer.writeAttribute(QStringLiteral("VISIBLE"), flag(shape->isItemVisible()));
-                writer.writeAttribute(QStringLiteral("NAME"), shape->itemName());
-                writer.writeAttribute(QStringLiteral("FILL"), shapeColor(shape->fillColor()));
-                writer.writeAttribute(QStringLiteral("STROKE"), shapeColor(shape->strokeColor()));
-                writer.writeAttribute(QStringLiteral("STROKE_WIDTH"),
-                                      projectNumber(shape->strokeWidth()));
-                writer.writeAttribute(QStringLiteral("DASH"), ShapeStyle::dashName(shape->dash()));
-                writer.writeAttribute(QStringLiteral("RADIUS"),
-                                      projectNumber(shape->cornerRadius()));
-                writer.writeAttribute(QStringLiteral("RISING"), flag(shape->isRising()));
-                writer.writeEndElement();
-            }
+            if (const DocumentItem *document = DocumentItem::of(item))
+                document->writeXml(writer, p_Pictures);
         }
         // The face's guides after its items: X for a guide at an x, Y for one at a y.
         if (!p_Only) {

@@ -23,7 +23,6 @@ BrochureTextItem::BrochureTextItem(QString p_Text, QGraphicsItem *p_Parent)
 {
     setPlainText(p_Text.isEmpty() ? QStringLiteral("New Text Item") : p_Text);
     m_ScaleLocked = true;
-    m_Pressed = false;
     QFont f = font();
     f.setPixelSize(96);
     f.setFamily(QStringLiteral("Calibri"));
@@ -85,6 +84,8 @@ void BrochureTextItem::scaleToSize(double p_Width, double p_Height)
     setUniformScale(qMin(p_Width / natural.width(), p_Height / natural.height()));
 }
 
+// The slots are Qt's own setters under a slot's name; through a QGraphicsItem pointer nothing is
+// skipped.
 void BrochureTextItem::setX(double p_Value)
 {
     QGraphicsItem::setX(p_Value);
@@ -97,34 +98,25 @@ void BrochureTextItem::setY(double p_Value)
 
 void BrochureTextItem::setScaleLocked(bool p_Value)
 {
-    if (m_ScaleLocked == p_Value)
-        return;
-    m_ScaleLocked = p_Value;
-    emit itemModified(this);
+    if (changeScaleLocked(p_Value))
+        emit itemModified(this);
 }
 
 void BrochureTextItem::setItemVisible(bool p_Value)
 {
-    const bool changed = m_ItemVisible != p_Value;
-    m_ItemVisible = p_Value;
-    if (!p_Value && isVisible())
-        setVisible(false);
-    if (changed)
+    if (changeItemVisible(p_Value))
         emit itemModified(this);
 }
 
 void BrochureTextItem::show()
 {
-    if (m_ItemVisible)
-        setVisible(true);
+    QGraphicsItem::show();
 }
 
 void BrochureTextItem::setItemName(QString p_Value)
 {
-    if (m_ItemName == p_Value)
-        return;
-    m_ItemName = p_Value;
-    emit itemModified(this);
+    if (changeItemName(p_Value))
+        emit itemModified(this);
 }
 
 void BrochureTextItem::setColor(QColor p_Color)
@@ -195,6 +187,8 @@ void BrochureTextItem::stopEditing()
 QVariant BrochureTextItem::itemChange(GraphicsItemChange p_Change, const QVariant &p_Value)
 {
     switch (p_Change) {
+    case ItemVisibleChange:
+        return filteredVisibility(p_Value);
     case ItemSelectedHasChanged:
         if (p_Value == QVariant(true)) {
             emit itemSeleced(this);

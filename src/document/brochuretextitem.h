@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTextCharFormat>
 
+#include "documentitem.h"
+#include "itemkind.h"
 #include "textformatting.h"
 
 #include <array>
@@ -18,18 +20,32 @@ class QPainter;
 class QTextBlock;
 class QTextLine;
 
-class BrochureTextItem : public QGraphicsTextItem
+class BrochureTextItem : public QGraphicsTextItem, public DocumentItem
 {
     Q_OBJECT
 public:
+    enum { Type = UserType + 1 };
+    static const ItemKind DocumentKind;
+
     explicit BrochureTextItem(QString p_Text, QGraphicsItem *p_Parent = nullptr);
 
-    QString itemName() const { return m_ItemName; }
-    bool isScaleLocked() const { return m_ScaleLocked; }
-    bool isItemVisible() const { return m_ItemVisible; }
-    bool isPressed() const { return m_Pressed; }
+    int type() const override { return Type; }
+    QGraphicsItem *graphicsItem() override { return this; }
+    const ItemKind &itemKind() const override { return DocumentKind; }
+    QRectF inkRect() const override { return sceneBoundingRect(); }
+    void writeXml(QXmlStreamWriter &p_Writer,
+                  QList<const DocumentItem *> *p_Deferred) const override;
+    std::shared_ptr<const ItemSnapshot> snapshot() const override;
+    void restore(const ItemSnapshot &p_Snapshot) override;
+    QString rowLabel() const override;
+    QVector<QColor> colors() const override { return { defaultTextColor() }; }
+    std::optional<QString> clipboardText() const override { return toPlainText(); }
+    QString describe() const override;
+    QJsonObject infoJson() const override;
+    QVector<ItemFinding> preflightFindings(const ItemCheckContext &p_Context) const override;
+    static DocumentItem *readXml(ItemReading &p_Reading);
     // The text is being typed in (a double-click started it).
-    bool isEditing() const { return textInteractionFlags() & Qt::TextEditable; }
+    bool isEditing() const override { return textInteractionFlags() & Qt::TextEditable; }
     // Ends typing in the text; the item stays selected and movable.
     void stopEditing();
 
@@ -73,10 +89,11 @@ public slots:
     void scaleToSize(double p_Width, double p_Height);
     void setX(double p_Value);
     void setY(double p_Value);
-    void setScaleLocked(bool p_Value);
-    void setItemVisible(bool p_Value);
+    void setScaleLocked(bool p_Value) override;
+    void setItemVisible(bool p_Value) override;
+    // Qt's show() through any pointer does the same: itemChange keeps an item the user hid hidden.
     void show();
-    void setItemName(QString p_Value);
+    void setItemName(QString p_Value) override;
     void setColor(QColor p_Color);
 
 signals:
@@ -122,9 +139,4 @@ private:
     std::array<SizerItem *, 2> m_FrameHandles {};
     double m_DragStartWidth = 0;
     QPointF m_DragStartPos;
-
-    bool m_ScaleLocked;
-    bool m_ItemVisible;
-    bool m_Pressed;
-    QString m_ItemName;
 };

@@ -61,12 +61,9 @@ PixmapItem::PixmapItem(QGraphicsItem *p_Parent, QPixmap p_Pixmap)
     : QObject(nullptr)
     , QGraphicsPixmapItem(p_Parent)
     , m_FileName(QStringLiteral("from_pixmap"))
-    , m_Pressed(false)
     , m_SizerPressPos(0, 0)
     , m_PressSize(-1, -1)
     , m_OriginalPixmap(p_Pixmap)
-    , m_ScaleLocked(true)
-    , m_ItemVisible(true)
     , m_Handles(this)
     , m_DragStep(false)
     , m_PreviewShown(false)
@@ -78,6 +75,7 @@ PixmapItem::PixmapItem(QGraphicsItem *p_Parent, QPixmap p_Pixmap)
     , m_Ghost(nullptr)
     , m_CropPreviewShown(false)
 {
+    m_ScaleLocked = true;
     setPixmap(m_OriginalPixmap);
     setFlag(ItemIsMovable, true);
     setFlag(ItemIsSelectable, true);
@@ -374,24 +372,22 @@ void PixmapItem::finishDragPreview()
     showScaled(scaledOriginal(m_PreviewScaling, m_PreviewWidth, m_PreviewHeight));
 }
 
+// The slots are Qt's own setters under a slot's name (a move changes no bounding rectangle);
+// through a QGraphicsItem pointer nothing is skipped.
 void PixmapItem::setX(double p_Value)
 {
-    prepareGeometryChange();
     QGraphicsItem::setX(p_Value);
 }
 
 void PixmapItem::setY(double p_Value)
 {
-    prepareGeometryChange();
     QGraphicsItem::setY(p_Value);
 }
 
 void PixmapItem::setScaleLocked(bool p_Value)
 {
-    if (m_ScaleLocked == p_Value)
-        return;
-    m_ScaleLocked = p_Value;
-    emit itemModified(this);
+    if (changeScaleLocked(p_Value))
+        emit itemModified(this);
 }
 
 void PixmapItem::placeSizers()
@@ -575,11 +571,7 @@ void PixmapItem::setVisibleSizers()
 
 void PixmapItem::setItemVisible(bool p_Value)
 {
-    const bool changed = m_ItemVisible != p_Value;
-    m_ItemVisible = p_Value;
-    if (!p_Value && isVisible())
-        setVisible(false);
-    if (changed)
+    if (changeItemVisible(p_Value))
         emit itemModified(this);
 }
 
@@ -593,16 +585,13 @@ void PixmapItem::setFileName(QString p_Value)
 
 void PixmapItem::show()
 {
-    if (m_ItemVisible)
-        setVisible(true);
+    QGraphicsItem::show();
 }
 
 void PixmapItem::setItemName(QString p_Value)
 {
-    if (m_ItemName == p_Value)
-        return;
-    m_ItemName = p_Value;
-    emit itemModified(this);
+    if (changeItemName(p_Value))
+        emit itemModified(this);
 }
 
 void PixmapItem::setOriginalPixmap(QPixmap p_Value)
@@ -672,6 +661,8 @@ void PixmapItem::keyPressEvent(QKeyEvent *p_Event)
 QVariant PixmapItem::itemChange(GraphicsItemChange p_Change, const QVariant &p_Value)
 {
     switch (p_Change) {
+    case ItemVisibleChange:
+        return filteredVisibility(p_Value);
     case ItemSelectedHasChanged: {
         if (p_Value == QVariant(true))
             emit itemSeleced(this);

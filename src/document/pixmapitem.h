@@ -13,6 +13,8 @@
 #include <QString>
 #include <QVector>
 
+#include "documentitem.h"
+#include "itemkind.h"
 #include "resizehandles.h"
 
 #include <memory>
@@ -24,19 +26,40 @@ class SizerItem;
 // A picture on one face of the brochure. It keeps the picture it was made from, unscaled, and
 // always displays a copy scaled from that original, so resizing never degrades it. While selected
 // it shows eight handles that resize it.
-class PixmapItem : public QObject, public QGraphicsPixmapItem
+class PixmapItem : public QObject, public QGraphicsPixmapItem, public DocumentItem
 {
     Q_OBJECT
 public:
+    enum { Type = UserType + 2 };
+    static const ItemKind DocumentKind;
+
     PixmapItem(QGraphicsItem *p_Parent, QPixmap p_Pixmap);
     ~PixmapItem() override;
 
+    int type() const override { return Type; }
+    QGraphicsItem *graphicsItem() override { return this; }
+    const ItemKind &itemKind() const override { return DocumentKind; }
+    // The picture itself: a selectable picture's bounding rectangle has half a pixel of room
+    // around it for its selection frame.
+    QRectF inkRect() const override;
+    bool handleDragEdges(SizerItem *p_Sizer, const QPointF &p_Travel,
+                         Qt::KeyboardModifiers p_Modifiers, QVector<qreal> *p_Xs,
+                         QVector<qreal> *p_Ys) const override;
+    void writeXml(QXmlStreamWriter &p_Writer,
+                  QList<const DocumentItem *> *p_Deferred) const override;
+    QByteArray embeddedData() const override { return sourcePng(); }
+    std::shared_ptr<const ItemSnapshot> snapshot() const override;
+    void restore(const ItemSnapshot &p_Snapshot) override;
+    QString rowLabel() const override;
+    QString describe() const override;
+    QJsonObject infoJson() const override;
+    // A picture may run across a fold on purpose.
+    bool keepsClearOfFolds() const override { return false; }
+    QVector<ItemFinding> preflightFindings(const ItemCheckContext &p_Context) const override;
+    static DocumentItem *readXml(ItemReading &p_Reading);
+
     QString fileName() const { return m_FileName; }
-    QString itemName() const { return m_ItemName; }
     QPixmap originalPixmap() const { return m_OriginalPixmap; }
-    bool isScaleLocked() const { return m_ScaleLocked; }
-    bool isItemVisible() const { return m_ItemVisible; }
-    bool isPressed() const { return m_Pressed; }
     SizerItem *sizer(int p_Index) const { return m_Handles.at(p_Index); }
 
     // The part of the original the picture shows, in the original's pixels: the whole original
@@ -48,7 +71,7 @@ public:
     QPixmap shownPart() const;
     // While cropping, the handles move the crop's edges and dragging inside the frame moves the
     // picture under it; the picture stays where it lies on the sheet.
-    bool isCropping() const { return m_Cropping; }
+    bool isCropping() const override { return m_Cropping; }
 
     // PNG bytes of the unscaled original, so that saving never re-encodes a picture it read. Bytes
     // handed in by setSourcePng are kept as they are; otherwise the original is encoded once (on a
@@ -87,35 +110,24 @@ public:
     bool draggedEdges(SizerItem *p_Sizer, const QPointF &p_Travel, QVector<qreal> *p_Xs,
                       QVector<qreal> *p_Ys) const;
 
-    enum SizerId {
-        TopLeft,
-        Top,
-        TopRight,
-        Left,
-        Right,
-        BottomLeft,
-        Bottom,
-        BottomRight,
-        SizerCount
-    };
-
 public slots:
     void scaleToWidth(int p_Width);
     void scaleToHeight(int p_Height);
     void scaleToSize(int p_Width, int p_Height);
     void setX(double p_Value);
     void setY(double p_Value);
-    void setScaleLocked(bool p_Value);
+    void setScaleLocked(bool p_Value) override;
     void placeSizers();
     void resizeBySizer(SizerItem *p_Sizer);
     void sizerClicked(SizerItem *p_Sizer);
     void sizerReleased(SizerItem *p_Sizer);
     void setVisibleSizers(bool p_Visible);
     void setVisibleSizers();
-    void setItemVisible(bool p_Value);
+    void setItemVisible(bool p_Value) override;
     void setFileName(QString p_Value);
+    // Qt's show() through any pointer does the same: itemChange keeps an item the user hid hidden.
     void show();
-    void setItemName(QString p_Value);
+    void setItemName(QString p_Value) override;
     void setOriginalPixmap(QPixmap p_Value);
     // Shows the part p_Crop of the original (clipped to it; an empty or whole rectangle takes the
     // crop away). The displayed picture is not changed until the next scaling, as with a new
@@ -178,8 +190,6 @@ private:
     void finishCropPreview();
 
     QString m_FileName;
-    QString m_ItemName;
-    bool m_Pressed;
     QPointF m_SizerPressPos;
     QSizeF m_PressSize;
     // The outline (position and size, parent coordinates) and the dragged handle's position when
@@ -195,8 +205,6 @@ private:
     mutable QRect m_ShownPartOf;
     QPixmap m_PrintPicture;
     mutable QByteArray m_SourcePng;
-    bool m_ScaleLocked;
-    bool m_ItemVisible;
     ResizeHandles m_Handles;
     // While a handle is dragged, each step scales the picture from the smallest of the original's
     // smaller copies that still covers the size asked for, to exactly the size the original would

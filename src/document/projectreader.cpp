@@ -4,17 +4,16 @@
 #include "projectreader.h"
 
 #include "brochurescene.h"
-#include "brochuretextitem.h"
 #include "decodedpicture.h"
+#include "documentitem.h"
+#include "itemkind.h"
+#include "itemreading.h"
 #include "paper.h"
 #include "picturebudget.h"
 #include "picturesectionextractor.h"
-#include "pixmapitem.h"
 #include "projectlimits.h"
 #include "projectnumber.h"
 #include "scenehistory.h"
-#include "shapeitem.h"
-#include "textformatting.h"
 
 #include <QColor>
 #include <QDir>
@@ -66,90 +65,6 @@ QPointF readPosition(const QXmlStreamAttributes &p_Attributes)
     return QPointF(std::isfinite(x) ? x : 0, std::isfinite(y) ? y : 0);
 }
 
-// The part of a picture a crop shows: all four numbers must be there, and the rectangle is clipped
-// to the picture, in whole pixels covering it. Anything else (a number missing or not finite, a
-// rectangle of no area or outside the picture) shows the whole picture, as older files do.
-QRect readCrop(const QXmlStreamAttributes &p_Attributes, const QSize &p_Picture)
-{
-    static const QLatin1String Names[]
-        = { QLatin1String("CROP_X"), QLatin1String("CROP_Y"), QLatin1String("CROP_WIDTH"),
-            QLatin1String("CROP_HEIGHT") };
-    double values[4];
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        values[i] = p_Attributes.value(Names[i]).toDouble(&ok);
-        if (!ok || !std::isfinite(values[i]))
-            return QRect();
-    }
-    const double width = p_Picture.width();
-    const double height = p_Picture.height();
-    const double left = qBound(0.0, values[0], width);
-    const double top = qBound(0.0, values[1], height);
-    const double right = qBound(0.0, values[0] + values[2], width);
-    const double bottom = qBound(0.0, values[1] + values[3], height);
-    if (!(right > left && bottom > top))
-        return QRect();
-    const int x = static_cast<int>(std::floor(left));
-    const int y = static_cast<int>(std::floor(top));
-    return QRect(x, y, static_cast<int>(std::ceil(right)) - x,
-                 static_cast<int>(std::ceil(bottom)) - y);
-}
-
-// Half a unit of the last of the six significant digits projectNumber() keeps of p_Value: how far
-// the number read back may lie from the value that was written.
-double writtenRounding(double p_Value)
-{
-    if (p_Value == 0 || !std::isfinite(p_Value))
-        return 0;
-    return std::pow(10.0, std::floor(std::log10(std::abs(p_Value))) - 5) / 2;
-}
-
-// The scale a text is read at, from the displayed size the file gives (WIDTH, HEIGHT) and its
-// natural size. The file keeps only six digits of the displayed size, so WIDTH / natural width is
-// a few millionths off the scale that was saved, and the next save then wrote another HEIGHT. A
-// WIDTH within the rounding of the natural width is scale 1 exactly (also the unscaled width that
-// older files store); otherwise the scale is the one with the fewest digits at which both sizes
-// are written as the file has them (2 for a text shown at twice its size), so that saving again
-// gives the same text.
-double readTextScale(const QXmlStreamAttributes &p_Attributes, const QSizeF &p_Natural)
-{
-    const QString widthText = p_Attributes.value(QLatin1String("WIDTH")).toString();
-    const QString heightText = p_Attributes.value(QLatin1String("HEIGHT")).toString();
-    // In double precision: a float of the written width is itself up to a few tenths of the last
-    // digit off.
-    const double width = widthText.toDouble();
-    const double natural = p_Natural.width();
-    const double slack = std::numeric_limits<float>::epsilon() * natural;
-    if (std::abs(width - natural) <= writtenRounding(natural) + slack)
-        return 1;
-    const double byWidth = width / natural;
-    // The scales at which each side is written as it stands in the file; their overlap holds the
-    // scale that was saved.
-    double low = (width - writtenRounding(width)) / natural;
-    double high = (width + writtenRounding(width)) / natural;
-    bool heightRead = false;
-    const double height = heightText.toDouble(&heightRead);
-    const double naturalHeight = p_Natural.height();
-    const bool withHeight = heightRead && height > 0 && std::isfinite(height) && naturalHeight > 0;
-    if (withHeight) {
-        low = std::max(low, (height - writtenRounding(height)) / naturalHeight);
-        high = std::min(high, (height + writtenRounding(height)) / naturalHeight);
-    }
-    const auto writtenAsRead = [&](double p_Scale) {
-        return projectNumber(natural * p_Scale) == widthText
-            && (!withHeight || projectNumber(naturalHeight * p_Scale) == heightText);
-    };
-    if (!(low <= high))
-        return byWidth;
-    const double middle = (low + high) / 2;
-    for (int digits = 1; digits <= 17; ++digits) {
-        const double candidate = QString::number(middle, 'g', digits).toDouble();
-        if (candidate >= low && candidate <= high && writtenAsRead(candidate))
-            return candidate;
-    }
-    return byWidth;
-}
-
 bool readFlag(const QXmlStreamAttributes &p_Attributes, QLatin1String p_Name)
 {
     return p_Attributes.value(p_Name).toInt() != 0;
@@ -162,19 +77,6 @@ QColor readColor(const QXmlStreamAttributes &p_Attributes, QLatin1String p_Name)
     return color;
 }
 
-// A shape's fill or stroke: "none", a colour, or p_Otherwise for a value that is neither (no fill
-// rather than an invented one; a black stroke, so that the shape still shows).
-QColor readShapeColor(const QXmlStreamAttributes &p_Attributes, QLatin1String p_Name,
-                      const QColor &p_Otherwise)
-{
-    const QString value = p_Attributes.value(p_Name).toString();
-    if (value == QLatin1String("none"))
-        return QColor(Qt::transparent);
-    QColor color;
-    color.setNamedColor(value);
-    return color.isValid() ? color : p_Otherwise;
-}
-
 // Qt::Orientation has no value for anything but 1 and 2; everything that is not portrait is shown
 // as landscape anyway.
 Qt::Orientation readOrientation(const QXmlStreamAttributes &p_Attributes)
@@ -182,15 +84,6 @@ Qt::Orientation readOrientation(const QXmlStreamAttributes &p_Attributes)
     return p_Attributes.value(QLatin1String("ORIENTATION")).toInt() == Qt::Vertical
         ? Qt::Vertical
         : Qt::Horizontal;
-}
-
-// A float truncated toward zero, kept inside int's range so the conversion is defined.
-int truncated(double p_Value)
-{
-    if (std::isnan(p_Value))
-        return 0;
-    const double limit = std::numeric_limits<int>::max();
-    return static_cast<int>(std::max(-limit, std::min(limit, p_Value)));
 }
 
 const QString &marker()
@@ -329,36 +222,12 @@ struct Element
 {
     QString m_Name;
     QXmlStreamAttributes m_Attributes;
-    QFuture<DecodedPicture> m_Picture; // IMAGE only
+    QFuture<DecodedPicture> m_Picture; // kinds that embed a picture only
+    bool m_HasPicture = false;
     // The index of the element this one stands in, -1 at the top: a text's formatting is read
     // from its own child elements only.
     int m_Parent = -1;
 };
-
-// A text's frame (FRAME_WIDTH) and the paragraph formats and character runs of the elements
-// inside it. A frame that is no number, not positive or wider than any sheet is no frame.
-void readBodyText(BrochureTextItem &p_Item, const std::vector<Element> &p_Elements, int p_Text)
-{
-    const double frame
-        = readNumber(p_Elements.at(p_Text).m_Attributes, QLatin1String("FRAME_WIDTH"));
-    if (frame > 0 && frame <= BrochureTextItem::MaxFrameWidth)
-        p_Item.setFrameWidth(frame);
-    TextFormatting formatting;
-    const int length = p_Item.toPlainText().size();
-    const int paragraphs = p_Item.document()->blockCount();
-    // The text's descendants follow it, each with a parent at or after it.
-    for (size_t i = p_Text + 1; i < p_Elements.size() && p_Elements.at(i).m_Parent >= p_Text; ++i) {
-        const Element &child = p_Elements.at(i);
-        if (child.m_Parent != p_Text)
-            continue;
-        if (child.m_Name == QLatin1String("TEXT_PARAGRAPH"))
-            formatting.readParagraph(child.m_Attributes, paragraphs);
-        else if (child.m_Name == QLatin1String("TEXT_RUN"))
-            formatting.readRun(child.m_Attributes, length);
-    }
-    if (!formatting.isPlain())
-        p_Item.setFormatting(formatting);
-}
 
 } // namespace
 
@@ -467,7 +336,9 @@ bool ProjectReader::read()
         element.m_Name = reader.name().toString();
         element.m_Attributes = reader.attributes();
         element.m_Parent = open.empty() ? -1 : open.back();
-        if (element.m_Name == QLatin1String("IMAGE")) {
+        const ItemKind *kind = ItemKind::ofElement(element.m_Name);
+        if (kind && kind->m_EmbedsPicture) {
+            element.m_HasPicture = true;
             const QString text = reader.readElementText();
             const QSize declared = declaredPngSize(pictureHead(text, sections));
             const bool permitted = declared.isEmpty()
@@ -500,7 +371,7 @@ bool ProjectReader::read()
 bool ProjectReader::picturesOutOfMemory() const
 {
     for (const Element &element : m_Reading->m_Elements) {
-        if (element.m_Name == QLatin1String("IMAGE") && element.m_Picture.result().m_OutOfMemory)
+        if (element.m_HasPicture && element.m_Picture.result().m_OutOfMemory)
             return true;
     }
     return false;
@@ -516,7 +387,7 @@ void ProjectReader::apply(BrochureScene &p_Scene)
     // changes: the question may run an event loop, which must not show a half-read document.
     QHash<QString, bool> outsideFiles; // by path: whether it may be read
     for (const Element &element : reading.m_Elements) {
-        if (element.m_Name != QLatin1String("IMAGE"))
+        if (!element.m_HasPicture)
             continue;
         const QString path = pictureFilePath(
             element.m_Attributes.value(QLatin1String("FILE")).toString(), reading.m_ProjectFolder);
@@ -564,8 +435,9 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
         const QString &name = element.m_Name;
         const QXmlStreamAttributes &attributes = element.m_Attributes;
 
-        if (adding && name != QLatin1String("TEXT") && name != QLatin1String("IMAGE")
-            && name != QLatin1String("SHAPE"))
+        // Only items are added; the paper and the faces belong to the document added to.
+        const ItemKind *kind = ItemKind::ofElement(name);
+        if (adding && !kind)
             continue;
         if (name == QLatin1String("BROCHURE")) {
             // A bleed that is no number or out of range is left unset, as in a file without one.
@@ -629,125 +501,64 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
                     && guides.size() < BrochureScene::MaxGuides)
                     guides.append(at);
             }
-        } else if (name == QLatin1String("TEXT")) {
-            BrochureTextItem *item
-                = p_Scene.addText(attributes.value(QLatin1String("VALUE")).toString());
-            const double width = readNumber(attributes, QLatin1String("WIDTH"));
-            item->setItemVisible(readFlag(attributes, QLatin1String("VISIBLE")));
-            item->setItemName(attributes.value(QLatin1String("NAME")).toString());
-            // fromString() leaves a default font as it is when the description is empty; asking
-            // it only spares a warning per text.
-            QFont font;
-            const QString fontText = attributes.value(QLatin1String("FONT")).toString();
-            if (!fontText.isEmpty())
-                font.fromString(fontText);
-            item->setFont(font);
-            item->setPos(readPosition(attributes));
-            item->setScaleLocked(readFlag(attributes, QLatin1String("LOCKEDSCALE")));
-            item->setOpacity(readNumber(attributes, QLatin1String("OPACITY")));
-            item->setDefaultTextColor(readColor(attributes, QLatin1String("COLOR")));
-            // The frame and the formatting before the scale: they make the natural size.
-            readBodyText(*item, reading.m_Elements, int(&element - reading.m_Elements.data()));
-            // WIDTH is the displayed width and text always scales uniformly, so the scale follows
-            // from it whatever the lock says. Without a usable WIDTH the text keeps its natural
-            // size rather than a scale of 0.
-            const QSizeF natural = item->boundingRect().size();
-            if (width > 0 && std::isfinite(width) && natural.width() > 0) {
-                item->resetTransform();
-                item->setScale(readTextScale(attributes, natural));
+        } else if (kind) {
+            ItemReading item(p_Scene, attributes, pictures);
+            item.m_Adding = adding;
+            item.m_Picture = element.m_Picture;
+            item.m_HasPicture = element.m_HasPicture;
+            item.m_ProjectFolder = reading.m_ProjectFolder;
+            item.m_OutsideFiles = &p_OutsideFiles;
+            // The item's own elements follow it, each with a parent at or after it.
+            const int index = int(&element - reading.m_Elements.data());
+            for (size_t i = index + 1;
+                 i < reading.m_Elements.size() && reading.m_Elements.at(i).m_Parent >= index; ++i) {
+                const Element &child = reading.m_Elements.at(i);
+                if (child.m_Parent == index)
+                    item.m_Children.append({ child.m_Name, child.m_Attributes });
             }
-            if (adding)
-                p_Added->append(item);
-        } else if (name == QLatin1String("IMAGE")) {
-            const QString file = attributes.value(QLatin1String("FILE")).toString();
-            const double width = readNumber(attributes, QLatin1String("WIDTH"));
-            const double height = readNumber(attributes, QLatin1String("HEIGHT"));
-            const bool locked = readFlag(attributes, QLatin1String("LOCKEDSCALE"));
-            DecodedPicture picture = element.m_Picture.result();
-            PixmapItem *item = nullptr;
-            if (!picture.m_Png.isEmpty()) {
-                item = p_Scene.addImage(QPixmap::fromImage(std::move(picture.m_Image)));
-                // Kept as read, so saving again writes exactly these bytes.
-                item->setSourcePng(picture.m_Png);
-            } else if (adding) {
-                // Added items carry their pictures; one without would be an empty frame, and a
-                // name of a file on this computer is not for pasted data to open.
-                continue;
-            } else {
-                const QString path = pictureFilePath(file, reading.m_ProjectFolder);
-                const bool allowed
-                    = p_OutsideFiles.value(QFileInfo(path).canonicalFilePath(), true);
-                item = p_Scene.addImage(pictureFromFile(allowed ? path : QString(), pictures));
-            }
-            item->setItemVisible(readFlag(attributes, QLatin1String("VISIBLE")));
-            item->setItemName(attributes.value(QLatin1String("NAME")).toString());
-            item->setPos(readPosition(attributes));
-            item->setScaleLocked(locked);
-            item->setOpacity(readNumber(attributes, QLatin1String("OPACITY")));
-            // WIDTH and HEIGHT are the displayed size of the part shown, so the crop comes first.
-            item->setCrop(readCrop(attributes, item->originalPixmap().size()));
-            const QSize source = item->cropRect().size();
-            // The part at its own size, sharing its pixels, until a scaling below says otherwise.
-            if (item->isCropped())
-                item->scaleToSize(source.width() + 1, source.height() + 1);
-            // Shown at its own size the picture shares the original's pixels and costs nothing
-            // more; every file the program writes says so for an unscaled picture.
-            if (locked) {
-                const double shownHeight
-                    = source.width() > 0 ? (width - 1) * source.height() / source.width() : 0;
-                const bool resized = truncated(width) - 1 != source.width();
-                // A picture resized by its height may be a row off from the one its width gives;
-                // the file's two sides then say which of the two it was, so that it reads back at
-                // the size that was saved.
-                const QSize saved(truncated(width) - 1, truncated(height) - 1);
-                const bool byHeight
-                    = PixmapItem::smoothScaledSize(source, PixmapItem::ToWidth, saved.width(), 0)
-                        != saved
-                    && PixmapItem::smoothScaledSize(source, PixmapItem::ToHeight, 0, saved.height())
-                        == saved;
-                if (withinPictureBound(width - 1, shownHeight)
-                    && (!resized || pictures.take(width - 1, shownHeight))) {
-                    if (byHeight)
-                        item->scaleToHeight(truncated(height));
-                    else
-                        item->scaleToWidth(truncated(width));
-                }
-            } else {
-                const bool resized = QSize(truncated(width) - 1, truncated(height) - 1) != source;
-                if (withinPictureBound(width - 1, height - 1)
-                    && (!resized || pictures.take(width - 1, height - 1)))
-                    item->scaleToSize(truncated(width), truncated(height));
-            }
-            if (adding)
-                p_Added->append(item);
-        } else if (name == QLatin1String("SHAPE")) {
-            // A kind this version does not draw is passed over, as an unknown element is.
-            const std::optional<ShapeItem::Kind> kind
-                = ShapeItem::kindFromName(attributes.value(QLatin1String("KIND")).toString());
-            if (!kind)
-                continue;
-            ShapeItem *item = p_Scene.addShape(*kind);
-            item->setItemVisible(readFlag(attributes, QLatin1String("VISIBLE")));
-            item->setItemName(attributes.value(QLatin1String("NAME")).toString());
-            item->setPos(readPosition(attributes));
-            item->setScaleLocked(readFlag(attributes, QLatin1String("LOCKEDSCALE")));
-            item->setOpacity(readNumber(attributes, QLatin1String("OPACITY")));
-            // The item keeps sizes, widths and radii within its bounds; one that is no number or
-            // negative is 0.
-            item->setSize(QSizeF(readNumber(attributes, QLatin1String("WIDTH")),
-                                 readNumber(attributes, QLatin1String("HEIGHT"))));
-            ShapeStyle style;
-            style.m_Fill
-                = readShapeColor(attributes, QLatin1String("FILL"), QColor(Qt::transparent));
-            style.m_Stroke = readShapeColor(attributes, QLatin1String("STROKE"), QColor(Qt::black));
-            style.m_StrokeWidth = readNumber(attributes, QLatin1String("STROKE_WIDTH"));
-            style.m_Dash
-                = ShapeStyle::dashFromName(attributes.value(QLatin1String("DASH")).toString());
-            style.m_Radius = readNumber(attributes, QLatin1String("RADIUS"));
-            style.m_Rising = readFlag(attributes, QLatin1String("RISING"));
-            item->setStyle(style);
-            if (adding)
-                p_Added->append(item);
+            DocumentItem *made = kind->m_Read(item);
+            if (made && adding)
+                p_Added->append(made->graphicsItem());
         }
     }
+}
+
+QString ItemReading::text(QLatin1String p_Name) const
+{
+    return m_Attributes.value(p_Name).toString();
+}
+
+double ItemReading::number(QLatin1String p_Name) const
+{
+    return readNumber(m_Attributes, p_Name);
+}
+
+bool ItemReading::flag(QLatin1String p_Name) const
+{
+    return readFlag(m_Attributes, p_Name);
+}
+
+QColor ItemReading::color(QLatin1String p_Name) const
+{
+    return readColor(m_Attributes, p_Name);
+}
+
+QPointF ItemReading::position() const
+{
+    return readPosition(m_Attributes);
+}
+
+DecodedPicture ItemReading::picture() const
+{
+    return m_HasPicture ? m_Picture.result() : DecodedPicture();
+}
+
+QPixmap ItemReading::pictureFromFile(const QString &p_FileName) const
+{
+    if (m_Adding)
+        return QPixmap();
+    const QString path = pictureFilePath(p_FileName, m_ProjectFolder);
+    const bool allowed
+        = !m_OutsideFiles || m_OutsideFiles->value(QFileInfo(path).canonicalFilePath(), true);
+    return ::pictureFromFile(allowed ? path : QString(), m_Budget);
 }

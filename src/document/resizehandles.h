@@ -4,6 +4,8 @@
 #include <QSizeF>
 #include <QVector>
 
+#include "sizerids.h"
+
 class QGraphicsItem;
 class SizerItem;
 
@@ -11,11 +13,11 @@ class SizerItem;
 // shapes share them, so a handle looks, sits and follows the mouse alike on either, and whatever
 // acts on a handle's drag acts on both. The handles are child items of the item that owns this
 // object, which deletes them with itself.
-class ResizeHandles
+class ResizeHandles : public SizerIds
 {
 public:
-    // In this order, top-left first; the item's own enums use the same numbers.
-    enum Id { TopLeft, Top, TopRight, Left, Right, BottomLeft, Bottom, BottomRight, Count };
+    using Id = SizerId;
+    static constexpr int Count = SizerCount;
 
     explicit ResizeHandles(QGraphicsItem *p_Owner);
     ResizeHandles(const ResizeHandles &) = delete;

@@ -1,33 +1,17 @@
 #include "scenehistory.h"
 #include "brochureitem.h"
 #include "brochurescene.h"
-#include "brochuretextitem.h"
+#include "documentitem.h"
+#include "itemkind.h"
 #include "paper.h"
-#include "pixmapitem.h"
 #include "scenechange.h"
 #include "scenecommand.h"
-#include "shapeitem.h"
 #include "sidetype.h"
 
 #include <QSet>
 #include <QUndoStack>
 
 #include <algorithm>
-
-namespace {
-
-bool isItemVisible(QGraphicsItem *p_Item)
-{
-    if (auto *text = dynamic_cast<BrochureTextItem *>(p_Item))
-        return text->isItemVisible();
-    if (auto *image = dynamic_cast<PixmapItem *>(p_Item))
-        return image->isItemVisible();
-    if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
-        return shape->isItemVisible();
-    return true;
-}
-
-} // namespace
 
 SceneHistory::SceneHistory(BrochureScene &p_Scene)
     : m_Scene(p_Scene)
@@ -178,17 +162,14 @@ QString SceneHistory::nameOf(const SceneState &p_Before, const SceneState &p_Aft
         if (!removed.isEmpty())
             return added.isEmpty() ? tr("Delete") : tr("Edit");
         if (!added.isEmpty()) {
-            const int texts = int(std::count_if(added.begin(), added.end(), [](QGraphicsItem *p) {
-                return dynamic_cast<BrochureTextItem *>(p) != nullptr;
-            }));
-            const int shapes = int(std::count_if(added.begin(), added.end(), [](QGraphicsItem *p) {
-                return dynamic_cast<ShapeItem *>(p) != nullptr;
-            }));
-            if (texts == added.size())
-                return tr("Add text");
-            if (shapes == added.size())
-                return tr("Add shape");
-            return texts == 0 && shapes == 0 ? tr("Add picture") : tr("Add items");
+            // Named by the kind when all are of one.
+            const DocumentItem *first = DocumentItem::of(added.first());
+            const bool oneKind
+                = first && std::all_of(added.begin(), added.end(), [first](QGraphicsItem *p) {
+                      const DocumentItem *item = DocumentItem::of(p);
+                      return item && &item->itemKind() == &first->itemKind();
+                  });
+            return oneKind ? tr(first->itemKind().m_AddStep) : tr("Add items");
         }
         const QSet<QGraphicsItem *> insideBefore(p_Before.m_Faces[Inside].begin(),
                                                  p_Before.m_Faces[Inside].end());
@@ -267,8 +248,8 @@ QString SceneHistory::nameOf(const SceneState &p_Before, const SceneState &p_Aft
         return tr("Edit text");
     case ItemState::Formatting: {
         // Formatting characters while typing belongs to the editing session's one step.
-        const auto *text
-            = p_Touched.size() == 1 ? dynamic_cast<BrochureTextItem *>(p_Touched.first()) : nullptr;
+        const DocumentItem *text
+            = p_Touched.size() == 1 ? DocumentItem::of(p_Touched.first()) : nullptr;
         if (text && text->isEditing()) {
             if (*p_MergeKey == SceneChange::NoMerge)
                 *p_MergeKey = SceneChange::Typing;
@@ -404,12 +385,7 @@ void SceneHistory::restore(const SceneState &p_Target, bool p_Faces, bool p_Shee
             scene.m_SelectedItems.removeAll(item);
             scene.m_InsideItems.removeAll(item);
             scene.m_OutsideItems.removeAll(item);
-            if (auto *text = dynamic_cast<BrochureTextItem *>(item))
-                scene.m_TextItems.removeAll(text);
-            else if (auto *image = dynamic_cast<PixmapItem *>(item))
-                scene.m_ImageItems.removeAll(image);
-            else if (auto *shape = dynamic_cast<ShapeItem *>(item))
-                scene.m_ShapeItems.removeAll(shape);
+            scene.m_DocumentItems.removeAll(item);
             emit scene.itemRemoved(item);
         }
         for (const QVector<QGraphicsItem *> &face : p_Target.m_Faces) {
@@ -417,12 +393,7 @@ void SceneHistory::restore(const SceneState &p_Target, bool p_Faces, bool p_Shee
                 if (item->scene() == &scene)
                     continue;
                 scene.addItem(item);
-                if (auto *text = dynamic_cast<BrochureTextItem *>(item))
-                    scene.m_TextItems.append(text);
-                else if (auto *image = dynamic_cast<PixmapItem *>(item))
-                    scene.m_ImageItems.append(image);
-                else if (auto *shape = dynamic_cast<ShapeItem *>(item))
-                    scene.m_ShapeItems.append(shape);
+                scene.m_DocumentItems.append(item);
             }
         }
         scene.m_InsideItems = p_Target.m_Faces[Inside].toList();
@@ -469,9 +440,9 @@ void SceneHistory::restore(const SceneState &p_Target, bool p_Faces, bool p_Shee
     // Only the items of the face shown are drawn, each as its own visibility says.
     const bool inside = scene.isInside();
     for (QGraphicsItem *item : qAsConst(scene.m_InsideItems))
-        item->setVisible(inside && isItemVisible(item));
+        item->setVisible(inside && DocumentItem::isShownByUser(item));
     for (QGraphicsItem *item : qAsConst(scene.m_OutsideItems))
-        item->setVisible(!inside && isItemVisible(item));
+        item->setVisible(!inside && DocumentItem::isShownByUser(item));
     // The window brings its controls up to date while nothing is recorded: whatever they send back
     // is part of the document as restored, not a step made in the middle of undoing one.
     emit scene.documentRestored();

@@ -1,7 +1,9 @@
 #include "scenestate.h"
-#include "brochuretextitem.h"
-#include "pixmapitem.h"
-#include "shapeitem.h"
+
+#include "documentitem.h"
+#include "itemsnapshot.h"
+
+#include <QGraphicsItem>
 
 ItemState ItemState::of(const ItemHandle &p_Item)
 {
@@ -10,33 +12,11 @@ ItemState ItemState::of(const ItemHandle &p_Item)
     QGraphicsItem *item = p_Item.get();
     state.m_Pos = item->pos();
     state.m_Opacity = item->opacity();
-    if (auto *text = dynamic_cast<BrochureTextItem *>(item)) {
-        state.m_IsText = true;
-        state.m_ScaleLocked = text->isScaleLocked();
-        state.m_Visible = text->isItemVisible();
-        state.m_Name = text->itemName();
-        state.m_Text = text->toPlainText();
-        state.m_Font = text->font();
-        state.m_Color = text->defaultTextColor();
-        state.m_Scale = text->scale();
-        state.m_FrameWidth = text->frameWidth();
-        state.m_Formatting = text->formatting();
-    } else if (auto *image = dynamic_cast<PixmapItem *>(item)) {
-        state.m_ScaleLocked = image->isScaleLocked();
-        state.m_Visible = image->isItemVisible();
-        state.m_Name = image->itemName();
-        state.m_ShownSize = image->pixmap().size();
-        state.m_Original = image->originalPixmap();
-        if (image->isCropped())
-            state.m_Crop = image->cropRect();
-        state.m_Png = image->readySourcePng();
-        state.m_FileName = image->fileName();
-    } else if (auto *shape = dynamic_cast<ShapeItem *>(item)) {
-        state.m_ScaleLocked = shape->isScaleLocked();
-        state.m_Visible = shape->isItemVisible();
-        state.m_Name = shape->itemName();
-        state.m_BoxSize = shape->size();
-        state.m_Shape = shape->style();
+    if (const DocumentItem *document = DocumentItem::of(item)) {
+        state.m_ScaleLocked = document->isScaleLocked();
+        state.m_Visible = document->isItemVisible();
+        state.m_Name = document->itemName();
+        state.m_Own = document->snapshot();
     }
     return state;
 }
@@ -54,82 +34,19 @@ int ItemState::differences(const ItemState &p_Other) const
         aspects |= Visibility;
     if (m_Name != p_Other.m_Name)
         aspects |= Name;
-    if (m_Text != p_Other.m_Text)
-        aspects |= Text;
-    if (m_Font != p_Other.m_Font)
-        aspects |= Font;
-    if (m_Color != p_Other.m_Color)
-        aspects |= Color;
-    if (m_FrameWidth != p_Other.m_FrameWidth)
-        aspects |= Frame;
-    if (m_Formatting != p_Other.m_Formatting)
-        aspects |= Formatting;
-    if (m_Scale != p_Other.m_Scale || m_ShownSize != p_Other.m_ShownSize
-        || m_BoxSize != p_Other.m_BoxSize)
-        aspects |= Size;
-    if (m_Original.cacheKey() != p_Other.m_Original.cacheKey() || m_FileName != p_Other.m_FileName)
-        aspects |= Picture;
-    if (m_Crop != p_Other.m_Crop)
-        aspects |= Crop;
-    if (m_Shape != p_Other.m_Shape)
-        aspects |= Look;
+    if (m_Own && p_Other.m_Own)
+        aspects |= m_Own->differences(*p_Other.m_Own);
     return aspects;
 }
 
 void ItemState::applyTo(QGraphicsItem *p_Item) const
 {
-    if (auto *text = dynamic_cast<BrochureTextItem *>(p_Item)) {
-        // setPlainText() starts the text's own editing history afresh, so only a text that
-        // differs is set.
-        if (text->toPlainText() != m_Text)
-            text->setPlainText(m_Text);
-        text->setFont(m_Font);
-        text->setDefaultTextColor(m_Color);
-        // After the font and colour, which drop what the runs say of them.
-        text->setFrameWidth(m_FrameWidth);
-        text->setFormatting(m_Formatting);
-        if (text->scale() != m_Scale || !text->transform().isIdentity()) {
-            text->resetTransform();
-            text->setScale(m_Scale);
-        }
-        text->setScaleLocked(m_ScaleLocked);
-        text->setItemName(m_Name);
-        text->setItemVisible(m_Visible);
-    } else if (auto *image = dynamic_cast<PixmapItem *>(p_Item)) {
-        if (image->originalPixmap().cacheKey() != m_Original.cacheKey()) {
-            image->setOriginalPixmap(m_Original);
-            // Bytes that were still being encoded are made again from the same pixels.
-            if (m_Png.isEmpty())
-                image->prepareSourcePng();
-            else
-                image->setSourcePng(m_Png);
-        }
-        image->setFileName(m_FileName);
-        const QRect crop = image->isCropped() ? image->cropRect() : QRect();
-        if (crop != m_Crop)
-            image->setCrop(m_Crop);
-        if (crop != m_Crop || image->pixmap().size() != m_ShownSize) {
-            // The picture shown is the part of the original shown at its own size, else a
-            // rescale of it: rescaled to exactly the size recorded, whichever of the scalings made
-            // it.
-            const QPixmap part = image->shownPart();
-            if (m_ShownSize == part.size())
-                image->setPixmap(part);
-            else if (m_ShownSize.isEmpty())
-                image->setPixmap(QPixmap());
-            else
-                image->scaleToSize(m_ShownSize.width() + 1, m_ShownSize.height() + 1);
-            image->placeSizers();
-        }
-        image->setScaleLocked(m_ScaleLocked);
-        image->setItemName(m_Name);
-        image->setItemVisible(m_Visible);
-    } else if (auto *shape = dynamic_cast<ShapeItem *>(p_Item)) {
-        shape->setSize(m_BoxSize);
-        shape->setStyle(m_Shape);
-        shape->setScaleLocked(m_ScaleLocked);
-        shape->setItemName(m_Name);
-        shape->setItemVisible(m_Visible);
+    if (DocumentItem *document = DocumentItem::of(p_Item)) {
+        if (m_Own)
+            document->restore(*m_Own);
+        document->setScaleLocked(m_ScaleLocked);
+        document->setItemName(m_Name);
+        document->setItemVisible(m_Visible);
     }
     p_Item->setPos(m_Pos);
     p_Item->setOpacity(m_Opacity);

@@ -1,34 +1,26 @@
 #pragma once
 #include "foldgeometry.h"
 
-#include <QByteArray>
 #include <QColor>
-#include <QFont>
 #include <QHash>
 #include <QList>
-#include <QPixmap>
 #include <QPointF>
-#include <QRect>
-#include <QSize>
-#include <QSizeF>
 #include <QString>
 #include <QVector>
-
-#include "shapestyle.h"
-#include "textformatting.h"
 
 #include <memory>
 #include <optional>
 
+class ItemSnapshot;
 class QGraphicsItem;
 
 // Keeps an item alive while a step of the history may still bring it back. The last holder
 // deletes the item, unless it is on the sheet again: the scene owns it then.
 using ItemHandle = std::shared_ptr<QGraphicsItem>;
 
-// What a save writes of one item, as values that share their data with the item: a picture's
-// pixels and PNG bytes are never copied, and the picture shown is kept as its size only, since it
-// is always a rescale of the original.
+// What a save writes of one item, as values that share their data with the item (a picture's
+// pixels and PNG bytes are never copied): what every kind has here, and the kind's own fields in
+// its snapshot (DocumentItem::snapshot()).
 struct ItemState
 {
     // The kinds of difference between two states of an item, for naming a step.
@@ -50,25 +42,12 @@ struct ItemState
     };
 
     ItemHandle m_Item;
-    bool m_IsText = false;
     QPointF m_Pos;
     double m_Opacity = 1;
     bool m_ScaleLocked = true;
     bool m_Visible = true;
     QString m_Name;
-    QString m_Text; // text items
-    QFont m_Font;
-    QColor m_Color;
-    double m_Scale = 1;
-    double m_FrameWidth = 0; // texts: 0 without a frame
-    TextFormatting m_Formatting;
-    QSize m_ShownSize; // pictures
-    QPixmap m_Original;
-    QRect m_Crop; // null while the whole original is shown
-    QByteArray m_Png; // empty while an encoding is under way
-    QString m_FileName;
-    QSizeF m_BoxSize; // shapes
-    ShapeStyle m_Shape;
+    std::shared_ptr<const ItemSnapshot> m_Own; // null for an item of no kind
 
     static ItemState of(const ItemHandle &p_Item);
     // Gives the item this state; only what differs is touched.

@@ -1,5 +1,13 @@
 #include "shapeitem.h"
+#include "brochurescene.h"
+#include "itemreading.h"
+#include "itemsnapshot.h"
+#include "projectnumber.h"
+#include "scenestate.h"
 #include "sizeritem.h"
+
+#include <QCoreApplication>
+#include <QXmlStreamWriter>
 
 #include <QGraphicsSceneMouseEvent>
 #include <QLineF>
@@ -116,7 +124,7 @@ QPen ShapeItem::pen() const
                 m_Kind == Line ? Qt::FlatCap : Qt::SquareCap, Qt::MiterJoin);
 }
 
-QPainterPath ShapeItem::outline() const
+QPainterPath ShapeItem::boxPath() const
 {
     QPainterPath path;
     const QRectF rect = box();
@@ -155,7 +163,7 @@ QRectF ShapeItem::boundingRect() const
 
 QPainterPath ShapeItem::shape() const
 {
-    const QPainterPath path = outline();
+    const QPainterPath path = boxPath();
     const bool stroked = pen().style() != Qt::NoPen;
     const bool filled = m_Kind != Line && m_Style.m_Fill.alpha() != 0;
     QPainterPathStroker stroker;
@@ -306,34 +314,25 @@ void ShapeItem::setY(double p_Value)
 
 void ShapeItem::setScaleLocked(bool p_Value)
 {
-    if (m_ScaleLocked == p_Value)
-        return;
-    m_ScaleLocked = p_Value;
-    emit itemModified(this);
+    if (changeScaleLocked(p_Value))
+        emit itemModified(this);
 }
 
 void ShapeItem::setItemVisible(bool p_Value)
 {
-    const bool changed = m_ItemVisible != p_Value;
-    m_ItemVisible = p_Value;
-    if (!p_Value && isVisible())
-        setVisible(false);
-    if (changed)
+    if (changeItemVisible(p_Value))
         emit itemModified(this);
 }
 
 void ShapeItem::show()
 {
-    if (m_ItemVisible)
-        setVisible(true);
+    QGraphicsItem::show();
 }
 
 void ShapeItem::setItemName(QString p_Value)
 {
-    if (m_ItemName == p_Value)
-        return;
-    m_ItemName = p_Value;
-    emit itemModified(this);
+    if (changeItemName(p_Value))
+        emit itemModified(this);
 }
 
 void ShapeItem::sizerClicked(SizerItem *p_Sizer)
@@ -464,6 +463,8 @@ void ShapeItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *p_Event)
 QVariant ShapeItem::itemChange(GraphicsItemChange p_Change, const QVariant &p_Value)
 {
     switch (p_Change) {
+    case ItemVisibleChange:
+        return filteredVisibility(p_Value);
     case ItemSelectedHasChanged:
         if (p_Value.toBool())
             emit itemSeleced(this);
@@ -482,4 +483,186 @@ QVariant ShapeItem::itemChange(GraphicsItemChange p_Change, const QVariant &p_Va
         break;
     }
     return p_Value;
+}
+
+// What a shape is to the document beside its drawing and handles: its project element, its undo
+// snapshot, and how reports and the object list name it.
+
+const ItemKind ShapeItem::DocumentKind { ShapeItem::Type,
+                                         QStringLiteral("SHAPE"),
+                                         QStringLiteral("shape"),
+                                         false,
+                                         QT_TRANSLATE_NOOP("SceneHistory", "Add shape"),
+                                         &ShapeItem::readXml };
+
+namespace {
+
+// A shape's fill or stroke: "none" when it has none.
+QString shapeColor(const QColor &p_Color)
+{
+    return p_Color.alpha() == 0 ? QStringLiteral("none") : p_Color.name();
+}
+
+// A shape's fill or stroke: "none", a colour, or p_Otherwise for a value that is neither (no fill
+// rather than an invented one; a black stroke, so that the shape still shows).
+QColor readShapeColor(const ItemReading &p_Reading, QLatin1String p_Name, const QColor &p_Otherwise)
+{
+    const QString value = p_Reading.text(p_Name);
+    if (value == QLatin1String("none"))
+        return QColor(Qt::transparent);
+    QColor color;
+    color.setNamedColor(value);
+    return color.isValid() ? color : p_Otherwise;
+}
+
+QPixmap kindPixmap(int p_Kind, int p_Size)
+{
+    QPixmap pixmap(p_Size, p_Size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal unit = p_Size / 16.0;
+    painter.setPen(QPen(QColor(0x1f, 0x3b, 0x5c), 1.2 * unit));
+    painter.setBrush(QColor(0xb0, 0xc4, 0xde));
+    const QRectF box(2 * unit, 3.5 * unit, 12 * unit, 9 * unit);
+    switch (p_Kind) {
+    case ShapeItem::Rectangle:
+        painter.drawRoundedRect(box, 1.5 * unit, 1.5 * unit);
+        break;
+    case ShapeItem::Ellipse:
+        painter.drawEllipse(box);
+        break;
+    default:
+        painter.setPen(QPen(QColor(0x1f, 0x3b, 0x5c), 1.6 * unit, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(2.5 * unit, 13.5 * unit), QPointF(13.5 * unit, 2.5 * unit));
+        break;
+    }
+    return pixmap;
+}
+
+struct ShapeSnapshot : ItemSnapshot
+{
+    QSizeF m_BoxSize;
+    ShapeStyle m_Style;
+
+    int differences(const ItemSnapshot &p_Other) const override
+    {
+        const auto &other = static_cast<const ShapeSnapshot &>(p_Other);
+        int aspects = 0;
+        if (m_BoxSize != other.m_BoxSize)
+            aspects |= ItemState::Size;
+        if (m_Style != other.m_Style)
+            aspects |= ItemState::Look;
+        return aspects;
+    }
+};
+
+} // namespace
+
+QIcon ShapeItem::kindIcon(Kind p_Kind)
+{
+    QIcon icon;
+    // Up to twice the ribbon's 32 pixels, for high-density screens.
+    for (int size : { 16, 24, 32, 48, 64 })
+        icon.addPixmap(kindPixmap(p_Kind, size));
+    return icon;
+}
+
+void ShapeItem::writeXml(QXmlStreamWriter &p_Writer, QList<const DocumentItem *> *) const
+{
+    p_Writer.writeStartElement(DocumentKind.m_Element);
+    p_Writer.writeAttribute(QStringLiteral("KIND"), kindName(m_Kind));
+    writePlacement(p_Writer, m_Size);
+    writeVisibleAndName(p_Writer);
+    p_Writer.writeAttribute(QStringLiteral("FILL"), shapeColor(fillColor()));
+    p_Writer.writeAttribute(QStringLiteral("STROKE"), shapeColor(strokeColor()));
+    p_Writer.writeAttribute(QStringLiteral("STROKE_WIDTH"), projectNumber(strokeWidth()));
+    p_Writer.writeAttribute(QStringLiteral("DASH"), ShapeStyle::dashName(dash()));
+    p_Writer.writeAttribute(QStringLiteral("RADIUS"), projectNumber(cornerRadius()));
+    p_Writer.writeAttribute(QStringLiteral("RISING"),
+                            QString::number(static_cast<int>(isRising())));
+    p_Writer.writeEndElement();
+}
+
+DocumentItem *ShapeItem::readXml(ItemReading &p_Reading)
+{
+    // A kind this version does not draw is passed over, as an unknown element is.
+    const std::optional<Kind> kind = kindFromName(p_Reading.text(QLatin1String("KIND")));
+    if (!kind)
+        return nullptr;
+    ShapeItem *item = p_Reading.scene().addShape(*kind);
+    item->readVisibleAndName(p_Reading);
+    item->readPlacement(p_Reading);
+    // The item keeps sizes, widths and radii within its bounds; one that is no number or negative
+    // is 0.
+    item->setSize(QSizeF(p_Reading.number(QLatin1String("WIDTH")),
+                         p_Reading.number(QLatin1String("HEIGHT"))));
+    ShapeStyle style;
+    style.m_Fill = readShapeColor(p_Reading, QLatin1String("FILL"), QColor(Qt::transparent));
+    style.m_Stroke = readShapeColor(p_Reading, QLatin1String("STROKE"), QColor(Qt::black));
+    style.m_StrokeWidth = p_Reading.number(QLatin1String("STROKE_WIDTH"));
+    style.m_Dash = ShapeStyle::dashFromName(p_Reading.text(QLatin1String("DASH")));
+    style.m_Radius = p_Reading.number(QLatin1String("RADIUS"));
+    style.m_Rising = p_Reading.flag(QLatin1String("RISING"));
+    item->setStyle(style);
+    return item;
+}
+
+std::shared_ptr<const ItemSnapshot> ShapeItem::snapshot() const
+{
+    auto state = std::make_shared<ShapeSnapshot>();
+    state->m_BoxSize = m_Size;
+    state->m_Style = m_Style;
+    return state;
+}
+
+void ShapeItem::restore(const ItemSnapshot &p_Snapshot)
+{
+    const auto &state = static_cast<const ShapeSnapshot &>(p_Snapshot);
+    setSize(state.m_BoxSize);
+    setStyle(state.m_Style);
+}
+
+QString ShapeItem::rowLabel() const
+{
+    return QCoreApplication::translate("ShapeItem", "Shape");
+}
+
+QIcon ShapeItem::rowIcon() const
+{
+    return kindIcon(m_Kind);
+}
+
+QString ShapeItem::describe() const
+{
+    if (!itemName().isEmpty())
+        return QCoreApplication::translate("Preflight", "Shape \"%1\"").arg(itemName());
+    switch (m_Kind) {
+    case Rectangle:
+        return QCoreApplication::translate("Preflight", "A rectangle");
+    case Ellipse:
+        return QCoreApplication::translate("Preflight", "An ellipse");
+    case Line:
+        break;
+    }
+    return QCoreApplication::translate("Preflight", "A line");
+}
+
+QJsonObject ShapeItem::infoJson() const
+{
+    return { { QStringLiteral("kind"), kindName(m_Kind) },
+             { QStringLiteral("x"), scenePos().x() },
+             { QStringLiteral("y"), scenePos().y() },
+             { QStringLiteral("width"), m_Size.width() },
+             { QStringLiteral("height"), m_Size.height() },
+             { QStringLiteral("opacity"), opacity() },
+             { QStringLiteral("visible"), isItemVisible() },
+             { QStringLiteral("locked"), isScaleLocked() },
+             { QStringLiteral("name"), itemName() },
+             { QStringLiteral("fill"), shapeColor(fillColor()) },
+             { QStringLiteral("stroke"), shapeColor(strokeColor()) },
+             { QStringLiteral("stroke_width"), strokeWidth() },
+             { QStringLiteral("dash"), ShapeStyle::dashName(dash()) },
+             { QStringLiteral("radius"), cornerRadius() },
+             { QStringLiteral("rising"), isRising() } };
 }

@@ -3,6 +3,7 @@
 #include "brochurescene.h"
 #include "brochuretextitem.h"
 #include "decodedpicture.h"
+#include "documentitem.h"
 #include "documentpictures.h"
 #include "pixmapitem.h"
 #include "projectfile.h"
@@ -145,9 +146,9 @@ QMimeData *itemsMimeData(BrochureScene &p_Scene, const QList<QGraphicsItem *> &p
     // In stacking order, as the items are written.
     for (const QList<QGraphicsItem *> &face : { p_Scene.m_InsideItems, p_Scene.m_OutsideItems })
         for (QGraphicsItem *item : face)
-            if (auto *text = dynamic_cast<BrochureTextItem *>(item))
-                if (p_Items.contains(item))
-                    texts << text->toPlainText();
+            if (const DocumentItem *copied = DocumentItem::of(item))
+                if (p_Items.contains(item) && copied->clipboardText())
+                    texts << *copied->clipboardText();
     if (!texts.isEmpty())
         data->setText(texts.join(QLatin1Char('\n')));
     return data;

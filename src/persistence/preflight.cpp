@@ -1,15 +1,12 @@
 #include "preflight.h"
 
 #include "brochurescene.h"
-#include "brochuretextitem.h"
+#include "documentitem.h"
 #include "exporter.h"
 #include "paper.h"
-#include "pixmapitem.h"
 #include "printexporter.h"
-#include "shapeitem.h"
 
 #include <QCoreApplication>
-#include <QFontInfo>
 #include <QRectF>
 
 #include <cmath>
@@ -33,54 +30,16 @@ QString faceName(int p_Side)
 
 QString itemLabel(QGraphicsItem *p_Item)
 {
-    if (auto *text = dynamic_cast<BrochureTextItem *>(p_Item)) {
-        if (!text->itemName().isEmpty())
-            return tr("Text \"%1\"").arg(text->itemName());
-        QString words = text->toPlainText().simplified();
-        if (words.size() > 30)
-            words = words.left(29) + QChar(0x2026);
-        return tr("Text \"%1\"").arg(words);
-    }
-    if (auto *picture = dynamic_cast<PixmapItem *>(p_Item)) {
-        if (!picture->itemName().isEmpty())
-            return tr("Picture \"%1\"").arg(picture->itemName());
-        return tr("A picture");
-    }
-    if (auto *shape = dynamic_cast<ShapeItem *>(p_Item)) {
-        if (!shape->itemName().isEmpty())
-            return tr("Shape \"%1\"").arg(shape->itemName());
-        switch (shape->kind()) {
-        case ShapeItem::Rectangle:
-            return tr("A rectangle");
-        case ShapeItem::Ellipse:
-            return tr("An ellipse");
-        case ShapeItem::Line:
-            return tr("A line");
-        }
-    }
+    if (const DocumentItem *item = DocumentItem::of(p_Item))
+        return item->describe();
     return tr("An item");
 }
 
-bool isItemVisible(QGraphicsItem *p_Item)
-{
-    if (auto *text = dynamic_cast<BrochureTextItem *>(p_Item))
-        return text->isItemVisible();
-    if (auto *picture = dynamic_cast<PixmapItem *>(p_Item))
-        return picture->isItemVisible();
-    if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
-        return shape->isItemVisible();
-    return true;
-}
-
-// Where an item draws: a selectable picture's bounding rectangle has half a pixel of room around
-// the picture for its selection frame.
+// Where an item draws.
 QRectF drawnRect(QGraphicsItem *p_Item)
 {
-    if (auto *picture = dynamic_cast<PixmapItem *>(p_Item))
-        return picture->mapRectToScene(QRectF(picture->offset(), QSizeF(picture->pixmap().size())));
-    // A shape's bounding rectangle has room for picking up a thin line; the ink is less.
-    if (auto *shape = dynamic_cast<ShapeItem *>(p_Item))
-        return shape->drawnSceneRect();
+    if (const DocumentItem *item = DocumentItem::of(p_Item))
+        return item->inkRect();
     return p_Item->sceneBoundingRect();
 }
 
@@ -101,25 +60,6 @@ struct Checker
         finding.m_Index = p_Index;
         finding.m_Message = p_Message;
         m_Findings.append(finding);
-    }
-
-    void checkPicture(int p_Side, PixmapItem *p_Item, int p_Index, const QString &p_Where)
-    {
-        const QSizeF placed = drawnRect(p_Item).size();
-        const QSize own = p_Item->cropRect().size();
-        if (placed.isEmpty() || own.isEmpty())
-            return;
-        const double ppi = qMin(own.width() / placed.width(), own.height() / placed.height())
-            * ExportDotsPerInch;
-        const QString message = tr("%1 on the %2 has %3 pixels per inch at its placed size")
-                                    .arg(p_Where, faceName(p_Side))
-                                    .arg(qRound(ppi));
-        if (ppi < m_Options.m_LowPpi)
-            add(PreflightFinding::Warning, QStringLiteral("resolution"), p_Side, p_Item, p_Index,
-                message);
-        else if (ppi < m_Options.m_GoodPpi)
-            add(PreflightFinding::Information, QStringLiteral("resolution"), p_Side, p_Item,
-                p_Index, message);
     }
 
     void checkText(int p_Side, QGraphicsItem *p_Item, int p_Index, const QString &p_Where,
@@ -179,30 +119,6 @@ struct Checker
                     .arg(p_Where, faceName(p_Side)));
     }
 
-    // A framed text grows downward as it is typed, so its end may slip off the sheet unseen.
-    void checkFrame(int p_Side, BrochureTextItem *p_Item, int p_Index, const QString &p_Where,
-                    const QRectF &p_Trim)
-    {
-        if (p_Item->frameWidth() <= 0 || p_Trim.isEmpty())
-            return;
-        const QRectF box = drawnRect(p_Item);
-        if (box.top() < p_Trim.bottom() && box.bottom() > p_Trim.bottom())
-            add(PreflightFinding::Warning, QStringLiteral("overflow"), p_Side, p_Item, p_Index,
-                tr("%1 on the %2 runs past the bottom of the sheet")
-                    .arg(p_Where, faceName(p_Side)));
-    }
-
-    void checkFont(int p_Side, BrochureTextItem *p_Item, int p_Index, const QString &p_Where)
-    {
-        const QFont font = p_Item->font();
-        const QString substitute = QFontInfo(font).family();
-        if (substitute.compare(font.family(), Qt::CaseInsensitive) != 0)
-            add(PreflightFinding::Warning, QStringLiteral("font"), p_Side, p_Item, p_Index,
-                tr("%1 on the %2 uses the font \"%3\", which is not installed; \"%4\" is used "
-                   "instead")
-                    .arg(p_Where, faceName(p_Side), font.family(), substitute));
-    }
-
     void checkFace(int p_Side)
     {
         const QList<QGraphicsItem *> &items
@@ -222,24 +138,31 @@ struct Checker
         for (int i = 0; i < items.size(); ++i) {
             QGraphicsItem *item = items.at(i);
             const QString where = itemLabel(item);
-            if (!isItemVisible(item)) {
+            if (!DocumentItem::isShownByUser(item)) {
                 add(PreflightFinding::Information, QStringLiteral("hidden"), p_Side, item, i,
                     tr("%1 on the %2 is hidden and will not be printed")
                         .arg(where, faceName(p_Side)));
                 continue;
             }
             ++visible;
-            if (auto *picture = dynamic_cast<PixmapItem *>(item))
-                checkPicture(p_Side, picture, i, where);
-            if (auto *text = dynamic_cast<BrochureTextItem *>(item)) {
+            // Text, bands, frames and dividers across a fold or at the trim move when the sheet
+            // is folded or cut a little off.
+            const DocumentItem *document = DocumentItem::of(item);
+            if (!document || document->keepsClearOfFolds())
                 checkText(p_Side, item, i, where, trim, folds);
-                checkFont(p_Side, text, i, where);
-                checkFrame(p_Side, text, i, where, trim);
+            if (document) {
+                ItemCheckContext context;
+                context.m_Where = where;
+                context.m_Face = faceName(p_Side);
+                context.m_Trim = trim;
+                context.m_DotsPerInch = ExportDotsPerInch;
+                context.m_LowPpi = m_Options.m_LowPpi;
+                context.m_GoodPpi = m_Options.m_GoodPpi;
+                for (const ItemFinding &finding : document->preflightFindings(context))
+                    add(finding.m_Warning ? PreflightFinding::Warning
+                                          : PreflightFinding::Information,
+                        finding.m_Kind, p_Side, item, i, finding.m_Message);
             }
-            // A band, frame or divider across a fold or at the trim moves when the sheet is
-            // folded or cut a little off, as text does.
-            if (dynamic_cast<ShapeItem *>(item))
-                checkText(p_Side, item, i, where, trim, folds);
             if (!trim.isEmpty())
                 checkEdges(p_Side, item, i, where, trim, bleed);
         }

@@ -61,7 +61,6 @@ void drawMarks(QPainter &p_Painter, const PageLayout &p_Layout, Qt::Orientation 
     p_Painter.setPen(pen);
     p_Painter.setBrush(Qt::NoBrush);
     const QRectF trim = p_Layout.trim();
-    const QRectF media = p_Layout.media();
     const qreal start = p_Layout.m_Bleed + pixels(MarkGapMm);
     const qreal end = p_Layout.m_Margin;
     QVector<QLineF> lines;
@@ -89,7 +88,6 @@ void drawMarks(QPainter &p_Painter, const PageLayout &p_Layout, Qt::Orientation 
     pen.setDashPattern({ 4, 2 });
     p_Painter.setPen(pen);
     p_Painter.drawLines(lines);
-    Q_UNUSED(media)
     p_Painter.restore();
 }
 

@@ -3,6 +3,8 @@
 #include "exporter.h"
 #include "foldedpreview.h"
 #include "foldgeometry.h"
+#include "itemkind.h"
+#include "itemsofeverykind.h"
 #include "templategallery.h"
 #include "windowfixture.h"
 
@@ -109,6 +111,8 @@ private slots:
     void viewsShowTheRightPanels_data();
     void viewsShowTheRightPanels();
     void followsTheDocument();
+    void showsWhatPrints_data();
+    void showsWhatPrints();
     void openedFromTheRibbonBesideTheWindow();
 
 private:
@@ -273,6 +277,34 @@ void tst_FoldedPreview::followsTheDocument()
     scene.m_OutsideItems.at(2)->setSelected(true);
     scene.moveSelectedBy(QPointF(0, 5000));
     QTRY_VERIFY(!near(colourAt(FoldedPreview::ClosedFront, 0), panelColour(Outside, 2), 30));
+}
+
+void tst_FoldedPreview::showsWhatPrints_data()
+{
+    QTest::addColumn<QString>("element");
+    for (const ItemKind *kind : ItemKind::all())
+        QTest::newRow(qPrintable(kind->m_Name)) << kind->m_Element;
+}
+
+// An item of every kind shows in the panels of its face whichever face the editor shows, unless
+// the user hid it (hidden shapes once showed here).
+void tst_FoldedPreview::showsWhatPrints()
+{
+    QFETCH(QString, element);
+    BrochureScene scene;
+    scene.addPaper(QStringLiteral("Test"), QSizeF(900, 1200));
+    scene.selectPaperSize(scene.getPaperCount() - 1);
+    const std::array<QImage, 3> empty = FoldedPreview::facePanels(scene, Inside, 1.0);
+    DocumentItem *item = addItemOf(scene, element);
+    item->graphicsItem()->setPos(20, 20);
+    scene.switchSide(Outside);
+    const auto changed = [&] {
+        const std::array<QImage, 3> panels = FoldedPreview::facePanels(scene, Inside, 1.0);
+        return panels.at(0) != empty.at(0);
+    };
+    QVERIFY(changed());
+    item->setItemVisible(false);
+    QVERIFY(!changed());
 }
 
 void tst_FoldedPreview::openedFromTheRibbonBesideTheWindow()
