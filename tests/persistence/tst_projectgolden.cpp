@@ -196,7 +196,8 @@ QStringList templateNames()
 {
     return { QStringLiteral("cafe-menu"),      QStringLiteral("event"),
              QStringLiteral("non-profit"),     QStringLiteral("real-estate"),
-             QStringLiteral("school-courses"), QStringLiteral("small-business") };
+             QStringLiteral("school-courses"), QStringLiteral("small-business"),
+             QStringLiteral("walking-tour"),   QStringLiteral("art-exhibition") };
 }
 
 } // namespace
