@@ -207,6 +207,8 @@ public slots:
 protected:
     // The window closes only when the unsaved-changes question allows it.
     void closeEvent(QCloseEvent *p_Event) override;
+    // A new colour scheme of the desktop gets the window's colours derived from it again.
+    void changeEvent(QEvent *p_Event) override;
 
 private:
     void makeConnections();
@@ -331,6 +333,12 @@ private:
     // The corrections of a misspelt word under p_Pos of a text being typed in, "Add to dictionary"
     // and "Ignore", put at the top of the menu; false when there is no such word.
     bool addSpellingEntries(QMenu *p_Menu, QGraphicsItem *p_Hit, const QPoint &p_Pos);
+    // mainwindow_theme.cpp
+    // The style sheet's colours, drawn for the default light palette, derived from the palette.
+    void applyPaletteColours();
+    // The file menu's commands take the desktop theme's icons once it is looked up.
+    void themeFileMenuIcons();
+    void useDesktopIcons();
     // mainwindow_view.cpp
     void buildViewActions();
     // The title names the document and marks unsaved changes.
@@ -455,6 +463,7 @@ private:
     QLabel *m_PointerLabel = nullptr;
     SpellChecker *m_SpellChecker = nullptr;
     bool m_SpellingListed = false;
+    QString m_DesignedStyleSheet;
     QComboBox *m_SpellingBox = nullptr;
     QPointer<FoldedPreview> m_FoldedPreview;
 };

@@ -4,6 +4,7 @@
 
 #include "brochurescene.h"
 #include "brochuretextitem.h"
+#include "desktopicons.h"
 #include "listitemwidget.h"
 #include "pixmapitem.h"
 #include "qribbontabs.h"
@@ -29,11 +30,15 @@ void MainWindow::buildUndoRedo()
     // Window-wide shortcuts; a text being edited in place, or a box being typed into, takes the
     // keys for its own undo first (it asks for them through the shortcut override).
     m_UndoAction
-        = new QAction(QIcon(QStringLiteral("://images/Actions-edit-undo.ico")), tr("Undo"), this);
+        = new QAction(DesktopIcons::icon(QStringLiteral("edit-undo"),
+                                         QStringLiteral("://images/Actions-edit-undo.ico")),
+                      tr("Undo"), this);
     m_UndoAction->setObjectName(QStringLiteral("undo_action"));
     m_UndoAction->setShortcuts(QKeySequence::Undo);
     m_RedoAction
-        = new QAction(QIcon(QStringLiteral("://images/Actions-edit-redo.ico")), tr("Redo"), this);
+        = new QAction(DesktopIcons::icon(QStringLiteral("edit-redo"),
+                                         QStringLiteral("://images/Actions-edit-redo.ico")),
+                      tr("Redo"), this);
     m_RedoAction->setObjectName(QStringLiteral("redo_action"));
     m_RedoAction->setShortcuts(QKeySequence::Redo);
     addAction(m_UndoAction);

@@ -1,10 +1,12 @@
 #include "ribbonfilemenu.h"
 
+#include "ribbonpalette.h"
 #include "ui_ribbonfilemenu.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QSizePolicy>
 #include <QSpacerItem>
@@ -30,6 +32,13 @@ RibbonFileMenu::RibbonFileMenu(QWidget *p_Parent)
     qRegisterMetaType<QPagedPaintDevice::PageSize>();
     qRegisterMetaType<Qt::Orientation>();
     ui->setupUi(this);
+    // Its sheet's colours are drawn for the default light palette; any other gets them adapted.
+    // (Emptied first: a widget not yet polished keeps the rules it has read of its former sheet.)
+    if (!RibbonPalette::isDesignPalette(QGuiApplication::palette())) {
+        const QString designed = styleSheet();
+        setStyleSheet(QString());
+        setStyleSheet(RibbonPalette::adaptStyleSheet(designed, QGuiApplication::palette()));
+    }
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
 
     m_LastFilesLayout = new QVBoxLayout(ui->last_files_page);

@@ -1,7 +1,10 @@
 #include "ribbonpage.h"
 
+#include "ribbonpalette.h"
+
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPainter>
@@ -29,7 +32,8 @@ QIcon arrowIcon(bool p_Left)
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x1E, 0x39, 0x5B));
+    painter.setBrush(RibbonPalette::adaptText(
+        QColor(0x1E, 0x39, 0x5B), { QColor(0xEE, 0xF2, 0xF5) }, QGuiApplication::palette()));
     const QPointF right[] = { QPointF(1, 1), QPointF(7, 7), QPointF(1, 13) };
     const QPointF left[] = { QPointF(7, 1), QPointF(1, 7), QPointF(7, 13) };
     painter.drawPolygon(p_Left ? left : right, 3);
@@ -45,10 +49,11 @@ QToolButton *makeArrow(QWidget *p_Parent, Qt::ArrowType p_Arrow, const QString &
     button->setIcon(arrowIcon(p_Arrow == Qt::LeftArrow));
     button->setIconSize(QSize(8, 14));
     // Opaque, so that the sections scrolled under it do not show through.
-    button->setStyleSheet(
+    button->setStyleSheet(RibbonPalette::adaptStyleSheet(
         QStringLiteral("QToolButton { border: none; background: #EEF2F5; }"
                        "QToolButton:hover { background: #E8F0F8; border: 1px solid #CDD9E2; }"
-                       "QToolButton:pressed { background: #D5E1EC; }"));
+                       "QToolButton:pressed { background: #D5E1EC; }"),
+        QGuiApplication::palette()));
     button->setAutoRepeat(true);
     // The keyboard reaches every box by moving the focus, which scrolls the row by itself.
     button->setFocusPolicy(Qt::NoFocus);
