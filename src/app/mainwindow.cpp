@@ -130,6 +130,7 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
     m_Zoom->fitScene();
     describeControls();
     setUpKeyboard();
+    setUpDrops();
     QTimer::singleShot(0, this, &MainWindow::useDesktopIcons);
 }
 

@@ -35,6 +35,11 @@ class QDoubleSpinBox;
 class QSpinBox;
 class QTextCharFormat;
 class QCloseEvent;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QMimeData;
+class QPointF;
 class ColorChooserButton;
 class QComboBox;
 class ColorListEditor;
@@ -209,6 +214,12 @@ protected:
     void closeEvent(QCloseEvent *p_Event) override;
     // A new colour scheme of the desktop gets the window's colours derived from it again.
     void changeEvent(QEvent *p_Event) override;
+    // Drops (mainwindow_drops.cpp): on the sheet through the view's event filter, a brochure
+    // anywhere on the window.
+    bool eventFilter(QObject *p_Watched, QEvent *p_Event) override;
+    void dragEnterEvent(QDragEnterEvent *p_Event) override;
+    void dragMoveEvent(QDragMoveEvent *p_Event) override;
+    void dropEvent(QDropEvent *p_Event) override;
 
 private:
     void makeConnections();
@@ -333,6 +344,10 @@ private:
     // The corrections of a misspelt word under p_Pos of a text being typed in, "Add to dictionary"
     // and "Ignore", put at the top of the menu; false when there is no such word.
     bool addSpellingEntries(QMenu *p_Menu, QGraphicsItem *p_Hit, const QPoint &p_Pos);
+    // mainwindow_drops.cpp
+    void setUpDrops();
+    // p_ScenePos: where on the view it was dropped; null when elsewhere on the window.
+    void dropped(const QMimeData &p_Data, const QPointF *p_ScenePos);
     // mainwindow_theme.cpp
     // The style sheet's colours, drawn for the default light palette, derived from the palette.
     void applyPaletteColours();
