@@ -34,6 +34,8 @@ packages=(
     qttranslations5-l10n               # Qt's own dialogs in German and French
     desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils libglib2.0-bin man-db
     dpkg-dev file                      # the Debian package: dpkg-shlibdeps, and file to find binaries
+    lintian                            # the package test checks the package as Debian would
+    libglib2.0-dev                     # GBookmarkFile: the desktop's recent documents
     clang-format                       # tools/check-format.sh
     libkf5sonnet-dev                   # spell checking of texts being typed in
     sonnet-plugins hunspell-en-us      # its Hunspell back end and the English dictionary

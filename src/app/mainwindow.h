@@ -348,12 +348,14 @@ private:
     void setUpDrops();
     // p_ScenePos: where on the view it was dropped; null when elsewhere on the window.
     void dropped(const QMimeData &p_Data, const QPointF *p_ScenePos);
-    // mainwindow_theme.cpp
+    // mainwindow_desktop.cpp
     // The style sheet's colours, drawn for the default light palette, derived from the palette.
     void applyPaletteColours();
     // The file menu's commands take the desktop theme's icons once it is looked up.
     void themeFileMenuIcons();
     void useDesktopIcons();
+    // Adds a file opened or saved to the desktop's recent documents.
+    void shareRecentFile(const QString &p_FileName);
     // mainwindow_view.cpp
     void buildViewActions();
     // The title names the document and marks unsaved changes.

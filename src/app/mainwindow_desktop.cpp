@@ -1,12 +1,15 @@
-// The window's colours and icons as the desktop has them: the style sheet's colours follow the
-// palette (light, dark or high contrast), the icons the desktop's icon theme.
+// The window as a citizen of the desktop: the style sheet's colours follow the palette (light,
+// dark or high contrast), the icons the desktop's icon theme, and the files opened and saved reach
+// the desktop's recent documents.
 #include "mainwindow.h"
 
 #include "desktopicons.h"
+#include "desktoprecentfiles.h"
 #include "ribbonfilemenu.h"
 #include "ribbonpalette.h"
 
 #include <QAbstractButton>
+#include <QDebug>
 #include <QEvent>
 #include <QGuiApplication>
 
@@ -68,4 +71,14 @@ void MainWindow::changeEvent(QEvent *p_Event)
     QMainWindow::changeEvent(p_Event);
     if (p_Event->type() == QEvent::ApplicationPaletteChange)
         applyPaletteColours();
+}
+
+void MainWindow::shareRecentFile(const QString &p_FileName)
+{
+    // The desktop's list is a courtesy to other programs: a list that cannot be written is no
+    // reason to trouble the user, who has the file.
+    QString error;
+    if (!DesktopRecentFiles::add(p_FileName, &error))
+        qWarning().noquote() << "The desktop's recent files do not list" << p_FileName << ":"
+                             << error;
 }
