@@ -30,7 +30,6 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTextCharFormat>
-#include <QTimer>
 #include <QToolButton>
 
 #ifndef PLEXAFOLD_WEB_ADDRESS
@@ -131,7 +130,6 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
     describeControls();
     setUpKeyboard();
     setUpDrops();
-    QTimer::singleShot(0, this, &MainWindow::useDesktopIcons);
 }
 
 MainWindow::~MainWindow()

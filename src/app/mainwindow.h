@@ -481,6 +481,7 @@ private:
     SpellChecker *m_SpellChecker = nullptr;
     bool m_SpellingListed = false;
     QString m_DesignedStyleSheet;
+    bool m_DesktopIconsAsked = false;
     QComboBox *m_SpellingBox = nullptr;
     QPointer<FoldedPreview> m_FoldedPreview;
 };

@@ -1,6 +1,7 @@
 // Drops from other programs: pictures (files, addresses of files, picture data) dropped on the
 // sheet become pictures where they fall; a brochure dropped anywhere on the window is opened as
-// Open opens it; anything else is refused with the reason in the status bar.
+// Open opens it; anything else is refused with the reason in the status bar. The view's event
+// filter also notes its first paint, after which the desktop's icons are looked up.
 #include "mainwindow.h"
 
 #include "brochurescene.h"
@@ -15,6 +16,7 @@
 #include <QGraphicsItem>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -58,6 +60,14 @@ bool MainWindow::eventFilter(QObject *p_Watched, QEvent *p_Event)
     if (p_Watched != m_View->viewport())
         return QMainWindow::eventFilter(p_Watched, p_Event);
     switch (p_Event->type()) {
+    case QEvent::Paint:
+        // The first paint follows the window's mapping on the screen: only then is the desktop's
+        // icon theme looked up (bench_startup).
+        if (!m_DesktopIconsAsked) {
+            m_DesktopIconsAsked = true;
+            QTimer::singleShot(0, this, &MainWindow::useDesktopIcons);
+        }
+        return false;
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto *drag = static_cast<QDragMoveEvent *>(p_Event);
