@@ -26,6 +26,7 @@ expected=(
     share/mime/packages/plexafold.xml
     share/man/man1/plexafold.1 share/man/man1/plexafold-cli.1
     share/doc/plexafold/copyright share/doc/plexafold/changelog
+    share/bash-completion/completions/plexafold-cli
     "share/icons/hicolor/scalable/apps/$app_id.svg"
     share/icons/hicolor/scalable/mimetypes/application-x-plexafold-brochure.svg
 )

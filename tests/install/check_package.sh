@@ -42,7 +42,8 @@ for file in ./usr/bin/plexafold ./usr/bin/plexafold-cli \
     "./usr/share/applications/$app_id.desktop" "./usr/share/metainfo/$app_id.metainfo.xml" \
     ./usr/share/mime/packages/plexafold.xml ./usr/share/man/man1/plexafold.1.gz \
     ./usr/share/man/man1/plexafold-cli.1.gz ./usr/share/doc/plexafold/copyright \
-    ./usr/share/doc/plexafold/changelog.gz "./usr/share/icons/hicolor/48x48/apps/$app_id.png" \
+    ./usr/share/doc/plexafold/changelog.gz ./usr/share/bash-completion/completions/plexafold-cli \
+    "./usr/share/icons/hicolor/48x48/apps/$app_id.png" \
     "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
     ./usr/share/icons/hicolor/48x48/mimetypes/application-x-plexafold-brochure.png; do
     echo "$contents" | grep -qxF "$file" || fail "not in the package: $file"
