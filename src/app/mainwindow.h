@@ -481,6 +481,9 @@ private:
     SpellChecker *m_SpellChecker = nullptr;
     bool m_SpellingListed = false;
     QString m_DesignedStyleSheet;
+    // The application palette the style sheet was last derived from.
+    QPalette m_Scheme;
+    bool m_SchemeApplied = false;
     bool m_DesktopIconsAsked = false;
     QComboBox *m_SpellingBox = nullptr;
     QPointer<FoldedPreview> m_FoldedPreview;

@@ -18,9 +18,17 @@ void MainWindow::applyPaletteColours()
     // The application's palette is the desktop's scheme; the window's own has the sheet's colours
     // in it.
     const QPalette scheme = QGuiApplication::palette();
-    // Under the default palette the sheet stands as it is and is not set a second time.
-    if (RibbonPalette::isDesignPalette(scheme) && styleSheet() == m_DesignedStyleSheet)
+    // Under the default palette the sheet stands as it is and is not set a second time; nor is
+    // it for a scheme it already has (setting it changes the window's palette, which calls here).
+    if (m_SchemeApplied && scheme == m_Scheme)
         return;
+    m_SchemeApplied = true;
+    m_Scheme = scheme;
+    if (RibbonPalette::isDesignPalette(scheme)) {
+        if (styleSheet() != m_DesignedStyleSheet)
+            setStyleSheet(m_DesignedStyleSheet);
+        return;
+    }
     // Emptied first: a widget not yet polished keeps the rules it has read of its former sheet.
     setStyleSheet(QString());
     // The File button keeps its blue's hue but is darkened or lightened towards the window until
@@ -69,7 +77,8 @@ void MainWindow::useDesktopIcons()
 void MainWindow::changeEvent(QEvent *p_Event)
 {
     QMainWindow::changeEvent(p_Event);
-    if (p_Event->type() == QEvent::ApplicationPaletteChange)
+    if (p_Event->type() == QEvent::PaletteChange
+        || p_Event->type() == QEvent::ApplicationPaletteChange)
         applyPaletteColours();
 }
 

@@ -4,6 +4,7 @@
 #include "ui_ribbonfilemenu.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -32,13 +33,8 @@ RibbonFileMenu::RibbonFileMenu(QWidget *p_Parent)
     qRegisterMetaType<QPagedPaintDevice::PageSize>();
     qRegisterMetaType<Qt::Orientation>();
     ui->setupUi(this);
-    // Its sheet's colours are drawn for the default light palette; any other gets them adapted.
-    // (Emptied first: a widget not yet polished keeps the rules it has read of its former sheet.)
-    if (!RibbonPalette::isDesignPalette(QGuiApplication::palette())) {
-        const QString designed = styleSheet();
-        setStyleSheet(QString());
-        setStyleSheet(RibbonPalette::adaptStyleSheet(designed, QGuiApplication::palette()));
-    }
+    m_DesignedStyleSheet = styleSheet();
+    applyPaletteColours();
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
 
     m_LastFilesLayout = new QVBoxLayout(ui->last_files_page);
@@ -107,6 +103,30 @@ void RibbonFileMenu::describeButtons()
         button.m_Button->setToolTip(button.m_ToolTip);
         button.m_Button->setAccessibleDescription(button.m_ToolTip);
     }
+}
+
+void RibbonFileMenu::applyPaletteColours()
+{
+    // The sheet's colours are drawn for the default light palette, where it is kept as it is.
+    const QPalette scheme = QGuiApplication::palette();
+    // Setting the sheet changes the menu's palette, which calls here again.
+    if (m_SchemeApplied && scheme == m_Scheme)
+        return;
+    m_SchemeApplied = true;
+    m_Scheme = scheme;
+    if (RibbonPalette::isDesignPalette(scheme) && styleSheet() == m_DesignedStyleSheet)
+        return;
+    // Emptied first: a widget not yet polished keeps the rules it has read of its former sheet.
+    setStyleSheet(QString());
+    setStyleSheet(RibbonPalette::adaptStyleSheet(m_DesignedStyleSheet, scheme));
+}
+
+void RibbonFileMenu::changeEvent(QEvent *p_Event)
+{
+    QWidget::changeEvent(p_Event);
+    if (p_Event->type() == QEvent::PaletteChange
+        || p_Event->type() == QEvent::ApplicationPaletteChange)
+        applyPaletteColours();
 }
 
 RibbonFileMenu::~RibbonFileMenu()

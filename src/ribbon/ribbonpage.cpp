@@ -40,20 +40,26 @@ QIcon arrowIcon(bool p_Left)
     return QIcon(pixmap);
 }
 
+// Colours drawn for the default light palette, adapted to the desktop's.
+void styleArrow(QToolButton *p_Button, bool p_Left)
+{
+    p_Button->setIcon(arrowIcon(p_Left));
+    p_Button->setStyleSheet(RibbonPalette::adaptStyleSheet(
+        QStringLiteral("QToolButton { border: none; background: #EEF2F5; }"
+                       "QToolButton:hover { background: #E8F0F8; border: 1px solid #CDD9E2; }"
+                       "QToolButton:pressed { background: #D5E1EC; }"),
+        QGuiApplication::palette()));
+}
+
 QToolButton *makeArrow(QWidget *p_Parent, Qt::ArrowType p_Arrow, const QString &p_Name,
                        const QString &p_ToolTip)
 {
     auto *button = new QToolButton(p_Parent);
     button->setObjectName(p_Arrow == Qt::LeftArrow ? QStringLiteral("ribbon_scroll_left")
                                                    : QStringLiteral("ribbon_scroll_right"));
-    button->setIcon(arrowIcon(p_Arrow == Qt::LeftArrow));
     button->setIconSize(QSize(8, 14));
     // Opaque, so that the sections scrolled under it do not show through.
-    button->setStyleSheet(RibbonPalette::adaptStyleSheet(
-        QStringLiteral("QToolButton { border: none; background: #EEF2F5; }"
-                       "QToolButton:hover { background: #E8F0F8; border: 1px solid #CDD9E2; }"
-                       "QToolButton:pressed { background: #D5E1EC; }"),
-        QGuiApplication::palette()));
+    styleArrow(button, p_Arrow == Qt::LeftArrow);
     button->setAutoRepeat(true);
     // The keyboard reaches every box by moving the focus, which scrolls the row by itself.
     button->setFocusPolicy(Qt::NoFocus);
@@ -115,6 +121,7 @@ RibbonPage::RibbonPage(QWidget *p_Parent)
                        tr("Show the commands to the left"));
     m_Right = makeArrow(this, Qt::RightArrow, tr("Scroll the ribbon right"),
                         tr("Show the commands to the right"));
+    m_Scheme = QGuiApplication::palette();
     connect(m_Left, &QToolButton::clicked, this, [this] { scrollBy(-s_ScrollStep); });
     connect(m_Right, &QToolButton::clicked, this, [this] { scrollBy(s_ScrollStep); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *p_Now) {
@@ -158,6 +165,15 @@ bool RibbonPage::event(QEvent *p_Event)
     case QEvent::LayoutRequest:
         // The row or the page may have changed width: the offset may have to shrink.
         scrollTo(m_Row->m_Offset);
+        break;
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+        // The desktop's scheme changed (the page's own palette follows the application's).
+        if (QGuiApplication::palette() != m_Scheme) {
+            m_Scheme = QGuiApplication::palette();
+            styleArrow(m_Left, true);
+            styleArrow(m_Right, false);
+        }
         break;
     default:
         break;

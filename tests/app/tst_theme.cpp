@@ -46,6 +46,16 @@ double contrastIn(const QImage &p_Grab, const QRect &p_Rect, QColor *p_Backgroun
 }
 
 // A window grab in the window's own pixels.
+// A new application palette, told to every widget as QApplication tells them once its event loop
+// runs (a test's does not).
+void changeScheme(const QPalette &p_Palette)
+{
+    QApplication::setPalette(p_Palette);
+    QEvent change(QEvent::ApplicationPaletteChange);
+    for (QWidget *widget : QApplication::allWidgets())
+        QApplication::sendEvent(widget, &change);
+}
+
 QImage grab(QWidget &p_Window)
 {
     return p_Window.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -64,6 +74,7 @@ private slots:
     void textsReadUnderADarkScheme_data();
     void textsReadUnderADarkScheme();
     void newTextsAreInkUnderADarkScheme();
+    void followsASchemeChangedWhileRunning();
 
 private:
     QTemporaryDir m_Settings;
@@ -208,6 +219,37 @@ void TestTheme::newTextsAreInkUnderADarkScheme()
     auto restore = qScopeGuard([&light] { QApplication::setPalette(light); });
     BrochureTextItem text(QString(), nullptr);
     QCOMPARE(text.defaultTextColor(), QColor(Qt::black));
+}
+
+void TestTheme::followsASchemeChangedWhileRunning()
+{
+    const QPalette light = QGuiApplication::palette();
+    auto restore = qScopeGuard([&light] { QApplication::setPalette(light); });
+    windowfixture::Fixture fixture;
+    QVERIFY(fixture.show());
+    MainWindow &window = fixture.window();
+    auto *menu = window.findChild<RibbonFileMenu *>();
+    auto *arrow = window.findChild<QToolButton *>(QStringLiteral("ribbon_scroll_left"));
+    QVERIFY(menu && arrow);
+    const QString windowSheet = window.styleSheet();
+    const QString menuSheet = menu->styleSheet();
+    const QString arrowSheet = arrow->styleSheet();
+
+    changeScheme(darkPalette());
+    QVERIFY(!window.styleSheet().contains(QLatin1String("#1E395B")));
+    QVERIFY(!menu->styleSheet().contains(QLatin1String("white")));
+    QVERIFY(!arrow->styleSheet().contains(QLatin1String("#EEF2F5")));
+    const QImage dark = grab(window);
+    QVERIFY(contrastIn(
+                dark,
+                QRect(window.statusBar()->mapTo(&window, QPoint(0, 0)), window.statusBar()->size()))
+            >= RibbonPalette::MinimumContrast);
+
+    // Back to the light scheme: the sheets are the ones drawn for it, letter for letter.
+    changeScheme(light);
+    QCOMPARE(window.styleSheet(), windowSheet);
+    QCOMPARE(menu->styleSheet(), menuSheet);
+    QCOMPARE(arrow->styleSheet(), arrowSheet);
 }
 
 QTEST_MAIN(TestTheme)
