@@ -484,6 +484,7 @@ private:
     // The application palette the style sheet was last derived from.
     QPalette m_Scheme;
     bool m_SchemeApplied = false;
+    bool m_SchemePending = false;
     bool m_DesktopIconsAsked = false;
     QComboBox *m_SpellingBox = nullptr;
     QPointer<FoldedPreview> m_FoldedPreview;

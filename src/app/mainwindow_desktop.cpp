@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 
 void MainWindow::applyPaletteColours()
 {
@@ -77,9 +78,17 @@ void MainWindow::useDesktopIcons()
 void MainWindow::changeEvent(QEvent *p_Event)
 {
     QMainWindow::changeEvent(p_Event);
-    if (p_Event->type() == QEvent::PaletteChange
-        || p_Event->type() == QEvent::ApplicationPaletteChange)
-        applyPaletteColours();
+    // Once the change has gone through every widget: a new sheet restyles them all, which must
+    // not happen while Qt is still handing them the new palette.
+    if ((p_Event->type() == QEvent::PaletteChange
+         || p_Event->type() == QEvent::ApplicationPaletteChange)
+        && !m_SchemePending && m_SchemeApplied && QGuiApplication::palette() != m_Scheme) {
+        m_SchemePending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_SchemePending = false;
+            applyPaletteColours();
+        });
+    }
 }
 
 void MainWindow::shareRecentFile(const QString &p_FileName)

@@ -12,6 +12,7 @@
 #include <QSizePolicy>
 #include <QSpacerItem>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -124,9 +125,17 @@ void RibbonFileMenu::applyPaletteColours()
 void RibbonFileMenu::changeEvent(QEvent *p_Event)
 {
     QWidget::changeEvent(p_Event);
-    if (p_Event->type() == QEvent::PaletteChange
-        || p_Event->type() == QEvent::ApplicationPaletteChange)
-        applyPaletteColours();
+    // Once the change has gone through every widget: a new sheet restyles them all, which must
+    // not happen while Qt is still handing them the new palette.
+    if ((p_Event->type() == QEvent::PaletteChange
+         || p_Event->type() == QEvent::ApplicationPaletteChange)
+        && !m_SchemePending && m_SchemeApplied && QGuiApplication::palette() != m_Scheme) {
+        m_SchemePending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_SchemePending = false;
+            applyPaletteColours();
+        });
+    }
 }
 
 RibbonFileMenu::~RibbonFileMenu()

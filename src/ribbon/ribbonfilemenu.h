@@ -70,6 +70,7 @@ private:
     QString m_DesignedStyleSheet;
     QPalette m_Scheme;
     bool m_SchemeApplied = false;
+    bool m_SchemePending = false;
     // The form's style sheet, its colours adapted to the application's palette.
     void applyPaletteColours();
     // Tooltips and accessible descriptions of the menu's own buttons.

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -168,11 +169,14 @@ bool RibbonPage::event(QEvent *p_Event)
         break;
     case QEvent::PaletteChange:
     case QEvent::ApplicationPaletteChange:
-        // The desktop's scheme changed (the page's own palette follows the application's).
+        // The desktop's scheme changed (the page's own palette follows the application's): the
+        // buttons are restyled once the change has gone through every widget.
         if (QGuiApplication::palette() != m_Scheme) {
             m_Scheme = QGuiApplication::palette();
-            styleArrow(m_Left, true);
-            styleArrow(m_Right, false);
+            QTimer::singleShot(0, this, [this] {
+                styleArrow(m_Left, true);
+                styleArrow(m_Right, false);
+            });
         }
         break;
     default:

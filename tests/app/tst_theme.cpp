@@ -52,8 +52,11 @@ void changeScheme(const QPalette &p_Palette)
 {
     QApplication::setPalette(p_Palette);
     QEvent change(QEvent::ApplicationPaletteChange);
-    for (QWidget *widget : QApplication::allWidgets())
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets)
         QApplication::sendEvent(widget, &change);
+    // The window restyles itself once the change has reached every widget.
+    QApplication::processEvents();
 }
 
 QImage grab(QWidget &p_Window)
