@@ -209,6 +209,17 @@ void TestTheme::textsReadUnderADarkScheme()
                  qPrintable(dock->windowTitle() + QStringLiteral(": %1").arg(contrast)));
     }
 
+    // PLEXAFOLD_GRAB=folder keeps the window and its file menu under the dark scheme there.
+    if (tab == 0 && qEnvironmentVariableIsSet("PLEXAFOLD_GRAB")) {
+        const QString folder = qEnvironmentVariable("PLEXAFOLD_GRAB");
+        image.save(folder + QStringLiteral("/theme-dark-window.png"));
+        ribbon->openFileMenu();
+        auto *menu = window.findChild<RibbonFileMenu *>();
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        menu->grab().save(folder + QStringLiteral("/theme-dark-filemenu.png"));
+        menu->hide();
+    }
+
     // The File button's name on its blue.
     auto *file = fixture.find<QWidget>("fileButton");
     const QRect fileRect(file->mapTo(&window, QPoint(2, 2)), file->size() - QSize(4, 4));
