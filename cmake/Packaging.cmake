@@ -5,14 +5,18 @@ set(CPACK_PACKAGE_NAME plexafold)
 set(CPACK_PACKAGE_VENDOR "Quorvane")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for two-sided tri-fold brochures")
+# Lines of at most 80 characters, as Debian's tools show them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Plexafold lays out brochures printed on both sides of one sheet and folded twice into three
-panels: text blocks and pictures on the outside and the inside face, exported as a picture, a PDF
-page or an SVG drawing. The command-line tool plexafold-cli inspects, re-saves and exports
-brochure projects from scripts.")
+    "Plexafold lays out brochures printed on both sides of one sheet and folded
+twice into three panels: text blocks and pictures on the outside and the
+inside face, exported as a picture, a PDF page or an SVG drawing. The
+command-line tool plexafold-cli inspects, re-saves and exports brochure
+projects from scripts.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${PLEXAFOLD_WEB_ADDRESS}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# Compressed manual pages and changelog, and sections dh_strip would remove.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianStaging.cmake)
 set(CPACK_GENERATOR DEB)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

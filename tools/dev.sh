@@ -34,6 +34,9 @@ packages=(
     qttranslations5-l10n               # Qt's own dialogs in German and French
     desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils libglib2.0-bin man-db
     dpkg-dev file                      # the Debian package: dpkg-shlibdeps, and file to find binaries
+    lintian                            # the package test checks the package as Debian would
+    bash-completion                    # the test of plexafold-cli's completion runs it with its helpers
+    libglib2.0-dev                     # GBookmarkFile: the desktop's recent documents
     clang-format                       # tools/check-format.sh
     xvfb openbox x11-utils             # keys, focus and repaint on an X server with a window manager (tests/xcb)
     libkf5sonnet-dev                   # spell checking of texts being typed in

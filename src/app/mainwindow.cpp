@@ -8,6 +8,7 @@
 #include "brochureview.h"
 #include "colorchooserbutton.h"
 #include "colorlisteditor.h"
+#include "desktopicons.h"
 #include "graphics_view_zoom.h"
 #include "papercatalogue.h"
 #include "qribbontabs.h"
@@ -47,6 +48,8 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
     // The editor's window is always a window of its own, whoever asks for it.
     Q_UNUSED(p_Parent)
     ui->setupUi(this);
+    m_DesignedStyleSheet = styleSheet();
+    applyPaletteColours();
     loadSettings();
     m_Updating = false;
     m_PapersChanged = false;
@@ -71,6 +74,7 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
     m_Ribbon = buildRibbon();
     addToolBar(m_Ribbon);
     m_FileMenu = m_Ribbon->getFileMenuWidget();
+    themeFileMenuIcons();
 
     readPaperSizes();
     readRecentFiles();
@@ -129,6 +133,7 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
     m_Zoom->fitScene();
     describeControls();
     setUpKeyboard();
+    setUpDrops();
 }
 
 MainWindow::~MainWindow()
@@ -159,11 +164,15 @@ QRibbonTabs *MainWindow::buildRibbon()
     m_TextTab = ribbon->addTab(tr("Text"));
     RibbonSection *section = ribbon->addSection(m_TextTab, tr("Object operations"));
     QToolButton *addText = section->addButton(
-        QIcon(QStringLiteral("://images/Actions-list-add-font.ico")), true, QString(), QString());
+        DesktopIcons::icon(QStringLiteral("insert-text"),
+                           QStringLiteral("://images/Actions-list-add-font.ico")),
+        true, QString(), QString());
     addText->setObjectName(QStringLiteral("add_text_button"));
     connect(addText, &QToolButton::clicked, this, &MainWindow::addTextClicked);
     m_RemoveTextButton = section->addButton(
-        QIcon(QStringLiteral("://images/Actions-edit-delete.ico")), false, QString(), QString());
+        DesktopIcons::icon(QStringLiteral("edit-delete"),
+                           QStringLiteral("://images/Actions-edit-delete.ico")),
+        false, QString(), QString());
     m_RemoveTextButton->setObjectName(QStringLiteral("remove_text_button"));
     // Delete is the window's key, whatever tab shows; the button names it.
     m_RemoveTextButton->setToolTip(m_DeleteAction->toolTip());
@@ -182,11 +191,15 @@ QRibbonTabs *MainWindow::buildRibbon()
     m_ImageTab = ribbon->addTab(tr("Image"));
     section = ribbon->addSection(m_ImageTab, tr("Object operations"));
     QToolButton *addImage = section->addButton(
-        QIcon(QStringLiteral("://images/Actions-insert-image.ico")), true, QString(), QString());
+        DesktopIcons::icon(QStringLiteral("insert-image"),
+                           QStringLiteral("://images/Actions-insert-image.ico")),
+        true, QString(), QString());
     addImage->setObjectName(QStringLiteral("add_image_button"));
     connect(addImage, &QToolButton::clicked, this, &MainWindow::browseForImage);
     m_RemoveImageButton = section->addButton(
-        QIcon(QStringLiteral("://images/Actions-edit-delete.ico")), false, QString(), QString());
+        DesktopIcons::icon(QStringLiteral("edit-delete"),
+                           QStringLiteral("://images/Actions-edit-delete.ico")),
+        false, QString(), QString());
     m_RemoveImageButton->setObjectName(QStringLiteral("remove_image_button"));
     m_RemoveImageButton->setToolTip(m_DeleteAction->toolTip());
     connect(m_RemoveImageButton, &QToolButton::clicked, this, &MainWindow::deleteSelection);
@@ -227,8 +240,10 @@ QRibbonTabs *MainWindow::buildRibbon()
                      { m_ZoomInAction, m_ZoomOutAction, m_FitAction, m_ActualSizeAction });
     buildShapeTab(ribbon);
 
-    m_AboutButton = ribbon->addTopButton(QIcon(QStringLiteral("://images/Actions-help-about.ico")),
-                                         QString());
+    m_AboutButton = ribbon->addTopButton(
+        DesktopIcons::icon(QStringLiteral("help-about"),
+                           QStringLiteral("://images/Actions-help-about.ico")),
+        QString());
     m_AboutButton->setObjectName(QStringLiteral("about_button"));
     connect(m_AboutButton, &QPushButton::clicked, this, &MainWindow::showAboutDialog);
     return ribbon;

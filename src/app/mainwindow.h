@@ -38,6 +38,11 @@ class QDoubleSpinBox;
 class QSpinBox;
 class QTextCharFormat;
 class QCloseEvent;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QMimeData;
+class QPointF;
 class ColorChooserButton;
 class QComboBox;
 class ColorListEditor;
@@ -223,6 +228,14 @@ public slots:
 protected:
     // The window closes only when the unsaved-changes question allows it.
     void closeEvent(QCloseEvent *p_Event) override;
+    // A new colour scheme of the desktop gets the window's colours derived from it again.
+    void changeEvent(QEvent *p_Event) override;
+    // Drops (mainwindow_drops.cpp): on the sheet through the view's event filter, a brochure
+    // anywhere on the window.
+    bool eventFilter(QObject *p_Watched, QEvent *p_Event) override;
+    void dragEnterEvent(QDragEnterEvent *p_Event) override;
+    void dragMoveEvent(QDragMoveEvent *p_Event) override;
+    void dropEvent(QDropEvent *p_Event) override;
 
 private:
     void makeConnections();
@@ -357,6 +370,18 @@ private:
     // The corrections of a misspelt word under p_Pos of a text being typed in, "Add to dictionary"
     // and "Ignore", put at the top of the menu; false when there is no such word.
     bool addSpellingEntries(QMenu *p_Menu, QGraphicsItem *p_Hit, const QPoint &p_Pos);
+    // mainwindow_drops.cpp
+    void setUpDrops();
+    // p_ScenePos: where on the view it was dropped; null when elsewhere on the window.
+    void dropped(const QMimeData &p_Data, const QPointF *p_ScenePos);
+    // mainwindow_desktop.cpp
+    // The style sheet's colours, drawn for the default light palette, derived from the palette.
+    void applyPaletteColours();
+    // The file menu's commands take the desktop theme's icons once it is looked up.
+    void themeFileMenuIcons();
+    void useDesktopIcons();
+    // Adds a file opened or saved to the desktop's recent documents.
+    void shareRecentFile(const QString &p_FileName);
     // mainwindow_view.cpp
     void buildViewActions();
     // The title names the document and marks unsaved changes.
@@ -488,6 +513,12 @@ private:
     QLabel *m_PointerLabel = nullptr;
     SpellChecker *m_SpellChecker = nullptr;
     bool m_SpellingListed = false;
+    QString m_DesignedStyleSheet;
+    // The application palette the style sheet was last derived from.
+    QPalette m_Scheme;
+    bool m_SchemeApplied = false;
+    bool m_SchemePending = false;
+    bool m_DesktopIconsAsked = false;
     QComboBox *m_SpellingBox = nullptr;
     QPointer<FoldedPreview> m_FoldedPreview;
 };

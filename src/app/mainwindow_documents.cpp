@@ -92,6 +92,7 @@ bool MainWindow::saveDocument(bool p_NewName)
     projectSaved(name, std::move(lock));
     // Only now is there a file to list; a failed save leaves the list as it was.
     rememberRecentFile(name);
+    shareRecentFile(name);
     updateWindowTitle();
     statusBar()->showMessage(tr("Saved %1").arg(documentName()), 8000);
     return true;
@@ -210,6 +211,7 @@ bool MainWindow::openProject(const QString &p_FileName)
         statusBar()->showMessage(tr("Pictures outside the project's folder were not read: %1")
                                      .arg(refused.join(QStringLiteral(", "))));
     rememberRecentFile(p_FileName);
+    shareRecentFile(p_FileName);
     return true;
 }
 

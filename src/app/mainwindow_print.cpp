@@ -5,6 +5,7 @@
 #include "brochurescene.h"
 #include "brochureview.h"
 #include "decimalspinbox.h"
+#include "desktopicons.h"
 #include "preflightpanel.h"
 #include "printexporter.h"
 #include "progressprompt.h"
@@ -38,11 +39,12 @@ void MainWindow::connectPrintCommands()
     bleed->setAccessibleName(tr("Bleed"));
     bleed->setAccessibleDescription(bleed->toolTip());
     section->addWidget(bleed);
-    // An icon of our own rather than the style's: asking the style for one reads the desktop's
-    // icon theme, a tenth of the start-up's instructions (bench_startup).
-    QToolButton *check
-        = section->addButton(QIcon(QStringLiteral("://images/Actions-document-print-preview.ico")),
-                             true, QString(), QString());
+    // Not the style's icon: asking the style for one reads the desktop's icon theme before the
+    // window shows, a tenth of the start-up's instructions (bench_startup).
+    QToolButton *check = section->addButton(
+        DesktopIcons::icon(QStringLiteral("document-print-preview"),
+                           QStringLiteral("://images/Actions-document-print-preview.ico")),
+        true, QString(), QString());
     check->setObjectName(QStringLiteral("check_print_ribbon_button"));
     check->setToolTip(tr("Check for print: look for what would spoil the print, such as blurred "
                          "pictures or objects near a fold, and list it beside the brochure"));

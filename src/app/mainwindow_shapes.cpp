@@ -7,6 +7,7 @@
 #include "brochuretextitem.h"
 #include "colorchooserbutton.h"
 #include "colorlisteditor.h"
+#include "desktopicons.h"
 #include "documentitem.h"
 #include "lengthspinbox.h"
 #include "panelvalue.h"
@@ -83,7 +84,9 @@ void MainWindow::buildShapeTab(QRibbonTabs *p_Ribbon)
                 [this, shape = kind.m_Kind] { addShapeClicked(shape); });
     }
     m_Shape.m_Remove = section->addButton(
-        QIcon(QStringLiteral("://images/Actions-edit-delete.ico")), false, QString(), QString());
+        DesktopIcons::icon(QStringLiteral("edit-delete"),
+                           QStringLiteral("://images/Actions-edit-delete.ico")),
+        false, QString(), QString());
     m_Shape.m_Remove->setObjectName(QStringLiteral("remove_shape_button"));
     connect(m_Shape.m_Remove, &QToolButton::clicked, this, &MainWindow::deleteSelection);
     addActionSection(p_Ribbon, m_Shape.m_Tab, tr("Clipboard"),

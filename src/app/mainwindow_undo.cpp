@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "brochurescene.h"
+#include "desktopicons.h"
 #include "documentitem.h"
 #include "objectlist.h"
 #include "qribbontabs.h"
@@ -27,11 +28,15 @@ void MainWindow::buildUndoRedo()
     // Window-wide shortcuts; a text being edited in place, or a box being typed into, takes the
     // keys for its own undo first (it asks for them through the shortcut override).
     m_UndoAction
-        = new QAction(QIcon(QStringLiteral("://images/Actions-edit-undo.ico")), tr("Undo"), this);
+        = new QAction(DesktopIcons::icon(QStringLiteral("edit-undo"),
+                                         QStringLiteral("://images/Actions-edit-undo.ico")),
+                      tr("Undo"), this);
     m_UndoAction->setObjectName(QStringLiteral("undo_action"));
     m_UndoAction->setShortcuts(freeKeys(QKeySequence::keyBindings(QKeySequence::Undo)));
     m_RedoAction
-        = new QAction(QIcon(QStringLiteral("://images/Actions-edit-redo.ico")), tr("Redo"), this);
+        = new QAction(DesktopIcons::icon(QStringLiteral("edit-redo"),
+                                         QStringLiteral("://images/Actions-edit-redo.ico")),
+                      tr("Redo"), this);
     m_RedoAction->setObjectName(QStringLiteral("redo_action"));
     m_RedoAction->setShortcuts(freeKeys(QKeySequence::keyBindings(QKeySequence::Redo)));
     addAction(m_UndoAction);

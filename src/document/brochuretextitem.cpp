@@ -27,6 +27,9 @@ BrochureTextItem::BrochureTextItem(QString p_Text, QGraphicsItem *p_Parent)
     f.setPixelSize(96);
     f.setFamily(QStringLiteral("Calibri"));
     QGraphicsTextItem::setFont(f);
+    // Ink on paper, black: left unset it would be the desktop scheme's text colour, white under a
+    // dark one, on the white sheet and in the file.
+    QGraphicsTextItem::setDefaultTextColor(Qt::black);
     setFlag(ItemIsMovable, true);
     setFlag(ItemIsSelectable, true);
     setFlag(ItemSendsScenePositionChanges, true);

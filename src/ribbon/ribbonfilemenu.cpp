@@ -1,14 +1,18 @@
 #include "ribbonfilemenu.h"
 
+#include "ribbonpalette.h"
 #include "ui_ribbonfilemenu.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QSizePolicy>
 #include <QSpacerItem>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -30,6 +34,8 @@ RibbonFileMenu::RibbonFileMenu(QWidget *p_Parent)
     qRegisterMetaType<QPagedPaintDevice::PageSize>();
     qRegisterMetaType<Qt::Orientation>();
     ui->setupUi(this);
+    m_DesignedStyleSheet = styleSheet();
+    applyPaletteColours();
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
 
     m_LastFilesLayout = new QVBoxLayout(ui->last_files_page);
@@ -97,6 +103,38 @@ void RibbonFileMenu::describeButtons()
     for (const auto &button : buttons) {
         button.m_Button->setToolTip(button.m_ToolTip);
         button.m_Button->setAccessibleDescription(button.m_ToolTip);
+    }
+}
+
+void RibbonFileMenu::applyPaletteColours()
+{
+    // The sheet's colours are drawn for the default light palette, where it is kept as it is.
+    const QPalette scheme = QGuiApplication::palette();
+    // Setting the sheet changes the menu's palette, which calls here again.
+    if (m_SchemeApplied && scheme == m_Scheme)
+        return;
+    m_SchemeApplied = true;
+    m_Scheme = scheme;
+    if (RibbonPalette::isDesignPalette(scheme) && styleSheet() == m_DesignedStyleSheet)
+        return;
+    // Emptied first: a widget not yet polished keeps the rules it has read of its former sheet.
+    setStyleSheet(QString());
+    setStyleSheet(RibbonPalette::adaptStyleSheet(m_DesignedStyleSheet, scheme));
+}
+
+void RibbonFileMenu::changeEvent(QEvent *p_Event)
+{
+    QWidget::changeEvent(p_Event);
+    // Once the change has gone through every widget: a new sheet restyles them all, which must
+    // not happen while Qt is still handing them the new palette.
+    if ((p_Event->type() == QEvent::PaletteChange
+         || p_Event->type() == QEvent::ApplicationPaletteChange)
+        && !m_SchemePending && m_SchemeApplied && QGuiApplication::palette() != m_Scheme) {
+        m_SchemePending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_SchemePending = false;
+            applyPaletteColours();
+        });
     }
 }
 

@@ -1,11 +1,15 @@
 #include "ribbonpage.h"
 
+#include "ribbonpalette.h"
+
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -29,11 +33,23 @@ QIcon arrowIcon(bool p_Left)
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x1E, 0x39, 0x5B));
+    painter.setBrush(RibbonPalette::adaptText(
+        QColor(0x1E, 0x39, 0x5B), { QColor(0xEE, 0xF2, 0xF5) }, QGuiApplication::palette()));
     const QPointF right[] = { QPointF(1, 1), QPointF(7, 7), QPointF(1, 13) };
     const QPointF left[] = { QPointF(7, 1), QPointF(1, 7), QPointF(7, 13) };
     painter.drawPolygon(p_Left ? left : right, 3);
     return QIcon(pixmap);
+}
+
+// Colours drawn for the default light palette, adapted to the desktop's.
+void styleArrow(QToolButton *p_Button, bool p_Left)
+{
+    p_Button->setIcon(arrowIcon(p_Left));
+    p_Button->setStyleSheet(RibbonPalette::adaptStyleSheet(
+        QStringLiteral("QToolButton { border: none; background: #EEF2F5; }"
+                       "QToolButton:hover { background: #E8F0F8; border: 1px solid #CDD9E2; }"
+                       "QToolButton:pressed { background: #D5E1EC; }"),
+        QGuiApplication::palette()));
 }
 
 QToolButton *makeArrow(QWidget *p_Parent, Qt::ArrowType p_Arrow, const QString &p_Name,
@@ -42,13 +58,9 @@ QToolButton *makeArrow(QWidget *p_Parent, Qt::ArrowType p_Arrow, const QString &
     auto *button = new QToolButton(p_Parent);
     button->setObjectName(p_Arrow == Qt::LeftArrow ? QStringLiteral("ribbon_scroll_left")
                                                    : QStringLiteral("ribbon_scroll_right"));
-    button->setIcon(arrowIcon(p_Arrow == Qt::LeftArrow));
     button->setIconSize(QSize(8, 14));
     // Opaque, so that the sections scrolled under it do not show through.
-    button->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; background: #EEF2F5; }"
-                       "QToolButton:hover { background: #E8F0F8; border: 1px solid #CDD9E2; }"
-                       "QToolButton:pressed { background: #D5E1EC; }"));
+    styleArrow(button, p_Arrow == Qt::LeftArrow);
     button->setAutoRepeat(true);
     // The keyboard reaches every box by moving the focus, which scrolls the row by itself.
     button->setFocusPolicy(Qt::NoFocus);
@@ -110,6 +122,7 @@ RibbonPage::RibbonPage(QWidget *p_Parent)
                        tr("Show the commands to the left"));
     m_Right = makeArrow(this, Qt::RightArrow, tr("Scroll the ribbon right"),
                         tr("Show the commands to the right"));
+    m_Scheme = QGuiApplication::palette();
     connect(m_Left, &QToolButton::clicked, this, [this] { scrollBy(-s_ScrollStep); });
     connect(m_Right, &QToolButton::clicked, this, [this] { scrollBy(s_ScrollStep); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *p_Now) {
@@ -153,6 +166,18 @@ bool RibbonPage::event(QEvent *p_Event)
     case QEvent::LayoutRequest:
         // The row or the page may have changed width: the offset may have to shrink.
         scrollTo(m_Row->m_Offset);
+        break;
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+        // The desktop's scheme changed (the page's own palette follows the application's): the
+        // buttons are restyled once the change has gone through every widget.
+        if (QGuiApplication::palette() != m_Scheme) {
+            m_Scheme = QGuiApplication::palette();
+            QTimer::singleShot(0, this, [this] {
+                styleArrow(m_Left, true);
+                styleArrow(m_Right, false);
+            });
+        }
         break;
     default:
         break;

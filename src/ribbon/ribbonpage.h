@@ -39,4 +39,6 @@ private:
     RowLayout *m_Row;
     QToolButton *m_Left;
     QToolButton *m_Right;
+    // The application palette the scroll buttons are styled for.
+    QPalette m_Scheme;
 };

@@ -4,11 +4,12 @@
 // marked, "crop" the picture in crop mode, a part of it cropped away, "snapping" the mouse holding
 // a picture dragged against a fold, its snap line shown, --progress the progress dialog of a long
 // export over the window. With --layout as well it adds a roll fold and two guides, and shows the
-// Brochure tab.
+// Brochure tab; with --dark under a dark colour scheme.
 // The screenshots of the software-centre description are made with it (docs/screenshots).
 #include "brochurescene.h"
 #include "brochuretextitem.h"
 #include "brochureview.h"
+#include "darkpalette.h"
 #include "foldgeometry.h"
 #include "mainwindow.h"
 #include "pixmapitem.h"
@@ -53,6 +54,8 @@ int main(int argc, char *argv[])
     // system's language (LANGUAGE=de or fr for the translated window).
     Startup::prepareEnvironment();
     QApplication application(argc, argv);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--dark")))
+        QApplication::setPalette(darkPalette());
     Startup::installTranslations();
     Startup::setApplicationIdentity(QStringLiteral("1.0.0.0"));
     const QString output

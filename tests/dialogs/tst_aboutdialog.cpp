@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUrl>
+
+#include <algorithm>
 
 // Stands in for the system browser: the link of the notice arrives here instead.
 class UrlCatcher : public QObject
@@ -31,6 +36,10 @@ private slots:
     void sizeIsFixedToTheContent();
     void linkGoesToTheBrowserAndTheDialogStays();
     void closeDeletesAndTheNextIsNew();
+    void showsTheLicence();
+    void namesTheLibrariesAndTheirLicences_data();
+    void namesTheLibrariesAndTheirLicences();
+    void creditsSitBetweenTheLogoAndTheNotice();
 
 private:
     static QLabel *label(QWidget *p_Dialog, const char *p_Name)
@@ -150,6 +159,86 @@ void tst_AboutDialog::closeDeletesAndTheNextIsNew()
     // Closed through the title bar this time.
     second->close();
     QTRY_VERIFY(!second);
+}
+
+void tst_AboutDialog::showsTheLicence()
+{
+    QPointer<AboutDialog> dialog = new AboutDialog;
+    auto *tabs = dialog->findChild<QTabWidget *>(QStringLiteral("credits_tabs"));
+    QVERIFY(tabs);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Licence"));
+    const QString licence
+        = dialog->findChild<QTextBrowser *>(QStringLiteral("licence_page"))->toPlainText();
+    QVERIFY(licence.contains(QLatin1String("Quorvane")));
+    QVERIFY(licence.contains(QLatin1String("Oxygen")));
+    QVERIFY(licence.contains(QLatin1String("LGPL-3+")));
+    // The full texts, as the LGPL asks them to go with the icons.
+    QVERIFY(licence.contains(QLatin1String("GNU LESSER GENERAL PUBLIC LICENSE")));
+    QVERIFY(licence.contains(QLatin1String("GNU GENERAL PUBLIC LICENSE")));
+    QVERIFY(licence.contains(QLatin1String("Version 3, 29 June 2007")));
+    delete dialog;
+}
+
+void tst_AboutDialog::namesTheLibrariesAndTheirLicences_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<QString>("licence");
+    QTest::newRow("Qt") << QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion()))
+                        << "GNU LGPL version 3";
+    QTest::newRow("Sonnet") << "KDE Frameworks: Sonnet 5."
+                            << "GNU LGPL version 2.1 or later";
+    QTest::newRow("Hunspell") << "Hunspell"
+                              << "GNU LGPL version 2.1 or later, GNU GPL version 2 or later, "
+                                 "or MPL 1.1";
+    QTest::newRow("qpdf") << "qpdf 11."
+                          << "Apache License 2.0";
+    QTest::newRow("zlib") << "zlib 1."
+                          << "zlib licence";
+    QTest::newRow("ISA-L") << "Intel ISA-L 2."
+                           << "BSD 3-Clause licence";
+    QTest::newRow("GLib") << "GLib 2."
+                          << "GNU LGPL version 2.1 or later";
+}
+
+void tst_AboutDialog::namesTheLibrariesAndTheirLicences()
+{
+    QFETCH(QString, library);
+    QFETCH(QString, licence);
+    QPointer<AboutDialog> dialog = new AboutDialog;
+    auto *page = dialog->findChild<QTextBrowser *>(QStringLiteral("libraries_page"));
+    QVERIFY(page);
+    QVERIFY(page->openExternalLinks());
+    const QStringList lines = page->toPlainText().split(QLatin1Char('\n'));
+    const auto line = std::find_if(lines.cbegin(), lines.cend(),
+                                   [&](const QString &p_Line) { return p_Line.contains(library); });
+    QVERIFY2(line != lines.cend(), qPrintable(page->toPlainText()));
+    QVERIFY2(line->contains(QStringLiteral("Licence: ") + licence), qPrintable(*line));
+    // Each name links to the library's home.
+    QVERIFY(page->toHtml().contains(QLatin1String("<a href=\"http")));
+    delete dialog;
+}
+
+void tst_AboutDialog::creditsSitBetweenTheLogoAndTheNotice()
+{
+    QPointer<AboutDialog> dialog = new AboutDialog;
+    auto *grid = dialog->findChild<QGridLayout *>(QStringLiteral("gridLayout"));
+    auto *tabs = dialog->findChild<QTabWidget *>(QStringLiteral("credits_tabs"));
+    int row = -1, column = -1, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(tabs), &row, &column, &rows, &columns);
+    QCOMPARE(QList<int>({ row, column, rows, columns }), QList<int>({ 3, 0, 1, 3 }));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(tabs->geometry().top() >= label(dialog, "date_label")->geometry().bottom());
+    QVERIFY(tabs->geometry().bottom() <= label(dialog, "label_2")->mapTo(dialog, QPoint()).y());
+    // PLEXAFOLD_GRAB=folder keeps a grab of each tab there, for a look by eye.
+    if (qEnvironmentVariableIsSet("PLEXAFOLD_GRAB"))
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            dialog->grab().save(QStringLiteral("%1/about-%2.png")
+                                    .arg(qEnvironmentVariable("PLEXAFOLD_GRAB"))
+                                    .arg(tab));
+        }
+    delete dialog;
 }
 
 QTEST_MAIN(tst_AboutDialog)

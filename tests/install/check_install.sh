@@ -25,6 +25,8 @@ expected=(
     "share/metainfo/$app_id.metainfo.xml"
     share/mime/packages/plexafold.xml
     share/man/man1/plexafold.1 share/man/man1/plexafold-cli.1
+    share/doc/plexafold/copyright share/doc/plexafold/changelog
+    share/bash-completion/completions/plexafold-cli
     "share/icons/hicolor/scalable/apps/$app_id.svg"
     share/icons/hicolor/scalable/mimetypes/application-x-plexafold-brochure.svg
 )
@@ -64,6 +66,7 @@ done
 "$prefix/bin/plexafold-cli" --version >/dev/null || fail "the installed plexafold-cli does not run"
 # PDF finishing is a module the programs load when they first write a PDF.
 compgen -G "$prefix/lib*/plexafold/libplexafold_pdffinisher.so" >/dev/null \
+    || compgen -G "$prefix/lib/*/plexafold/libplexafold_pdffinisher.so" >/dev/null \
     || fail "the PDF finishing module is not installed"
 python3 -c 'import struct, sys, zlib
 text = b"<BROCHURE><PAPER NAME=\"A4\" WIDTH=\"2480\" HEIGHT=\"3508\"/><INSIDE ORIENTATION=\"1\" COLOR=\"#ffffff\"/><OUTSIDE ORIENTATION=\"1\" COLOR=\"#ffffff\"/></BROCHURE>"

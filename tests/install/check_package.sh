@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder and checks its control data and contents: the
-# library dependencies dpkg-shlibdeps found, and every installed file in /usr.
+# library dependencies dpkg-shlibdeps found, and every installed file in /usr; then checks it as
+# Debian would, with lintian (nothing to report, at --pedantic and with its information tags) and
+# appstreamcli (its description valid, the web's checks included, apart from the addresses under
+# the maker's placeholder web address, which does not exist), and that the build had Debian's
+# hardening flags.
 # Usage: check_package.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$1
 app_id=$2
+web_address=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -35,8 +40,10 @@ echo "$depends" | grep -q 'libqt5core5a (>= 5.15' || fail "no version bound on Q
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for file in ./usr/bin/plexafold ./usr/bin/plexafold-cli \
     "./usr/share/applications/$app_id.desktop" "./usr/share/metainfo/$app_id.metainfo.xml" \
-    ./usr/share/mime/packages/plexafold.xml ./usr/share/man/man1/plexafold.1 \
-    ./usr/share/man/man1/plexafold-cli.1 "./usr/share/icons/hicolor/48x48/apps/$app_id.png" \
+    ./usr/share/mime/packages/plexafold.xml ./usr/share/man/man1/plexafold.1.gz \
+    ./usr/share/man/man1/plexafold-cli.1.gz ./usr/share/doc/plexafold/copyright \
+    ./usr/share/doc/plexafold/changelog.gz ./usr/share/bash-completion/completions/plexafold-cli \
+    "./usr/share/icons/hicolor/48x48/apps/$app_id.png" \
     "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
     ./usr/share/icons/hicolor/48x48/mimetypes/application-x-plexafold-brochure.png; do
     echo "$contents" | grep -qxF "$file" || fail "not in the package: $file"
@@ -48,6 +55,55 @@ echo "$contents" | grep -qE 'tst_|bench_|fuzz_' && fail "tests or benchmarks in 
 # The executables were stripped: the package carries no debugging sections.
 dpkg-deb -x "$deb" "$work/root"
 readelf -S "$work/root/usr/bin/plexafold" | grep -q '\.debug_info' && fail "bin/plexafold not stripped"
+
+# No maintainer script calls ldconfig: the one library is a private module.
+dpkg-deb -e "$deb" "$work/control"
+if grep -qs ldconfig "$work/control"/postinst "$work/control"/postrm "$work/control"/triggers; then
+    fail "the maintainer scripts run ldconfig"
+fi
+# Debian's hardening: bound at start, read-only relocations, stack protector (lintian below reports
+# a function that could be fortified and is not).
+# (Each readelf output is kept first: grep -q ending a pipe early would fail it under pipefail.)
+for binary in usr/bin/plexafold usr/bin/plexafold-cli; do
+    dynamic=$(readelf -d "$work/root/$binary")
+    segments=$(readelf -l "$work/root/$binary")
+    symbols=$(readelf --dyn-syms -W "$work/root/$binary")
+    grep -qE 'BIND_NOW|FLAGS.*NOW' <<<"$dynamic" || fail "$binary: no BIND_NOW"
+    grep -q GNU_RELRO <<<"$segments" || fail "$binary: no RELRO"
+    grep -q '__stack_chk_fail' <<<"$symbols" || fail "$binary: no stack protector"
+done
+
+# lintian, root or not (the tests may run as root, which it only warns about).
+if command -v lintian >/dev/null; then
+    report=$(lintian --pedantic --display-info --display-experimental "$deb" 2>&1) \
+        || true
+    report=$(echo "$report" | grep -v 'running with root privileges' || true)
+    [ -z "$report" ] || fail "lintian: $report"
+else
+    fail "lintian is not installed"
+fi
+
+# AppStream, with the checks that reach the web. The placeholder web address has no site behind it:
+# only the messages about addresses under it are let pass.
+metainfo="$work/root/usr/share/metainfo/$app_id.metainfo.xml"
+if [ -n "$web_address" ]; then
+    validation=$(appstreamcli validate --explain "$metainfo" 2>&1) || true
+    unexpected=$(echo "$validation" | grep -E '^[EWI]: ' \
+        | grep -vE "^W: [^ ]+ (url-not-reachable|screenshot-image-not-found)$" || true)
+    # Each message names its address on the line after it.
+    while read -r line; do
+        case $line in
+        W:*url-not-reachable | W:*screenshot-image-not-found)
+            read -r address || true
+            case $address in
+            "$web_address"*) ;;
+            *) unexpected+=$'\n'"$line $address" ;;
+            esac
+            ;;
+        esac
+    done <<<"$validation"
+    [ -z "$unexpected" ] || fail "appstreamcli validate: $unexpected"
+fi
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed" >&2
