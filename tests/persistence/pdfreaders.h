@@ -16,6 +16,7 @@ struct Output
 {
     bool m_Ok = false; // ran and exited with 0
     QString m_Text;
+    QByteArray m_Raw; // the standard output's bytes, for binary output
 };
 
 inline Output run(const QString &p_Program, const QStringList &p_Arguments)
@@ -26,8 +27,9 @@ inline Output run(const QString &p_Program, const QStringList &p_Arguments)
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
         return output;
     output.m_Ok = process.exitCode() == 0;
-    output.m_Text = QString::fromUtf8(process.readAllStandardOutput())
-        + QString::fromUtf8(process.readAllStandardError());
+    output.m_Raw = process.readAllStandardOutput();
+    output.m_Text
+        = QString::fromUtf8(output.m_Raw) + QString::fromUtf8(process.readAllStandardError());
     return output;
 }
 
