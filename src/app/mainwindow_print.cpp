@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -141,6 +142,14 @@ void MainWindow::exportForPrint()
         return;
     PrintOptions options;
     options.m_Marks = true;
+    // The print settings: the shop's output profile (any printer-class CMYK .icc), whether it
+    // takes CMYK alone, and the marks' distance from the trim. Absent: the defaults.
+    const QSettings settings;
+    options.m_OutputProfile
+        = settings.value(QStringLiteral("Plexafold/print/outputProfile")).toString();
+    options.m_AllCmyk = settings.value(QStringLiteral("Plexafold/print/allCmyk"), false).toBool();
+    options.m_NearBlack
+        = settings.value(QStringLiteral("Plexafold/print/nearBlackText"), true).toBool() ? 0.2 : -1;
     QString error;
     const ExportOutcome outcome = exportWithProgress(title, [&](const ExportProgress &p_Progress) {
         return exportPrintPdfInSteps(*m_Scene, name, options, p_Progress, &error);
