@@ -148,6 +148,7 @@ void MainWindow::exportForPrint()
     options.m_OutputProfile
         = settings.value(QStringLiteral("Plexafold/print/outputProfile")).toString();
     options.m_AllCmyk = settings.value(QStringLiteral("Plexafold/print/allCmyk"), false).toBool();
+    options.m_Slug = settings.value(QStringLiteral("Plexafold/print/slug"), true).toBool();
     options.m_NearBlack
         = settings.value(QStringLiteral("Plexafold/print/nearBlackText"), true).toBool() ? 0.2 : -1;
     QString error;

@@ -62,6 +62,8 @@ QString helpText()
                "      [--all-cmyk]           every colour and picture in CMYK through it\n"
                "      [--mark-offset MM]     the marks this far from the trim (by default 3 mm\n"
                "                             beyond the bleed)\n"
+               "      [--slug]               with the marks, a line naming the file, face, fold,\n"
+               "                             day and the edge the sheet turns on\n"
                "      [--rgb]                an sRGB file for a printer at home, not PDF/X\n"
                "\n"
                "Options:\n"
@@ -423,6 +425,9 @@ int runCommand(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Er
             if (missing || !number)
                 return usageError(p_Err, QStringLiteral("--mark-offset takes millimetres"));
             printOption = QStringLiteral("--mark-offset");
+        } else if (argument == QLatin1String("--slug")) {
+            print.m_Slug = true;
+            printOption = argument;
         } else if (argument == QLatin1String("--all-cmyk")) {
             print.m_AllCmyk = true;
             printOption = argument;

@@ -3,6 +3,7 @@
 #include "brochureprinter.h"
 #include "brochurescene.h"
 #include "exporter.h"
+#include "foldgeometry.h"
 #include "paper.h"
 #include "pdffinisher.h"
 #include "pdfpages.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFont>
 #include <QLineF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -116,6 +118,23 @@ void paintFace(BrochureScene &p_Scene, QPainter &p_Painter, const PageLayout &p_
     const QRectF source(QPointF(-p_Layout.m_Bleed / scaleX, -p_Layout.m_Bleed / scaleY),
                         QSizeF(bleed.width() / scaleX, bleed.height() / scaleY));
     p_Scene.renderForPrint(&p_Painter, bleed, source);
+}
+
+// Below the face's bottom crop marks' start, from the trim's left edge: what the shop needs to
+// know of the sheet without opening the project.
+void paintSlug(QPainter &p_Painter, const PageLayout &p_Layout, qreal p_Offset,
+               const QString &p_Text)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(qRound(6.0 / 72 * ExportDotsPerInch)); // 6 pt
+    p_Painter.save();
+    p_Painter.setFont(font);
+    p_Painter.setPen(Qt::black);
+    const QRectF trim = p_Layout.trim();
+    const QRectF line(trim.left() + pixels(MarkLengthMm + 2), trim.bottom() + p_Offset,
+                      trim.width() - 2 * pixels(MarkLengthMm + 2), p_Layout.m_Margin - p_Offset);
+    p_Painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, p_Text);
+    p_Painter.restore();
 }
 
 // The marks in the page's own coordinates, as the finisher takes them.
@@ -291,6 +310,16 @@ ExportOutcome printPdf(BrochureScene &p_Scene, const QString &p_Path, const Prin
                            painter.transform(), pagePoints));
             }
             painter.restore();
+            if (p_Options.m_Marks && p_Options.m_Slug) {
+                const QString fold = p_Scene.foldGeometry().kind() == FoldGeometry::RollFold
+                    ? tr("roll fold")
+                    : tr("tri-fold in equal thirds");
+                paintSlug(painter, page, pixels(offsetMm),
+                          tr("%1 - %2 - %3 - %4 - turn on the short edge")
+                              .arg(pdfTitle(p_Scene),
+                                   side == Outside ? tr("outside") : tr("inside"), fold,
+                                   madeAt().date().toString(Qt::ISODate)));
+            }
             PdfFinisher::PageBoxes pageBoxes;
             pageBoxes.media = pdfPageBox(pagePoints, points(page.media()));
             pageBoxes.bleed = pdfPageBox(pagePoints, points(page.bleed()));

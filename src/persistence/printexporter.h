@@ -35,6 +35,9 @@ struct PrintOptions
     bool m_AllCmyk = false;
     // From the trim to the marks' start, beyond the bleed.
     std::optional<double> m_MarkOffsetMm;
+    // With the marks, a line of small text below each face, outside the bleed, naming the file,
+    // the face, the fold, the day and the edge the sheet turns on.
+    bool m_Slug = false;
 };
 
 // Where the marks start, unless the options say otherwise: this far beyond the bleed; and their

@@ -152,6 +152,7 @@ private slots:
     void paperToTheHundredth_data();
     void paperToTheHundredth();
     void marksInRegistrationColour();
+    void slugNamesTheJob();
     void flipInTheFile_data();
     void flipInTheFile();
     void picturesKeepTheirSamples();
@@ -330,6 +331,34 @@ void tst_PressExport::marksInRegistrationColour()
             ++found;
     }
     QVERIFY(found > 0);
+}
+
+void tst_PressExport::slugNamesTheJob()
+{
+    BrochureScene scene;
+    makeBrochure(scene);
+    QTemporaryDir dir;
+    PrintOptions options;
+    options.m_Marks = true;
+    options.m_Slug = true;
+    const QString path = exported(scene, dir, options);
+    QVERIFY(!path.isEmpty());
+    const pdfreaders::Output text
+        = pdfreaders::run(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+    QVERIFY2(
+        text.m_Text.contains(QLatin1String("Brochure - outside - tri-fold in equal thirds - ")),
+        qPrintable(text.m_Text));
+    QVERIFY(text.m_Text.contains(QLatin1String("Brochure - inside - ")));
+    QCOMPARE(text.m_Text.count(QStringLiteral("turn on the short edge")), 2);
+    // Outside the bleed: nothing of it is within the trim and its 3 mm.
+    const pdfreaders::Output inside = pdfreaders::run(
+        QStringLiteral("pdftotext"),
+        { QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+          QStringLiteral("-x"), QStringLiteral("0"), QStringLiteral("-y"), QStringLiteral("0"),
+          QStringLiteral("-W"), QString::number(qRound((11 + 210 + 3) / 25.4 * 72)),
+          QStringLiteral("-H"), QString::number(qRound((11 + 297 + 3) / 25.4 * 72)), path,
+          QStringLiteral("-") });
+    QVERIFY(!inside.m_Text.contains(QLatin1String("short edge")));
 }
 
 void tst_PressExport::flipInTheFile_data()
