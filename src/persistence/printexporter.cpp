@@ -244,6 +244,13 @@ ExportOutcome printPdf(BrochureScene &p_Scene, const QString &p_Path, const Prin
                 tr("the output profile %1 is not a printer's CMYK profile").arg(profilePath));
         press.m_NearBlack = p_Options.m_NearBlack;
         press.m_AllCmyk = p_Options.m_AllCmyk;
+        for (const CmykSwatch &swatch : p_Scene.palette()) {
+            PdfFinisher::CmykSwatch inks;
+            inks.m_Rgb = swatch.m_Color.rgb();
+            for (size_t i = 0; i < 4; ++i)
+                inks.m_Cmyk[i] = swatch.m_Cmyk[i] / 100;
+            press.m_Palette.append(inks);
+        }
     }
 
     const SideType shown = p_Scene.isInside() ? Inside : Outside;

@@ -7,6 +7,7 @@
 #include "pdfreaders.h"
 #include "pixmapitem.h"
 #include "printexporter.h"
+#include "projectfile.h"
 #include "shapeitem.h"
 
 #include <QFile>
@@ -157,6 +158,7 @@ private slots:
     void flipInTheFile();
     void picturesKeepTheirSamples();
     void allCmyk();
+    void paletteSavedAndPrintedExactly();
     void profileRefused_data();
     void profileRefused();
 };
@@ -424,6 +426,50 @@ void tst_PressExport::allCmyk()
     QVERIFY(!content.contains(
         QRegularExpression(QStringLiteral("\\n[\\d.]+ [\\d.]+ [\\d.]+ (scn|rg)\\n"))));
     QVERIFY(content.contains(QLatin1String("0 0 0 1 k")));
+}
+
+void tst_PressExport::paletteSavedAndPrintedExactly()
+{
+    BrochureScene scene;
+    makeBrochure(scene);
+    scene.switchSide(Outside);
+    const QColor brand(0x00, 0x60, 0xa0);
+    addBox(scene, QRectF(1600, 2400, 600, 600), brand);
+    CmykSwatch swatch;
+    swatch.m_Name = QStringLiteral("Brand blue");
+    swatch.m_Color = brand;
+    swatch.m_Cmyk = { 100, 60, 0, 10 };
+    scene.setPalette({ swatch });
+
+    // Saved after the faces, read back as it was.
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("brand.brc"));
+    QString error;
+    QVERIFY2(saveProject(scene, project, &error), qPrintable(error));
+    QString xml;
+    QFile file(project);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(projectText(file.readAll(), &xml, &error));
+    QVERIFY2(xml.contains(QLatin1String("<SWATCH NAME=\"Brand blue\" COLOR=\"#0060a0\" C=\"100\" "
+                                        "M=\"60\" Y=\"0\" K=\"10\"/>\n</BROCHURE>")),
+             qPrintable(xml.right(300)));
+    BrochureScene opened;
+    QVERIFY2(loadProject(opened, project, &error), qPrintable(error));
+    QCOMPARE(opened.palette().size(), 1);
+    QVERIFY(opened.palette().first() == swatch);
+
+    // The box prints with exactly those inks, whatever the profile would make of its blue.
+    const QString path = exported(opened, dir);
+    QVERIFY(!path.isEmpty());
+    QVERIFY(uncompressed(path).contains(QLatin1String("1 0.6 0 0.1 k")));
+    const Separation page = separate(path, 1, 50);
+    QVERIFY(!page.isNull());
+    const int x = 1900 / 6;
+    const int y = 2700 / 6;
+    QCOMPARE(page.ink(x, y, 0), 255);
+    QCOMPARE(page.ink(x, y, 1), 153);
+    QCOMPARE(page.ink(x, y, 2), 0);
+    QVERIFY(qAbs(page.ink(x, y, 3) - 26) <= 1);
 }
 
 void tst_PressExport::profileRefused_data()
