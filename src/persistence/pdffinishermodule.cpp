@@ -3,6 +3,7 @@
 // process maps them, and only a PDF export needs them. pdffinisher.cpp loads this on first use.
 #include "pdffinisher.h"
 #include "pdfpresscolour.h"
+#include "pdftounicode.h"
 
 #include <QtGlobal>
 
@@ -269,6 +270,7 @@ extern "C" Q_DECL_EXPORT bool plexafoldFinishPdf(const PdfFinisher &p_Settings,
             }
         }
         setInfo(pdf, p_Settings.title(), p_Settings.producer());
+        pdftounicode::mapEveryGlyph(pdf);
         if (p_Settings.pdfX())
             pdfpresscolour::makePdfX(pdf, p_Settings);
         else if (p_Settings.srgbOutputIntent())

@@ -4,6 +4,7 @@
 // content, the flip the file asks for, and pictures carrying the editor's samples.
 #include "brochurescene.h"
 #include "brochuretextitem.h"
+#include "exporter.h"
 #include "pdfreaders.h"
 #include "pixmapitem.h"
 #include "printexporter.h"
@@ -159,6 +160,8 @@ private slots:
     void picturesKeepTheirSamples();
     void allCmyk();
     void paletteSavedAndPrintedExactly();
+    void ligatureWordsExtracted_data();
+    void ligatureWordsExtracted();
     void profileRefused_data();
     void profileRefused();
 };
@@ -470,6 +473,43 @@ void tst_PressExport::paletteSavedAndPrintedExactly()
     QCOMPARE(page.ink(x, y, 1), 153);
     QCOMPARE(page.ink(x, y, 2), 0);
     QVERIFY(qAbs(page.ink(x, y, 3) - 26) <= 1);
+}
+
+void tst_PressExport::ligatureWordsExtracted_data()
+{
+    QTest::addColumn<bool>("print");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("print file, Carlito") << true << QStringLiteral("Carlito");
+    QTest::newRow("face PDF, Carlito") << false << QStringLiteral("Carlito");
+    QTest::newRow("print file, DejaVu Serif") << true << QStringLiteral("DejaVu Serif");
+}
+
+void tst_PressExport::ligatureWordsExtracted()
+{
+    // Carlito draws "ti" and "tt" as one glyph that its character map does not name, and "fl"
+    // as U+FB02.
+    QFETCH(bool, print);
+    QFETCH(QString, family);
+    BrochureScene scene;
+    scene.addPaper(QStringLiteral("A4"), QSizeF(2480, 3508));
+    scene.selectPaperSize(0);
+    BrochureTextItem *text
+        = scene.addText(QStringLiteral("Open until late, still the parties, flour and coffee"));
+    QFont font(family);
+    font.setPixelSize(60);
+    text->setFont(font);
+    text->setPos(200, 200);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("words.pdf"));
+    QString error;
+    QVERIFY2(print ? exportPrintPdf(scene, path, PrintOptions(), &error)
+                   : exportFile(scene, path, &error),
+             qPrintable(error));
+    const pdfreaders::Output words
+        = pdfreaders::run(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+    QVERIFY2(words.m_Text.contains(
+                 QLatin1String("Open until late, still the parties, flour and coffee")),
+             qPrintable(words.m_Text));
 }
 
 void tst_PressExport::profileRefused_data()
