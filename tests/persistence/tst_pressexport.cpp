@@ -150,6 +150,7 @@ private slots:
     void checklist_data();
     void checklist();
     void blackOnBlackInkOverprinting();
+    void inkCoverageOfBlackText();
     void totalInkWithinTheProfile();
     void paperToTheHundredth_data();
     void paperToTheHundredth();
@@ -250,6 +251,34 @@ void tst_PressExport::blackOnBlackInkOverprinting()
     const QString content = uncompressed(path);
     QVERIFY(content.contains(QRegularExpression(QStringLiteral("/PXop1\\d gs\\s+0 0 0 1 k"))));
     QVERIFY(content.contains(QRegularExpression(QStringLiteral("/op true"))));
+}
+
+void tst_PressExport::inkCoverageOfBlackText()
+{
+    // A face of text alone, black and near black: Ghostscript's inkcov finds black ink and no
+    // other on its page.
+    BrochureScene scene;
+    scene.addPaper(QStringLiteral("A4"), QSizeF(2480, 3508));
+    scene.selectPaperSize(0);
+    scene.switchSide(Outside);
+    addText(scene, QStringLiteral("Black"), Qt::black, QPointF(200, 200));
+    addText(scene, QStringLiteral("Dark body text"), QColor(0x22, 0x22, 0x2a), QPointF(200, 600));
+    QTemporaryDir dir;
+    const QString path = exported(scene, dir);
+    QVERIFY(!path.isEmpty());
+    const pdfreaders::Output coverage = pdfreaders::run(
+        QStringLiteral("gs"),
+        { QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+          QStringLiteral("-dSAFER"), QStringLiteral("-sDEVICE=inkcov"),
+          QStringLiteral("-dUsePDFX3Profile"), QStringLiteral("-dFirstPage=1"),
+          QStringLiteral("-dLastPage=1"), QStringLiteral("-o"), QStringLiteral("-"), path });
+    QVERIFY(coverage.m_Ok);
+    const QStringList inks = coverage.m_Text.simplified().split(QLatin1Char(' '));
+    QVERIFY2(inks.size() >= 4, qPrintable(coverage.m_Text));
+    QCOMPARE(inks.at(0), QStringLiteral("0.00000"));
+    QCOMPARE(inks.at(1), QStringLiteral("0.00000"));
+    QCOMPARE(inks.at(2), QStringLiteral("0.00000"));
+    QVERIFY2(inks.at(3).toDouble() > 0.001, qPrintable(coverage.m_Text));
 }
 
 void tst_PressExport::totalInkWithinTheProfile()
