@@ -49,6 +49,28 @@ void MainWindow::connectPrintCommands()
     check->setAccessibleName(tr("Check for print"));
     check->setAccessibleDescription(check->toolTip());
     connect(check, &QToolButton::clicked, this, &MainWindow::checkForPrint);
+    QToolButton *profile
+        = section->addButton(QIcon(QStringLiteral("://images/Actions-document-print-preview.ico")),
+                             true, tr("Output profile"), QString());
+    profile->setObjectName(QStringLiteral("output_profile_ribbon_button"));
+    // A word rather than an icon: no icon of ours says "colour profile".
+    profile->setText(tr("CMYK"));
+    profile->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const auto showProfile = [profile] {
+        const QString chosen
+            = QSettings().value(QStringLiteral("Plexafold/print/outputProfile")).toString();
+        profile->setToolTip(
+            tr("The printer's CMYK profile \"Export for print\" converts to and names in the "
+               "file: %1")
+                .arg(QDir::toNativeSeparators(chosen.isEmpty() ? defaultOutputProfile() : chosen)));
+        profile->setAccessibleDescription(profile->toolTip());
+    };
+    showProfile();
+    profile->setAccessibleName(tr("Output profile"));
+    connect(profile, &QToolButton::clicked, this, [this, showProfile] {
+        chooseOutputProfile();
+        showProfile();
+    });
     // Shown as the document has it; only the user's own change sets it, so a document that never
     // had one is still saved without one.
     const auto showBleed = [this, bleed] {
@@ -156,6 +178,25 @@ void MainWindow::exportForPrint()
         return exportPrintPdfInSteps(*m_Scene, name, options, p_Progress, &error);
     });
     reportExport(outcome, title, name, error);
+}
+
+void MainWindow::chooseOutputProfile()
+{
+    const QString title = tr("Output profile");
+    QSettings settings;
+    const QString current
+        = settings.value(QStringLiteral("Plexafold/print/outputProfile")).toString();
+    const QString name
+        = m_Prompts.openFileName(this, title, current.isEmpty() ? defaultOutputProfile() : current,
+                                 tr("ICC profiles (*.icc *.icm);;All files (*.*)"));
+    if (name.isEmpty())
+        return;
+    QString error;
+    if (!isOutputProfile(name, &error)) {
+        m_Prompts.warning(this, title, tr("This profile cannot be used for print: %1.").arg(error));
+        return;
+    }
+    settings.setValue(QStringLiteral("Plexafold/print/outputProfile"), name);
 }
 
 void MainWindow::printBrochure()

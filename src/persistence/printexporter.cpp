@@ -34,6 +34,23 @@ constexpr double MaxMarkOffsetMm = 30;
 // Printer profiles are a few megabytes at most; a larger file is not one.
 constexpr qint64 MaxProfileBytes = 64 << 20;
 
+// The profile's bytes, or empty with the reason.
+QByteArray readOutputProfile(const QString &p_Path, QString *p_Error)
+{
+    QFile profile(p_Path);
+    if (!profile.open(QIODevice::ReadOnly) || profile.size() > MaxProfileBytes) {
+        *p_Error = tr("the output profile %1 cannot be read").arg(p_Path);
+        return QByteArray();
+    }
+    const QByteArray bytes = profile.readAll();
+    // The header says what the profile is for (ICC.1, 7.2.5 and 7.2.6).
+    if (bytes.size() < 128 || bytes.mid(12, 8) != "prtrCMYK") {
+        *p_Error = tr("the output profile %1 is not a printer's CMYK profile").arg(p_Path);
+        return QByteArray();
+    }
+    return bytes;
+}
+
 // When the file is made: SOURCE_DATE_EPOCH where a build or a test sets it (the file is then made
 // again byte for byte), else now.
 QDateTime madeAt()
@@ -234,14 +251,10 @@ ExportOutcome printPdf(BrochureScene &p_Scene, const QString &p_Path, const Prin
     if (p_Options.m_PdfX) {
         const QString profilePath = p_Options.m_OutputProfile.isEmpty() ? defaultOutputProfile()
                                                                         : p_Options.m_OutputProfile;
-        QFile profile(profilePath);
-        if (!profile.open(QIODevice::ReadOnly) || profile.size() > MaxProfileBytes)
-            return fail(tr("the output profile %1 cannot be read").arg(profilePath));
-        press.m_OutputProfile = profile.readAll();
-        // The header says what the profile is for (ICC.1, 7.2.5 and 7.2.6).
-        if (press.m_OutputProfile.size() < 128 || press.m_OutputProfile.mid(12, 8) != "prtrCMYK")
-            return fail(
-                tr("the output profile %1 is not a printer's CMYK profile").arg(profilePath));
+        QString reason;
+        press.m_OutputProfile = readOutputProfile(profilePath, &reason);
+        if (press.m_OutputProfile.isEmpty())
+            return fail(reason);
         press.m_NearBlack = p_Options.m_NearBlack;
         press.m_AllCmyk = p_Options.m_AllCmyk;
         for (const CmykSwatch &swatch : p_Scene.palette()) {
@@ -376,6 +389,15 @@ ExportOutcome printPdf(BrochureScene &p_Scene, const QString &p_Path, const Prin
 QString defaultOutputProfile()
 {
     return QStringLiteral(PLEXAFOLD_DEFAULT_CMYK_PROFILE);
+}
+
+bool isOutputProfile(const QString &p_Path, QString *p_Error)
+{
+    QString reason;
+    const bool ok = !readOutputProfile(p_Path, &reason).isEmpty();
+    if (!ok && p_Error)
+        *p_Error = reason;
+    return ok;
 }
 
 bool exportPrintPdf(BrochureScene &p_Scene, const QString &p_Path, const PrintOptions &p_Options,

@@ -48,6 +48,9 @@ constexpr double MarkLengthMm = 5;
 // Ghostscript's printer-class CMYK profile (Debian's libgs-common), the output profile unless the
 // print settings name another.
 QString defaultOutputProfile();
+// Whether p_Path is a printer-class CMYK ICC profile the print file can take; false with the
+// reason otherwise.
+bool isOutputProfile(const QString &p_Path, QString *p_Error);
 
 // Makes every picture draw its own pixels, or fewer where they exceed p_MaxPpi at the placed
 // size, until clearPrintPictures(): for print files and printers, not for the screen.

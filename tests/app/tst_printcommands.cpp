@@ -11,7 +11,9 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStatusBar>
+#include <QToolButton>
 
 using namespace windowfixture;
 
@@ -29,6 +31,8 @@ private slots:
     void printingShowsItsPages();
     void clickingAFindingShowsItsItem();
     void bleedBoxKeepsTheDocumentsBleed();
+    void outputProfileChosen_data();
+    void outputProfileChosen();
 
 private:
     // The fixture's answers, and a print preview that prints into p_Pdf instead of showing.
@@ -51,6 +55,11 @@ void tst_PrintCommands::usePrompts(Fixture &p_Fixture, const QString &p_Pdf, int
         = [&p_Fixture](QWidget *, const QString &p_Caption, const QString &, const QString &) {
               p_Fixture.m_FileDialogs << p_Caption;
               return p_Fixture.m_NextSaveFile;
+          };
+    prompts.openFileName
+        = [&p_Fixture](QWidget *, const QString &p_Caption, const QString &, const QString &) {
+              p_Fixture.m_FileDialogs << p_Caption;
+              return p_Fixture.m_NextFile;
           };
     prompts.question = [&p_Fixture](QWidget *, const QString &p_Title, const QString &p_Text,
                                     QMessageBox::StandardButtons p_Buttons,
@@ -263,6 +272,58 @@ void tst_PrintCommands::clickingAFindingShowsItsItem()
     QCOMPARE(fixture.scene().selectedItem(), text);
     if (qEnvironmentVariableIsSet("PLEXAFOLD_SCREENSHOT"))
         fixture.window().grab().save(qEnvironmentVariable("PLEXAFOLD_SCREENSHOT"));
+}
+
+void tst_PrintCommands::outputProfileChosen_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("a printer's CMYK profile")
+        << QStringLiteral("/usr/share/color/icc/ghostscript/ps_cmyk.icc") << true;
+    QTest::newRow("a screen's RGB profile")
+        << QStringLiteral("/usr/share/color/icc/ghostscript/srgb.icc") << false;
+    QTest::newRow("cancelled") << QString() << false;
+}
+
+void tst_PrintCommands::outputProfileChosen()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, taken);
+    const QString key = QStringLiteral("Plexafold/print/outputProfile");
+    QSettings().remove(key);
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    int previews = 0;
+    usePrompts(fixture, QString(), &previews);
+    fixture.ribbon()->setCurrentTab(2);
+    auto *button = fixture.find<QToolButton>("output_profile_ribbon_button");
+    QVERIFY(button && button->isVisible());
+    QVERIFY(button->toolTip().contains(QLatin1String("default_cmyk.icc")));
+    fixture.m_NextFile = file;
+
+    fixture.clickButton("output_profile_ribbon_button");
+
+    QCOMPARE(fixture.m_FileDialogs, QStringList { QStringLiteral("Output profile") });
+    QCOMPARE(QSettings().value(key).toString(), taken ? file : QString());
+    QCOMPARE(fixture.m_Warnings.size(), !taken && !file.isEmpty() ? 1 : 0);
+    if (!fixture.m_Warnings.isEmpty())
+        QVERIFY(fixture.m_Warnings.first().m_Text.contains(
+            QLatin1String("is not a printer's CMYK profile")));
+    QCOMPARE(button->toolTip().contains(QLatin1String("ps_cmyk.icc")), taken);
+
+    // "Export for print" names the profile chosen in the file's output intent.
+    QVERIFY(fixture.addTextFromRibbon());
+    const QString path = fixture.m_Files.filePath(QStringLiteral("print.pdf"));
+    fixture.m_NextSaveFile = path;
+    fixture.m_Answers << QMessageBox::Yes;
+    fixture.clickFileMenu("export_print_button");
+    QVERIFY(QFile::exists(path));
+    const pdfreaders::Output json
+        = pdfreaders::run(QStringLiteral("qpdf"),
+                          { QStringLiteral("--json"), QStringLiteral("--json-key=qpdf"), path });
+    QCOMPARE(json.m_Text.contains(QLatin1String("Artifex PS CMYK Profile")), taken);
+    QVERIFY(json.m_Text.contains(QLatin1String("/GTS_PDFX")));
+    QSettings().remove(key);
 }
 
 void tst_PrintCommands::bleedBoxKeepsTheDocumentsBleed()
