@@ -67,9 +67,39 @@ void MainWindow::connectPrintCommands()
     };
     showProfile();
     profile->setAccessibleName(tr("Output profile"));
-    connect(profile, &QToolButton::clicked, this, [this, showProfile] {
+    // The soft proof: the sheet as the press prints it through that profile.
+    QToolButton *proof = section->addButton(QIcon(), true, tr("Proof"), QString());
+    proof->setObjectName(QStringLiteral("soft_proof_ribbon_button"));
+    proof->setText(tr("Proof"));
+    proof->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    proof->setCheckable(true);
+    proof->setToolTip(tr("Show the brochure as the press prints it through the output profile, "
+                         "colours it cannot print in grey"));
+    proof->setAccessibleName(tr("Soft proof"));
+    proof->setAccessibleDescription(proof->toolTip());
+    const auto applyProof = [this, proof] {
+        if (!proof->isChecked()) {
+            m_View->setProofProfile(QByteArray());
+            return;
+        }
+        const QString chosen
+            = QSettings().value(QStringLiteral("Plexafold/print/outputProfile")).toString();
+        QString error;
+        const QByteArray bytes
+            = readOutputProfile(chosen.isEmpty() ? defaultOutputProfile() : chosen, &error);
+        if (bytes.isEmpty()) {
+            const QSignalBlocker blocker(proof);
+            proof->setChecked(false);
+            m_Prompts.warning(this, tr("Soft proof"),
+                              tr("The brochure cannot be shown as printed: %1.").arg(error));
+        }
+        m_View->setProofProfile(bytes);
+    };
+    connect(proof, &QToolButton::toggled, this, applyProof);
+    connect(profile, &QToolButton::clicked, this, [this, showProfile, applyProof] {
         chooseOutputProfile();
         showProfile();
+        applyProof();
     });
     // Shown as the document has it; only the user's own change sets it, so a document that never
     // had one is still saved without one.

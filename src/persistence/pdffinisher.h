@@ -6,6 +6,7 @@
 // the sheet. The work is qpdf's and LittleCMS's; nothing here writes PDF syntax.
 #include <QByteArray>
 #include <QDateTime>
+#include <QImage>
 #include <QLineF>
 #include <QRectF>
 #include <QRgb>
@@ -89,6 +90,10 @@ public:
     // module loaded on first use (pdffinishermodule.cpp), so that a process that writes no PDF
     // never maps qpdf.
     bool finish(const QByteArray &p_Pdf, QByteArray *p_Result, QString *p_Error) const;
+    // p_Image (RGB32) shown as the press prints it through p_Profile, the colours it cannot
+    // print in grey: the editor's soft proof. In the same module, so that only a proof or a PDF
+    // maps LittleCMS.
+    static bool proof(QImage *p_Image, const QByteArray &p_Profile, QString *p_Error);
 
 private:
     QString m_Title;

@@ -34,23 +34,6 @@ constexpr double MaxMarkOffsetMm = 30;
 // Printer profiles are a few megabytes at most; a larger file is not one.
 constexpr qint64 MaxProfileBytes = 64 << 20;
 
-// The profile's bytes, or empty with the reason.
-QByteArray readOutputProfile(const QString &p_Path, QString *p_Error)
-{
-    QFile profile(p_Path);
-    if (!profile.open(QIODevice::ReadOnly) || profile.size() > MaxProfileBytes) {
-        *p_Error = tr("the output profile %1 cannot be read").arg(p_Path);
-        return QByteArray();
-    }
-    const QByteArray bytes = profile.readAll();
-    // The header says what the profile is for (ICC.1, 7.2.5 and 7.2.6).
-    if (bytes.size() < 128 || bytes.mid(12, 8) != "prtrCMYK") {
-        *p_Error = tr("the output profile %1 is not a printer's CMYK profile").arg(p_Path);
-        return QByteArray();
-    }
-    return bytes;
-}
-
 // When the file is made: SOURCE_DATE_EPOCH where a build or a test sets it (the file is then made
 // again byte for byte), else now.
 QDateTime madeAt()
@@ -389,6 +372,22 @@ ExportOutcome printPdf(BrochureScene &p_Scene, const QString &p_Path, const Prin
 QString defaultOutputProfile()
 {
     return QStringLiteral(PLEXAFOLD_DEFAULT_CMYK_PROFILE);
+}
+
+QByteArray readOutputProfile(const QString &p_Path, QString *p_Error)
+{
+    QFile profile(p_Path);
+    if (!profile.open(QIODevice::ReadOnly) || profile.size() > MaxProfileBytes) {
+        *p_Error = tr("the output profile %1 cannot be read").arg(p_Path);
+        return QByteArray();
+    }
+    const QByteArray bytes = profile.readAll();
+    // The header says what the profile is for (ICC.1, 7.2.5 and 7.2.6).
+    if (bytes.size() < 128 || bytes.mid(12, 8) != "prtrCMYK") {
+        *p_Error = tr("the output profile %1 is not a printer's CMYK profile").arg(p_Path);
+        return QByteArray();
+    }
+    return bytes;
 }
 
 bool isOutputProfile(const QString &p_Path, QString *p_Error)

@@ -51,6 +51,8 @@ QString defaultOutputProfile();
 // Whether p_Path is a printer-class CMYK ICC profile the print file can take; false with the
 // reason otherwise.
 bool isOutputProfile(const QString &p_Path, QString *p_Error);
+// The profile's bytes, or empty with the reason.
+QByteArray readOutputProfile(const QString &p_Path, QString *p_Error);
 
 // Makes every picture draw its own pixels, or fewer where they exceed p_MaxPpi at the placed
 // size, until clearPrintPictures(): for print files and printers, not for the screen.

@@ -31,6 +31,7 @@ private slots:
     void printingShowsItsPages();
     void clickingAFindingShowsItsItem();
     void bleedBoxKeepsTheDocumentsBleed();
+    void softProofShowsThePrint();
     void outputProfileChosen_data();
     void outputProfileChosen();
 
@@ -272,6 +273,51 @@ void tst_PrintCommands::clickingAFindingShowsItsItem()
     QCOMPARE(fixture.scene().selectedItem(), text);
     if (qEnvironmentVariableIsSet("PLEXAFOLD_SCREENSHOT"))
         fixture.window().grab().save(qEnvironmentVariable("PLEXAFOLD_SCREENSHOT"));
+}
+
+void tst_PrintCommands::softProofShowsThePrint()
+{
+    const QString key = QStringLiteral("Plexafold/print/outputProfile");
+    QSettings().remove(key);
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    int previews = 0;
+    usePrompts(fixture, QString(), &previews);
+    // A green no press prints: out of the profile's gamut.
+    fixture.scene().setSceneColor(QColor(0, 255, 0));
+    fixture.ribbon()->setCurrentTab(2);
+    const auto sheetColour = [&fixture] {
+        QApplication::processEvents();
+        const QImage shown = fixture.viewport()->grab().toImage();
+        return shown.pixelColor(fixture.view().mapFromScene(fixture.scene().sceneRect().center()));
+    };
+    QCOMPARE(sheetColour(), QColor(0, 255, 0));
+
+    auto *proof = fixture.find<QToolButton>("soft_proof_ribbon_button");
+    QVERIFY(proof && proof->isCheckable());
+    fixture.clickButton("soft_proof_ribbon_button");
+    QVERIFY(proof->isChecked());
+    QVERIFY(fixture.view().isProofing());
+    QCOMPARE(sheetColour(), QColor(0x80, 0x80, 0x80));
+    fixture.viewport()->grab().save(QStringLiteral("/tmp/presst/proof-on.png"));
+    // A colour within the gamut shows as printed, near what the screen had.
+    fixture.scene().setSceneColor(QColor(200, 180, 150));
+    const QColor printed = sheetColour();
+    QVERIFY2(qAbs(printed.red() - 200) < 20 && qAbs(printed.green() - 180) < 20
+                 && qAbs(printed.blue() - 150) < 20 && printed != QColor(0x80, 0x80, 0x80),
+             qPrintable(printed.name()));
+    fixture.clickButton("soft_proof_ribbon_button");
+    QVERIFY(!fixture.view().isProofing());
+    QCOMPARE(sheetColour(), QColor(200, 180, 150));
+
+    // A profile that is not a printer's is refused, and the view stays as the screen shows it.
+    QSettings().setValue(key, QStringLiteral("/usr/share/color/icc/ghostscript/srgb.icc"));
+    fixture.clickButton("soft_proof_ribbon_button");
+    QVERIFY(!proof->isChecked());
+    QVERIFY(!fixture.view().isProofing());
+    QCOMPARE(fixture.m_Warnings.size(), 1);
+    QCOMPARE(fixture.m_Warnings.first().m_Title, QStringLiteral("Soft proof"));
+    QSettings().remove(key);
 }
 
 void tst_PrintCommands::outputProfileChosen_data()
