@@ -3,6 +3,9 @@
 // and rsvg-convert converting the SVG the editor exports of that face (made once, untimed), at the
 // same 300 dots per inch. The goal is half the faster peer's time, so each peer is its own
 // benchmark and bench/ratios.py takes the faster of the two in every repetition.
+// The print file of both faces: `plexafold-cli export --side both --marks`, the PDF/X-4 file and
+// the sRGB file of before (--rgb), against Scribus making PDF/X-4 of the same two faces (their
+// SVGs, made once, untimed, placed on two A4 pages by a script; whole process on Xvfb).
 // In process: exportImage() of the face against QImage::save() of the same page image, and the
 // file sizes of both as counters.
 #include "benchprocess.h"
@@ -17,6 +20,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QString>
@@ -94,6 +98,86 @@ void exportWithCli(benchmark::State &p_State, const char *p_Output)
     }
     const std::string output = inFolder(p_Output);
     timeProcess(p_State, { PLEXAFOLD_CLI_EXECUTABLE, "export", project.toStdString(), output },
+                output);
+}
+
+void printWithCli(benchmark::State &p_State, const char *p_Output, bool p_PdfX)
+{
+    QString error;
+    const QString project = referencebrochure::projectPath(&error);
+    if (project.isEmpty()) {
+        p_State.SkipWithError(qPrintable(error));
+        return;
+    }
+    const std::string output = inFolder(p_Output);
+    std::vector<std::string> arguments { PLEXAFOLD_CLI_EXECUTABLE,
+                                         "export",
+                                         project.toStdString(),
+                                         output,
+                                         "--side",
+                                         "both",
+                                         "--marks" };
+    if (!p_PdfX)
+        arguments.push_back("--rgb");
+    timeProcess(p_State, arguments, output);
+}
+
+void export_plexafoldPrintPdfX(benchmark::State &p_State)
+{
+    printWithCli(p_State, "print-x4.pdf", true);
+}
+
+void export_plexafoldPrintRgb(benchmark::State &p_State)
+{
+    printWithCli(p_State, "print-rgb.pdf", false);
+}
+
+// Scribus's scripter: a document of the faces' pages, each SVG placed on its page, written as
+// PDF/X-4 (the scripter's version 10) with Scribus's own default CMYK printer profile.
+const char *const ScribusScript = R"(import scribus, sys
+out, svgs = sys.argv[1], sys.argv[2:]
+scribus.newDocument(scribus.PAPER_A4, (0, 0, 0, 0), scribus.LANDSCAPE, 1, scribus.UNIT_POINTS,
+                    scribus.NOFACINGPAGES, scribus.FIRSTPAGERIGHT, len(svgs))
+for number, svg in enumerate(svgs, 1):
+    scribus.gotoPage(number)
+    scribus.placeSVG(svg, 0, 0)
+pdf = scribus.PDFfile()
+pdf.file = out
+pdf.version = 10
+pdf.save()
+)";
+
+void export_scribusPdfX4(benchmark::State &p_State)
+{
+    QString error;
+    const QString project = referencebrochure::projectPath(&error);
+    if (project.isEmpty()) {
+        p_State.SkipWithError(qPrintable(error));
+        return;
+    }
+    const std::string outside = inFolder("outside.svg");
+    const std::string inside = inFolder("inside-face.svg");
+    for (const auto &face :
+         { std::make_pair(outside, "outside"), std::make_pair(inside, "inside") }) {
+        if (QFileInfo::exists(QString::fromStdString(face.first)))
+            continue;
+        if (!benchprocess::run({ PLEXAFOLD_CLI_EXECUTABLE, "export", project.toStdString(),
+                                 face.first, "--side", face.second },
+                               home())
+                 .m_Ok) {
+            p_State.SkipWithError("plexafold-cli could not export a face to SVG");
+            return;
+        }
+    }
+    const std::string script = inFolder("pdfx4.py");
+    QFile file(QString::fromStdString(script));
+    if (!file.open(QIODevice::WriteOnly) || file.write(ScribusScript) < 0) {
+        p_State.SkipWithError("the Scribus script could not be written");
+        return;
+    }
+    file.close();
+    const std::string output = inFolder("scribus-x4.pdf");
+    timeProcess(p_State, { "scribus", "-g", "-ns", "-py", script, output, outside, inside },
                 output);
 }
 
@@ -235,6 +319,9 @@ BENCHMARK(export_rsvgPng)->UseManualTime()->Iterations(1)->Unit(benchmark::kMill
 BENCHMARK(export_plexafoldPdf)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(export_inkscapePdf)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(export_rsvgPdf)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(export_plexafoldPrintPdfX)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(export_plexafoldPrintRgb)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(export_scribusPdfX4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(export_inProcessPng)->UseRealTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(export_qimageSaveFloor)->UseRealTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(export_Part_render)->UseRealTime()->Iterations(2)->Unit(benchmark::kMillisecond);

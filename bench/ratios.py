@@ -36,6 +36,10 @@ FIGURES = [
      0.5, "faster of inkscape and rsvg-convert on our SVG of the face"),
     ("export PDF, whole process", "export_plexafoldPdf", ("export_inkscapePdf", "export_rsvgPdf"),
      0.5, "faster of inkscape and rsvg-convert on our SVG of the face"),
+    ("print PDF/X-4, whole process", "export_plexafoldPrintPdfX", "export_scribusPdfX4", None,
+     "Scribus writing PDF/X-4 of the same two faces (their SVGs placed by a script)"),
+    ("print PDF/X-4 against the sRGB print file", "export_plexafoldPrintPdfX",
+     "export_plexafoldPrintRgb", None, "the same export without PDF/X (--rgb), as before"),
     ("export PNG, in process", "export_inProcessPng", "export_qimageSaveFloor", 1.3,
      "QImage::save of the same page image"),
     # Its goal is absolute (at most 100 ms, the longest_ms counter); the ratio is what the steps

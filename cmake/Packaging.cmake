@@ -25,9 +25,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so no library link names them: the picture formats beyond PNG and JPEG, the
 # translations of Qt's own dialogs, the font the brochure texts start in, and spell checking's
-# Hunspell back end with a dictionary (without them texts are simply not checked).
+# Hunspell back end with a dictionary (without them texts are simply not checked), and
+# Ghostscript's CMYK profile, the print file's default output profile (without it "Export for
+# print" asks for a profile of the user's own).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt5-image-formats-plugins, qttranslations5-l10n, fonts-crosextra-carlito, sonnet-plugins, hunspell-en-us | hunspell-dictionary")
+    "qt5-image-formats-plugins, qttranslations5-l10n, fonts-crosextra-carlito, sonnet-plugins, hunspell-en-us | hunspell-dictionary, libgs-common")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdg-utils")
 
 include(CPack)

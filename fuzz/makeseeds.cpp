@@ -190,6 +190,17 @@ const QVector<Seed> &projectSeeds()
               p_Scene.selectPaperSize(4);
               p_Scene.setFoldGeometry(FoldGeometry(FoldGeometry::ZFold, 0));
           } },
+        { "palette",
+          [](BrochureScene &p_Scene) {
+              p_Scene.selectPaperSize(4);
+              CmykSwatch brand;
+              brand.m_Name = QStringLiteral("Brand blue");
+              brand.m_Color = QColor(0, 96, 160);
+              brand.m_Cmyk = { 100, 60, 0, 10 };
+              CmykSwatch warm { QStringLiteral("Warm"), QColor(250, 200, 0), { 0, 20, 100, 0 } };
+              p_Scene.setPalette({ brand, warm });
+              p_Scene.addText(QStringLiteral("brand"));
+          } },
     };
     return seeds;
 }

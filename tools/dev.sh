@@ -28,6 +28,9 @@ packages=(
     zlib1g-dev libbenchmark-dev
     libisal-dev                        # ISA-L's inflate reads project files
     libqpdf-dev                        # PDF boxes, document information and pictures Qt cannot write
+    liblcms2-dev                       # the print file's CMYK output profile (LittleCMS)
+    libgs-common                       # Ghostscript's default_cmyk.icc, the default output profile
+    ghostscript                        # the print tests read ink coverage with Ghostscript
     qpdf poppler-utils librsvg2-bin    # the export tests read our PDFs and SVGs with outside tools
     clang libclang-rt-14-dev           # the fuzz targets: clang with libFuzzer and its sanitizers
     qttools5-dev qttools5-dev-tools    # lupdate and lrelease for the translations

@@ -5,6 +5,7 @@
 #include "brochuretextitem.h"
 #include "documentitem.h"
 #include "foldedpreview.h"
+#include "pdffinisher.h"
 #include "pixmapitem.h"
 #include "ruler.h"
 #include "scenechange.h"
@@ -103,9 +104,32 @@ void BrochureView::drawForeground(QPainter *p_Painter, const QRectF &p_Rect)
     QGraphicsView::drawForeground(p_Painter, p_Rect);
 }
 
+void BrochureView::setProofProfile(const QByteArray &p_Profile)
+{
+    m_ProofProfile = p_Profile;
+    viewport()->update();
+}
+
 void BrochureView::paintEvent(QPaintEvent *p_Event)
 {
-    QGraphicsView::paintEvent(p_Event);
+    if (m_ProofProfile.isEmpty()) {
+        QGraphicsView::paintEvent(p_Event);
+    } else {
+        // The whole view drawn into a picture, which LittleCMS proofs (in the PDF finishing
+        // module), then shown: nothing on the screen escapes the proof.
+        const qreal ratio = viewport()->devicePixelRatioF();
+        QImage frame((QSizeF(viewport()->size()) * ratio).toSize(), QImage::Format_RGB32);
+        frame.setDevicePixelRatio(ratio);
+        frame.fill(backgroundBrush().color().isValid() ? backgroundBrush().color() : Qt::white);
+        {
+            QPainter painter(&frame);
+            painter.setRenderHints(renderHints());
+            render(&painter, QRectF(QPointF(0, 0), QSizeF(viewport()->size())), viewport()->rect());
+        }
+        QString error;
+        PdfFinisher::proof(&frame, m_ProofProfile, &error);
+        QPainter(viewport()).drawImage(QPointF(0, 0), frame);
+    }
     // Zooming and scrolling both repaint the sheet; the rulers follow what it shows.
     const QTransform shown = viewportTransform();
     if (shown != m_RulerTransform) {

@@ -34,6 +34,10 @@ public:
     LengthUnit unit() const { return m_Unit; }
     void setRulersShown(bool p_Shown);
     bool rulersShown() const { return m_RulersShown; }
+    // The soft proof: the view shown as the press prints it through p_Profile (a printer's CMYK
+    // ICC profile), colours it cannot print in grey; an empty profile shows the screen's colours.
+    void setProofProfile(const QByteArray &p_Profile);
+    bool isProofing() const { return !m_ProofProfile.isEmpty(); }
     Ruler *ruler(Qt::Orientation p_Orientation) const;
     // The other face drawn faint over the face shown, mirrored as it lies behind the sheet, at
     // p_Opacity (0 to 1). Drawn by the view only: it never prints or exports.
@@ -77,6 +81,7 @@ private:
     bool beginGuideDrag(Qt::Orientation p_Orientation, int p_Index);
 
     QList<QKeySequence> m_TypingKeys;
+    QByteArray m_ProofProfile;
     LengthUnit m_Unit;
     Ruler *m_TopRuler;
     Ruler *m_LeftRuler;

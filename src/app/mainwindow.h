@@ -159,6 +159,8 @@ public slots:
     void exportForPrint();
     void printBrochure();
     void checkForPrint();
+    // The print settings' output profile, a printer-class CMYK .icc file.
+    void chooseOutputProfile();
     void documentRestored();
 
     // Editing commands on the selection (mainwindow_edit.cpp).

@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -51,6 +52,58 @@ void MainWindow::connectPrintCommands()
     check->setAccessibleName(tr("Check for print"));
     check->setAccessibleDescription(check->toolTip());
     connect(check, &QToolButton::clicked, this, &MainWindow::checkForPrint);
+    QToolButton *profile
+        = section->addButton(QIcon(QStringLiteral("://images/Actions-document-print-preview.ico")),
+                             true, tr("Output profile"), QString());
+    profile->setObjectName(QStringLiteral("output_profile_ribbon_button"));
+    // A word rather than an icon: no icon of ours says "colour profile".
+    profile->setText(tr("CMYK"));
+    profile->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const auto showProfile = [profile] {
+        const QString chosen
+            = QSettings().value(QStringLiteral("Plexafold/print/outputProfile")).toString();
+        profile->setToolTip(
+            tr("The printer's CMYK profile \"Export for print\" converts to and names in the "
+               "file: %1")
+                .arg(QDir::toNativeSeparators(chosen.isEmpty() ? defaultOutputProfile() : chosen)));
+        profile->setAccessibleDescription(profile->toolTip());
+    };
+    showProfile();
+    profile->setAccessibleName(tr("Output profile"));
+    // The soft proof: the sheet as the press prints it through that profile.
+    QToolButton *proof = section->addButton(QIcon(), true, tr("Proof"), QString());
+    proof->setObjectName(QStringLiteral("soft_proof_ribbon_button"));
+    proof->setText(tr("Proof"));
+    proof->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    proof->setCheckable(true);
+    proof->setToolTip(tr("Show the brochure as the press prints it through the output profile, "
+                         "colours it cannot print in grey"));
+    proof->setAccessibleName(tr("Soft proof"));
+    proof->setAccessibleDescription(proof->toolTip());
+    const auto applyProof = [this, proof] {
+        if (!proof->isChecked()) {
+            m_View->setProofProfile(QByteArray());
+            return;
+        }
+        const QString chosen
+            = QSettings().value(QStringLiteral("Plexafold/print/outputProfile")).toString();
+        QString error;
+        const QByteArray bytes
+            = readOutputProfile(chosen.isEmpty() ? defaultOutputProfile() : chosen, &error);
+        if (bytes.isEmpty()) {
+            const QSignalBlocker blocker(proof);
+            proof->setChecked(false);
+            m_Prompts.warning(this, tr("Soft proof"),
+                              tr("The brochure cannot be shown as printed: %1.").arg(error));
+        }
+        m_View->setProofProfile(bytes);
+    };
+    connect(proof, &QToolButton::toggled, this, applyProof);
+    connect(profile, &QToolButton::clicked, this, [this, showProfile, applyProof] {
+        chooseOutputProfile();
+        showProfile();
+        applyProof();
+    });
     // Shown as the document has it; only the user's own change sets it, so a document that never
     // had one is still saved without one.
     const auto showBleed = [this, bleed] {
@@ -144,11 +197,39 @@ void MainWindow::exportForPrint()
         return;
     PrintOptions options;
     options.m_Marks = true;
+    // The print settings: the shop's output profile (any printer-class CMYK .icc), whether it
+    // takes CMYK alone, and the marks' distance from the trim. Absent: the defaults.
+    const QSettings settings;
+    options.m_OutputProfile
+        = settings.value(QStringLiteral("Plexafold/print/outputProfile")).toString();
+    options.m_AllCmyk = settings.value(QStringLiteral("Plexafold/print/allCmyk"), false).toBool();
+    options.m_Slug = settings.value(QStringLiteral("Plexafold/print/slug"), true).toBool();
+    options.m_NearBlack
+        = settings.value(QStringLiteral("Plexafold/print/nearBlackText"), true).toBool() ? 0.2 : -1;
     QString error;
     const ExportOutcome outcome = exportWithProgress(title, [&](const ExportProgress &p_Progress) {
         return exportPrintPdfInSteps(*m_Scene, name, options, p_Progress, &error);
     });
     reportExport(outcome, title, name, error);
+}
+
+void MainWindow::chooseOutputProfile()
+{
+    const QString title = tr("Output profile");
+    QSettings settings;
+    const QString current
+        = settings.value(QStringLiteral("Plexafold/print/outputProfile")).toString();
+    const QString name
+        = m_Prompts.openFileName(this, title, current.isEmpty() ? defaultOutputProfile() : current,
+                                 tr("ICC profiles (*.icc *.icm);;All files (*.*)"));
+    if (name.isEmpty())
+        return;
+    QString error;
+    if (!isOutputProfile(name, &error)) {
+        m_Prompts.warning(this, title, tr("This profile cannot be used for print: %1.").arg(error));
+        return;
+    }
+    settings.setValue(QStringLiteral("Plexafold/print/outputProfile"), name);
 }
 
 void MainWindow::printBrochure()

@@ -57,7 +57,16 @@ QString helpText()
                "                             on page 2, with MM of bleed (0 to 10; by default the\n"
                "                             project's own, else 3),\n"
                "                             crop and fold marks, and pictures lossless unless a\n"
-               "                             JPEG quality of 1 to 100 is given\n"
+               "                             JPEG quality of 1 to 100 is given; a PDF/X-4 file\n"
+               "                             for the press unless --rgb is given\n"
+               "      [--profile FILE.icc]   the output profile, a printer's CMYK ICC profile\n"
+               "                             (by default Ghostscript's default_cmyk.icc)\n"
+               "      [--all-cmyk]           every colour and picture in CMYK through it\n"
+               "      [--mark-offset MM]     the marks this far from the trim (by default 3 mm\n"
+               "                             beyond the bleed)\n"
+               "      [--slug]               with the marks, a line naming the file, face, fold,\n"
+               "                             day and the edge the sheet turns on\n"
+               "      [--rgb]                an sRGB file for a printer at home, not PDF/X\n"
                "\n"
                "Options:\n"
                "  --allow-outside-files      read pictures the project names outside its own\n"
@@ -329,6 +338,26 @@ int runCommand(const QStringList &p_Arguments, QIODevice &p_Out, QIODevice &p_Er
             printOption = QStringLiteral("--jpeg-quality");
         } else if (argument == QLatin1String("--marks")) {
             print.m_Marks = true;
+            printOption = argument;
+        } else if (optionValue(p_Arguments, i, QStringLiteral("--profile"), &value, &missing)) {
+            if (missing || value.isEmpty())
+                return usageError(p_Err, QStringLiteral("--profile needs an ICC file"));
+            print.m_OutputProfile = value;
+            printOption = QStringLiteral("--profile");
+        } else if (optionValue(p_Arguments, i, QStringLiteral("--mark-offset"), &value, &missing)) {
+            bool number = false;
+            print.m_MarkOffsetMm = value.toDouble(&number);
+            if (missing || !number)
+                return usageError(p_Err, QStringLiteral("--mark-offset takes millimetres"));
+            printOption = QStringLiteral("--mark-offset");
+        } else if (argument == QLatin1String("--slug")) {
+            print.m_Slug = true;
+            printOption = argument;
+        } else if (argument == QLatin1String("--all-cmyk")) {
+            print.m_AllCmyk = true;
+            printOption = argument;
+        } else if (argument == QLatin1String("--rgb")) {
+            print.m_PdfX = false;
             printOption = argument;
         } else if (argument == QLatin1String("--")) {
             positional += p_Arguments.mid(i + 1);

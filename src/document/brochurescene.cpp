@@ -606,6 +606,7 @@ void BrochureScene::clearScene()
     for (auto &face : m_Guides)
         for (QList<qreal> &guides : face)
             guides.clear();
+    m_Palette.clear();
     m_InsideOrientation = m_OutsideOrientation = Qt::Horizontal;
     m_History->reset();
     m_Modified = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "cmykswatch.h"
 #include "foldgeometry.h"
 #include "sidetype.h"
 #include "snapper.h"
@@ -88,6 +89,10 @@ public:
     void removeAllGuides();
     // More than this per face and direction is no layout but a file made to hurt.
     static constexpr int MaxGuides = 1000;
+    // The document's CMYK colours, each printing as exactly its inks; empty for most documents.
+    const QVector<CmykSwatch> &palette() const { return m_Palette; }
+    void setPalette(const QVector<CmykSwatch> &p_Palette) { m_Palette = p_Palette; }
+    static constexpr int MaxSwatches = 256;
     BrochureItem *sheet() const { return m_Sheet; }
     // The items of one kind on both faces, in the order they came to the document.
     template <class Kind> QList<Kind *> itemsOf() const
@@ -335,6 +340,7 @@ private:
     std::optional<qreal> m_SafeMargin;
     // By SideType, then 0 for guides at an x (Qt::Vertical), 1 for guides at a y.
     QList<qreal> m_Guides[2][2];
+    QVector<CmykSwatch> m_Palette;
     std::unique_ptr<SceneHistory> m_History;
     bool m_Snapping = false;
     // The gesture under way: the lines gathered at its first move, and the outline of what it

@@ -142,6 +142,19 @@ QString BrochureScene::xmlText(QList<const DocumentItem *> *p_Pictures,
               m_Guides[Inside]);
     writeSide(QStringLiteral("OUTSIDE"), m_OutsideOrientation, m_OutsideColor, m_OutsideItems,
               m_Guides[Outside]);
+    // The palette after the faces, one SWATCH each; a document without one is written as before,
+    // and a clipboard text carries none.
+    if (!p_Only) {
+        for (const CmykSwatch &swatch : m_Palette) {
+            writer.writeStartElement(QStringLiteral("SWATCH"));
+            writer.writeAttribute(QStringLiteral("NAME"), swatch.m_Name);
+            writer.writeAttribute(QStringLiteral("COLOR"), swatch.m_Color.name());
+            const char *const inks[] = { "C", "M", "Y", "K" };
+            for (size_t i = 0; i < 4; ++i)
+                writer.writeAttribute(QLatin1String(inks[i]), projectNumber(swatch.m_Cmyk[i]));
+            writer.writeEndElement();
+        }
+    }
 
     writer.writeEndElement();
     writer.writeEndDocument();

@@ -488,6 +488,22 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
             p_Scene.switchSide(Outside);
             p_Scene.m_OutsideOrientation = readOrientation(attributes);
             p_Scene.m_OutsideColor = readColor(attributes, QLatin1String("COLOR"));
+        } else if (name == QLatin1String("SWATCH")) {
+            // A swatch whose colour or inks are not understood is left out rather than guessed.
+            CmykSwatch swatch;
+            swatch.m_Name = attributes.value(QLatin1String("NAME")).toString();
+            swatch.m_Color = QColor(attributes.value(QLatin1String("COLOR")).toString());
+            bool ok = swatch.m_Color.isValid()
+                && attributes.value(QLatin1String("COLOR")).size() == 7
+                && p_Scene.m_Palette.size() < BrochureScene::MaxSwatches;
+            const char *const inks[] = { "C", "M", "Y", "K" };
+            for (size_t i = 0; i < 4 && ok; ++i) {
+                const double ink = attributes.value(QLatin1String(inks[i])).toDouble(&ok);
+                ok = ok && ink >= 0 && ink <= 100;
+                swatch.m_Cmyk[i] = ok ? ink : 0;
+            }
+            if (ok)
+                p_Scene.m_Palette.append(swatch);
         } else if (name == QLatin1String("GUIDE")) {
             // Belongs to the face named last, as an item does. A position that is no number, or
             // beyond anything a sheet can hold, is no guide.

@@ -28,8 +28,10 @@ QSizeF uprightPaper(BrochureScene &p_Scene)
 
 QPrinter::DuplexMode duplexFor(const BrochureScene &p_Scene)
 {
-    return p_Scene.orientation(Outside) == Qt::Vertical ? QPrinter::DuplexLongSide
-                                                        : QPrinter::DuplexShortSide;
+    // The folds run along the short edge in either orientation, and the inside is the outside
+    // mirrored across them: left to right for landscape faces, top to bottom for portrait ones.
+    Q_UNUSED(p_Scene)
+    return QPrinter::DuplexShortSide;
 }
 
 void presetPrinter(BrochureScene &p_Scene, QPrinter &p_Printer)

@@ -8,8 +8,8 @@
 
 class BrochureScene;
 
-// Two-sided printing that backs the faces correctly: turning on the short edge for landscape
-// faces, on the long edge for portrait ones (the outside's orientation decides).
+// Two-sided printing that backs the faces correctly: turning on the short edge, across which the
+// inside is mirrored, for landscape and portrait faces alike.
 QPrinter::DuplexMode duplexFor(const BrochureScene &p_Scene);
 
 // Paper of the brochure's size and the outside's orientation, no margins, and duplexFor(). The

@@ -251,7 +251,7 @@ bool probeTarget(const QString &p_Path, QString *p_Error)
 bool drawPdfPage(BrochureScene &p_Scene, QByteArray *p_QtPdf, QSizeF *p_Points, QString *p_Error)
 {
     const QSize size = exportSize(p_Scene);
-    const QSizeF points = QSizeF(size) * 72.0 / ExportDotsPerInch;
+    const QSizeF points = paperPoints(QSizeF(size));
     *p_Points = points;
     QByteArray &qtPdf = *p_QtPdf;
     {
@@ -266,11 +266,11 @@ bool drawPdfPage(BrochureScene &p_Scene, QByteArray *p_QtPdf, QSizeF *p_Points, 
             return false;
         }
         setRenderHints(painter);
-        // One scene unit is one device pixel at 300 dots per inch: the page has the paper's
-        // physical size, unscaled.
+        // One scene unit is about one device pixel at 300 dots per inch: the page has the
+        // paper's physical size, a standard paper's to the hundredth of a point.
         const QRectF sheet(p_Scene.sceneRect().topLeft(), QSizeF(size));
-        p_Scene.renderForExport(&painter, QRectF(QPointF(0, 0), QSizeF(size)), sheet,
-                                Qt::IgnoreAspectRatio);
+        p_Scene.renderForExport(&painter, QRectF(QPointF(0, 0), points / 72.0 * ExportDotsPerInch),
+                                sheet, Qt::IgnoreAspectRatio);
         painter.end();
     }
     return true;
@@ -283,6 +283,7 @@ PdfFinisher pageFinisher(BrochureScene &p_Scene, const QSizeF &p_Points)
     finisher.setProducer(pdfProducer());
     PdfFinisher::PageBoxes boxes;
     boxes.media = pdfPageBox(p_Points, QRectF(QPointF(0, 0), p_Points));
+    boxes.trim = boxes.media;
     finisher.setPageBoxes({ boxes });
     return finisher;
 }

@@ -2,6 +2,8 @@
 // brings (gnutls and its companions) take some 4 MB and a good part of the start-up when every
 // process maps them, and only a PDF export needs them. pdffinisher.cpp loads this on first use.
 #include "pdffinisher.h"
+#include "pdfpresscolour.h"
+#include "pdftounicode.h"
 
 #include <QtGlobal>
 
@@ -13,11 +15,13 @@
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFMatrix.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
@@ -41,18 +45,33 @@ QPDFObjectHandle rectangle(const QRectF &p_Rect)
         QPDFObjectHandle::Rectangle(p_Rect.left(), p_Rect.top(), p_Rect.right(), p_Rect.bottom()));
 }
 
-void setBoxes(QPDFPageObjectHelper &p_Page, const PdfFinisher::PageBoxes &p_Boxes)
+// The page cut down to its boxes, with the media box's corner at the origin as prepress tools
+// expect: the content moves with it, and what was drawn stays in the inner q ... Q, so that marks
+// added later start from a clean graphics state.
+void setBoxes(QPDF &p_Pdf, QPDFPageObjectHelper &p_Page, const PdfFinisher::PageBoxes &p_Boxes)
 {
     QPDFObjectHandle page = p_Page.getObjectHandle();
+    const QPointF shift = p_Boxes.media.isNull() ? QPointF() : -p_Boxes.media.topLeft();
+    std::string start = "q\n";
+    if (!shift.isNull()) {
+        start += QPDFMatrix(1, 0, 0, 1, shift.x(), shift.y()).unparse() + " cm\n";
+    }
+    p_Page.addPageContents(QPDFObjectHandle::newStream(&p_Pdf, start + "q\n"), true);
+    p_Page.addPageContents(QPDFObjectHandle::newStream(&p_Pdf, "Q\n"), false);
     if (!p_Boxes.media.isNull()) {
-        page.replaceKey("/MediaBox", rectangle(p_Boxes.media));
+        page.replaceKey("/MediaBox", rectangle(p_Boxes.media.translated(shift)));
         // A crop box Qt may have written would show a part of the old page.
         page.removeKey("/CropBox");
     }
     if (!p_Boxes.bleed.isNull())
-        page.replaceKey("/BleedBox", rectangle(p_Boxes.bleed));
+        page.replaceKey("/BleedBox", rectangle(p_Boxes.bleed.translated(shift)));
     if (!p_Boxes.trim.isNull())
-        page.replaceKey("/TrimBox", rectangle(p_Boxes.trim));
+        page.replaceKey("/TrimBox", rectangle(p_Boxes.trim.translated(shift)));
+}
+
+void closeBoxes(QPDF &p_Pdf, QPDFPageObjectHelper &p_Page)
+{
+    p_Page.addPageContents(QPDFObjectHandle::newStream(&p_Pdf, "Q\n"), false);
 }
 
 void setInfo(QPDF &p_Pdf, const QString &p_Title, const QString &p_Producer)
@@ -236,9 +255,13 @@ extern "C" Q_DECL_EXPORT bool plexafoldFinishPdf(const PdfFinisher &p_Settings,
         pdf.setSuppressWarnings(true);
         pdf.processMemoryFile("Qt's PDF", p_Pdf.constData(), static_cast<size_t>(p_Pdf.size()));
         std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
-        for (size_t i = 0;
-             i < pages.size() && i < static_cast<size_t>(p_Settings.pageBoxes().size()); ++i)
-            setBoxes(pages[i], p_Settings.pageBoxes().at(static_cast<int>(i)));
+        const size_t boxed
+            = std::min(pages.size(), static_cast<size_t>(p_Settings.pageBoxes().size()));
+        for (size_t i = 0; i < boxed; ++i)
+            setBoxes(pdf, pages[i], p_Settings.pageBoxes().at(static_cast<int>(i)));
+        pdfpresscolour::addMarks(pdf, p_Settings.pageMarks());
+        for (size_t i = 0; i < boxed; ++i)
+            closeBoxes(pdf, pages[i]);
         for (QPDFPageObjectHelper &page : pages) {
             for (auto &image : page.getImages()) {
                 spreadColourUnderMask(image.second);
@@ -247,8 +270,23 @@ extern "C" Q_DECL_EXPORT bool plexafoldFinishPdf(const PdfFinisher &p_Settings,
             }
         }
         setInfo(pdf, p_Settings.title(), p_Settings.producer());
-        if (p_Settings.srgbOutputIntent())
+        pdftounicode::mapEveryGlyph(pdf);
+        if (p_Settings.pdfX())
+            pdfpresscolour::makePdfX(pdf, p_Settings);
+        else if (p_Settings.srgbOutputIntent())
             addSrgbOutputIntent(pdf);
+        if (p_Settings.duplex() != PdfFinisher::Duplex::None) {
+            QPDFObjectHandle preferences = pdf.getRoot().getKey("/ViewerPreferences");
+            if (!preferences.isDictionary()) {
+                preferences = QPDFObjectHandle::newDictionary();
+                pdf.getRoot().replaceKey("/ViewerPreferences", preferences);
+            }
+            preferences.replaceKey(
+                "/Duplex",
+                QPDFObjectHandle::newName(p_Settings.duplex() == PdfFinisher::Duplex::FlipShortEdge
+                                              ? "/DuplexFlipShortEdge"
+                                              : "/DuplexFlipLongEdge"));
+        }
 
         QPDFWriter writer(pdf);
         writer.setOutputMemory();
@@ -257,6 +295,9 @@ extern "C" Q_DECL_EXPORT bool plexafoldFinishPdf(const PdfFinisher &p_Settings,
         writer.setCompressStreams(true);
         writer.setDecodeLevel(qpdf_dl_none);
         writer.setDeterministicID(true);
+        // PDF/X-4 is PDF 1.6, and its transparency and ICC tagging need it.
+        if (p_Settings.pdfX())
+            writer.setMinimumPDFVersion("1.6");
         writer.write();
         std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
         *p_Result = QByteArray(reinterpret_cast<const char *>(buffer->getBuffer()),

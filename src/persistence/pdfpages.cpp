@@ -28,6 +28,33 @@ QString pdfProducer()
     return QStringLiteral("Plexafold " PLEXAFOLD_VERSION);
 }
 
+QSizeF paperPoints(const QSizeF &p_Pixels)
+{
+    const QSizeF upright(qMin(p_Pixels.width(), p_Pixels.height()),
+                         qMax(p_Pixels.width(), p_Pixels.height()));
+    const auto wholePixels = [](qreal p_Points) {
+        return static_cast<qreal>(qRound(p_Points / 72.0 * ExportDotsPerInch));
+    };
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        const QPageSize::PageSizeId size = static_cast<QPageSize::PageSizeId>(id);
+        if (size == QPageSize::Custom)
+            continue;
+        // In the units the standard defines it in, so that no rounding comes between.
+        const QSizeF defined = QPageSize::definitionSize(size);
+        const qreal toPoints = QPageSize::definitionUnits(size) == QPageSize::Inch ? 72.0
+            : QPageSize::definitionUnits(size) == QPageSize::Millimeter            ? 72.0 / 25.4
+                                                                                   : 0.0;
+        if (toPoints == 0.0)
+            continue;
+        const QSizeF points(qMin(defined.width(), defined.height()) * toPoints,
+                            qMax(defined.width(), defined.height()) * toPoints);
+        if (wholePixels(points.width()) == upright.width()
+            && wholePixels(points.height()) == upright.height())
+            return p_Pixels.width() <= p_Pixels.height() ? points : points.transposed();
+    }
+    return p_Pixels * 72.0 / ExportDotsPerInch;
+}
+
 bool startPdfPage(QPdfWriter &p_Writer, const QSizeF &p_Points)
 {
     p_Writer.setResolution(ExportDotsPerInch);

@@ -17,6 +17,11 @@ QString pdfTitle(const BrochureScene &p_Scene);
 // The program's name and version.
 QString pdfProducer();
 
+// The size in points of a sheet of p_Pixels (at 300 dots per inch, rounded to whole pixels as the
+// catalogue keeps them): a standard paper's exact size when p_Pixels is that size in whole pixels
+// (A4 is 595.28 x 841.89), else the pixels at 72/300 points each.
+QSizeF paperPoints(const QSizeF &p_Pixels);
+
 // Sets up the writer's next page for a painting of p_Points (at 300 dots per inch). Qt's pages are
 // whole points, so Qt's page is the next larger one; the painting starts at its top-left corner,
 // and pdfPageBox() gives the boxes that cut it down to the exact size.

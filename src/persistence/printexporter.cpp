@@ -1,7 +1,9 @@
 #include "printexporter.h"
 
+#include "brochureprinter.h"
 #include "brochurescene.h"
 #include "exporter.h"
+#include "foldgeometry.h"
 #include "paper.h"
 #include "pdffinisher.h"
 #include "pdfpages.h"
@@ -9,6 +11,9 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFont>
 #include <QLineF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -22,6 +27,20 @@ namespace {
 QString tr(const char *p_Text)
 {
     return QCoreApplication::translate("PrintExporter", p_Text);
+}
+
+// Beyond this the marks would leave the sheet a press feeds.
+constexpr double MaxMarkOffsetMm = 30;
+// Printer profiles are a few megabytes at most; a larger file is not one.
+constexpr qint64 MaxProfileBytes = 64 << 20;
+
+// When the file is made: SOURCE_DATE_EPOCH where a build or a test sets it (the file is then made
+// again byte for byte), else now.
+QDateTime madeAt()
+{
+    bool number = false;
+    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&number);
+    return number ? QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC) : QDateTime::currentDateTimeUtc();
 }
 
 qreal pixels(double p_Mm)
@@ -49,19 +68,13 @@ QRectF points(const QRectF &p_Pixels)
     return QRectF(p_Pixels.topLeft() * scale, p_Pixels.size() * scale);
 }
 
-// Thin lines in black, the marks of every separation: crop marks continuing the trim's edges and
-// fold marks continuing the folds, each from the gap beyond the bleed to the media's edge.
-void drawMarks(QPainter &p_Painter, const PageLayout &p_Layout, Qt::Orientation p_Orientation,
-               const std::array<qreal, 2> &p_Folds)
+// Crop marks continuing the trim's edges and fold marks continuing the folds, each from the
+// offset beyond the trim to the media's edge, in the painting's coordinates.
+PdfFinisher::PageMarks markLines(const PageLayout &p_Layout, qreal p_Offset,
+                                 Qt::Orientation p_Orientation, const std::array<qreal, 2> &p_Folds)
 {
-    QPen pen(Qt::black);
-    pen.setWidthF(0.25 / 72 * ExportDotsPerInch); // a quarter of a point
-    pen.setCapStyle(Qt::FlatCap);
-    p_Painter.save();
-    p_Painter.setPen(pen);
-    p_Painter.setBrush(Qt::NoBrush);
     const QRectF trim = p_Layout.trim();
-    const qreal start = p_Layout.m_Bleed + pixels(MarkGapMm);
+    const qreal start = p_Offset;
     const qreal end = p_Layout.m_Margin;
     QVector<QLineF> lines;
     const auto vertical = [&](qreal p_X) {
@@ -76,7 +89,8 @@ void drawMarks(QPainter &p_Painter, const PageLayout &p_Layout, Qt::Orientation 
     vertical(trim.right());
     horizontal(trim.top());
     horizontal(trim.bottom());
-    p_Painter.drawLines(lines);
+    PdfFinisher::PageMarks marks;
+    marks.m_Solid = lines;
     // The folds where the editor shows them.
     lines.clear();
     for (const qreal fold : p_Folds) {
@@ -85,28 +99,63 @@ void drawMarks(QPainter &p_Painter, const PageLayout &p_Layout, Qt::Orientation 
         else
             vertical(fold);
     }
-    pen.setDashPattern({ 4, 2 });
-    p_Painter.setPen(pen);
-    p_Painter.drawLines(lines);
-    p_Painter.restore();
+    marks.m_Dashed = lines;
+    return marks;
 }
 
-// The face, its bleed and marks, with the painting's origin at the media's top-left corner.
+// The face and its bleed, with the painting's origin at the media's top-left corner; the scene's
+// p_Face pixels fill the layout's trim, which may be a standard paper's exact size.
 void paintFace(BrochureScene &p_Scene, QPainter &p_Painter, const PageLayout &p_Layout,
-               Qt::Orientation p_Orientation)
+               const QSizeF &p_Face)
 {
     const QRectF bleed = p_Layout.bleed();
     const QColor colour = p_Scene.getSceneColor();
     // The sheet covers the trim; its colour continues into the bleed.
     if (colour.alpha() != 0)
         p_Painter.fillRect(bleed, colour);
-    const QRectF source(QPointF(-p_Layout.m_Bleed, -p_Layout.m_Bleed), bleed.size());
+    const qreal scaleX = p_Layout.m_Trim.width() / p_Face.width();
+    const qreal scaleY = p_Layout.m_Trim.height() / p_Face.height();
+    const QRectF source(QPointF(-p_Layout.m_Bleed / scaleX, -p_Layout.m_Bleed / scaleY),
+                        QSizeF(bleed.width() / scaleX, bleed.height() / scaleY));
     p_Scene.renderForPrint(&p_Painter, bleed, source);
-    if (p_Layout.m_Margin > p_Layout.m_Bleed) {
-        const SideType side = p_Scene.isInside() ? Inside : Outside;
-        drawMarks(p_Painter, p_Layout, p_Orientation,
-                  p_Scene.foldGeometry().folds(p_Layout.trim(), p_Orientation, side));
-    }
+}
+
+// Below the face's bottom crop marks' start, from the trim's left edge: what the shop needs to
+// know of the sheet without opening the project.
+void paintSlug(QPainter &p_Painter, const PageLayout &p_Layout, qreal p_Offset,
+               const QString &p_Text)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(qRound(6.0 / 72 * ExportDotsPerInch)); // 6 pt
+    p_Painter.save();
+    p_Painter.setFont(font);
+    p_Painter.setPen(Qt::black);
+    const QRectF trim = p_Layout.trim();
+    const QRectF line(trim.left() + pixels(MarkLengthMm + 2), trim.bottom() + p_Offset,
+                      trim.width() - 2 * pixels(MarkLengthMm + 2), p_Layout.m_Margin - p_Offset);
+    p_Painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, p_Text);
+    p_Painter.restore();
+}
+
+// The marks in the page's own coordinates, as the finisher takes them.
+PdfFinisher::PageMarks onPage(const PdfFinisher::PageMarks &p_Marks, const QTransform &p_Painting,
+                              const QSizeF &p_PagePoints)
+{
+    const qreal scale = 72.0 / ExportDotsPerInch;
+    const auto map = [&](const QVector<QLineF> &p_Lines) {
+        QVector<QLineF> mapped;
+        for (const QLineF &line : p_Lines) {
+            const QLineF device = p_Painting.map(line);
+            mapped << QLineF(
+                pdfPageBox(p_PagePoints, QRectF(device.p1() * scale, QSizeF())).topLeft(),
+                pdfPageBox(p_PagePoints, QRectF(device.p2() * scale, QSizeF())).topLeft());
+        }
+        return mapped;
+    };
+    PdfFinisher::PageMarks marks;
+    marks.m_Solid = map(p_Marks.m_Solid);
+    marks.m_Dashed = map(p_Marks.m_Dashed);
+    return marks;
 }
 
 } // namespace
@@ -177,18 +226,47 @@ ExportOutcome printPdf(BrochureScene &p_Scene, const QString &p_Path, const Prin
     if (!goOn(ExportStage::Rendering, 0))
         return ExportOutcome::Stopped;
 
+    const double offsetMm = p_Options.m_MarkOffsetMm.value_or(bleedMm + MarkGapMm);
+    if (p_Options.m_Marks && !(offsetMm >= bleedMm && offsetMm <= MaxMarkOffsetMm))
+        return fail(tr("the marks must start between the bleed and %1 mm from the trim")
+                        .arg(MaxMarkOffsetMm));
+    PdfFinisher::PressColour press;
+    if (p_Options.m_PdfX) {
+        const QString profilePath = p_Options.m_OutputProfile.isEmpty() ? defaultOutputProfile()
+                                                                        : p_Options.m_OutputProfile;
+        QString reason;
+        press.m_OutputProfile = readOutputProfile(profilePath, &reason);
+        if (press.m_OutputProfile.isEmpty())
+            return fail(reason);
+        press.m_NearBlack = p_Options.m_NearBlack;
+        press.m_AllCmyk = p_Options.m_AllCmyk;
+        for (const CmykSwatch &swatch : p_Scene.palette()) {
+            PdfFinisher::CmykSwatch inks;
+            inks.m_Rgb = swatch.m_Color.rgb();
+            for (size_t i = 0; i < 4; ++i)
+                inks.m_Cmyk[i] = swatch.m_Cmyk[i] / 100;
+            press.m_Palette.append(inks);
+        }
+    }
+
     const SideType shown = p_Scene.isInside() ? Inside : Outside;
     const QSizeF upright(std::trunc(qMin(paper.width(), paper.height())),
                          std::trunc(qMax(paper.width(), paper.height())));
+    // The trim in device pixels: a standard paper's exact size, not its whole pixels.
+    const QSizeF exact = paperPoints(upright) / 72.0 * ExportDotsPerInch;
     PageLayout layout;
     layout.m_Bleed = pixels(bleedMm);
-    layout.m_Margin = layout.m_Bleed + (p_Options.m_Marks ? pixels(MarkGapMm + MarkLengthMm) : 0);
+    layout.m_Margin = p_Options.m_Marks ? pixels(offsetMm + MarkLengthMm) : layout.m_Bleed;
     const Qt::Orientation first = p_Scene.orientation(Outside);
     const auto trimFor = [&](Qt::Orientation p_Orientation) {
+        return p_Orientation == Qt::Vertical ? exact : exact.transposed();
+    };
+    const auto faceFor = [&](Qt::Orientation p_Orientation) {
         return p_Orientation == Qt::Vertical ? upright : upright.transposed();
     };
     QByteArray qtPdf;
     QVector<PdfFinisher::PageBoxes> boxes;
+    QVector<PdfFinisher::PageMarks> marks;
     bool painted = true;
     bool stopped = false;
     setPrintPictures(p_Scene, p_Options.m_MaxPpi);
@@ -221,16 +299,30 @@ ExportOutcome printPdf(BrochureScene &p_Scene, const QString &p_Path, const Prin
                                        | QPainter::LosslessImageRendering);
             }
             painter.save();
+            PageLayout drawn = page;
             if (own != first) {
-                PageLayout turned = layout;
-                turned.m_Trim = trimFor(own);
+                drawn.m_Trim = trimFor(own);
                 painter.translate(0, page.media().height());
                 painter.rotate(-90);
-                paintFace(p_Scene, painter, turned, own);
-            } else {
-                paintFace(p_Scene, painter, page, own);
+            }
+            paintFace(p_Scene, painter, drawn, faceFor(own));
+            if (p_Options.m_Marks) {
+                marks.append(
+                    onPage(markLines(drawn, pixels(offsetMm), own,
+                                     p_Scene.foldGeometry().folds(drawn.trim(), own, side)),
+                           painter.transform(), pagePoints));
             }
             painter.restore();
+            if (p_Options.m_Marks && p_Options.m_Slug) {
+                const QString fold = p_Scene.foldGeometry().kind() == FoldGeometry::RollFold
+                    ? tr("roll fold")
+                    : tr("tri-fold in equal thirds");
+                paintSlug(painter, page, pixels(offsetMm),
+                          tr("%1 - %2 - %3 - %4 - turn on the short edge")
+                              .arg(pdfTitle(p_Scene),
+                                   side == Outside ? tr("outside") : tr("inside"), fold,
+                                   madeAt().date().toString(Qt::ISODate)));
+            }
             PdfFinisher::PageBoxes pageBoxes;
             pageBoxes.media = pdfPageBox(pagePoints, points(page.media()));
             pageBoxes.bleed = pdfPageBox(pagePoints, points(page.bleed()));
@@ -258,7 +350,16 @@ ExportOutcome printPdf(BrochureScene &p_Scene, const QString &p_Path, const Prin
     finisher.setTitle(pdfTitle(p_Scene));
     finisher.setProducer(pdfProducer());
     finisher.setPageBoxes(boxes);
-    finisher.setSrgbOutputIntent(true);
+    finisher.setPageMarks(marks);
+    if (p_Options.m_PdfX) {
+        finisher.setPressColour(press);
+        finisher.setModified(madeAt());
+    } else {
+        finisher.setSrgbOutputIntent(true);
+    }
+    finisher.setDuplex(duplexFor(p_Scene) == QPrinter::DuplexShortSide
+                           ? PdfFinisher::Duplex::FlipShortEdge
+                           : PdfFinisher::Duplex::FlipLongEdge);
     finisher.setJpegQuality(p_Options.m_JpegQuality);
     if (p_Progress)
         return writeFinishedPdfInSteps(qtPdf, finisher, p_Path, p_Progress, p_Error);
@@ -267,6 +368,36 @@ ExportOutcome printPdf(BrochureScene &p_Scene, const QString &p_Path, const Prin
 }
 
 } // namespace
+
+QString defaultOutputProfile()
+{
+    return QStringLiteral(PLEXAFOLD_DEFAULT_CMYK_PROFILE);
+}
+
+QByteArray readOutputProfile(const QString &p_Path, QString *p_Error)
+{
+    QFile profile(p_Path);
+    if (!profile.open(QIODevice::ReadOnly) || profile.size() > MaxProfileBytes) {
+        *p_Error = tr("the output profile %1 cannot be read").arg(p_Path);
+        return QByteArray();
+    }
+    const QByteArray bytes = profile.readAll();
+    // The header says what the profile is for (ICC.1, 7.2.5 and 7.2.6).
+    if (bytes.size() < 128 || bytes.mid(12, 8) != "prtrCMYK") {
+        *p_Error = tr("the output profile %1 is not a printer's CMYK profile").arg(p_Path);
+        return QByteArray();
+    }
+    return bytes;
+}
+
+bool isOutputProfile(const QString &p_Path, QString *p_Error)
+{
+    QString reason;
+    const bool ok = !readOutputProfile(p_Path, &reason).isEmpty();
+    if (!ok && p_Error)
+        *p_Error = reason;
+    return ok;
+}
 
 bool exportPrintPdf(BrochureScene &p_Scene, const QString &p_Path, const PrintOptions &p_Options,
                     QString *p_Error)

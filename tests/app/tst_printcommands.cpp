@@ -11,7 +11,9 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStatusBar>
+#include <QToolButton>
 
 using namespace windowfixture;
 
@@ -30,6 +32,9 @@ private slots:
     void clickingAFindingShowsItsItem();
     void ribbonCheckButtonRunsTheCheck();
     void bleedBoxKeepsTheDocumentsBleed();
+    void softProofShowsThePrint();
+    void outputProfileChosen_data();
+    void outputProfileChosen();
 
 private:
     // The fixture's answers, and a print preview that prints into p_Pdf instead of showing.
@@ -52,6 +57,11 @@ void tst_PrintCommands::usePrompts(Fixture &p_Fixture, const QString &p_Pdf, int
         = [&p_Fixture](QWidget *, const QString &p_Caption, const QString &, const QString &) {
               p_Fixture.m_FileDialogs << p_Caption;
               return p_Fixture.m_NextSaveFile;
+          };
+    prompts.openFileName
+        = [&p_Fixture](QWidget *, const QString &p_Caption, const QString &, const QString &) {
+              p_Fixture.m_FileDialogs << p_Caption;
+              return p_Fixture.m_NextFile;
           };
     prompts.question = [&p_Fixture](QWidget *, const QString &p_Title, const QString &p_Text,
                                     QMessageBox::StandardButtons p_Buttons,
@@ -280,6 +290,102 @@ void tst_PrintCommands::ribbonCheckButtonRunsTheCheck()
     fixture.clickButton("check_print_ribbon_button");
     QVERIFY(panel->isVisible());
     QVERIFY(panel->list()->count() > 0);
+}
+
+void tst_PrintCommands::softProofShowsThePrint()
+{
+    const QString key = QStringLiteral("Plexafold/print/outputProfile");
+    QSettings().remove(key);
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    int previews = 0;
+    usePrompts(fixture, QString(), &previews);
+    // A green no press prints: out of the profile's gamut.
+    fixture.scene().setSceneColor(QColor(0, 255, 0));
+    fixture.ribbon()->setCurrentTab(2);
+    const auto sheetColour = [&fixture] {
+        QApplication::processEvents();
+        const QImage shown = fixture.viewport()->grab().toImage();
+        return shown.pixelColor(fixture.view().mapFromScene(fixture.scene().sceneRect().center()));
+    };
+    QCOMPARE(sheetColour(), QColor(0, 255, 0));
+
+    auto *proof = fixture.find<QToolButton>("soft_proof_ribbon_button");
+    QVERIFY(proof && proof->isCheckable());
+    fixture.clickButton("soft_proof_ribbon_button");
+    QVERIFY(proof->isChecked());
+    QVERIFY(fixture.view().isProofing());
+    QCOMPARE(sheetColour(), QColor(0x80, 0x80, 0x80));
+    // A colour within the gamut shows as printed, near what the screen had.
+    fixture.scene().setSceneColor(QColor(200, 180, 150));
+    const QColor printed = sheetColour();
+    QVERIFY2(qAbs(printed.red() - 200) < 20 && qAbs(printed.green() - 180) < 20
+                 && qAbs(printed.blue() - 150) < 20 && printed != QColor(0x80, 0x80, 0x80),
+             qPrintable(printed.name()));
+    fixture.clickButton("soft_proof_ribbon_button");
+    QVERIFY(!fixture.view().isProofing());
+    QCOMPARE(sheetColour(), QColor(200, 180, 150));
+
+    // A profile that is not a printer's is refused, and the view stays as the screen shows it.
+    QSettings().setValue(key, QStringLiteral("/usr/share/color/icc/ghostscript/srgb.icc"));
+    fixture.clickButton("soft_proof_ribbon_button");
+    QVERIFY(!proof->isChecked());
+    QVERIFY(!fixture.view().isProofing());
+    QCOMPARE(fixture.m_Warnings.size(), 1);
+    QCOMPARE(fixture.m_Warnings.first().m_Title, QStringLiteral("Soft proof"));
+    QSettings().remove(key);
+}
+
+void tst_PrintCommands::outputProfileChosen_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("a printer's CMYK profile")
+        << QStringLiteral("/usr/share/color/icc/ghostscript/ps_cmyk.icc") << true;
+    QTest::newRow("a screen's RGB profile")
+        << QStringLiteral("/usr/share/color/icc/ghostscript/srgb.icc") << false;
+    QTest::newRow("cancelled") << QString() << false;
+}
+
+void tst_PrintCommands::outputProfileChosen()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, taken);
+    const QString key = QStringLiteral("Plexafold/print/outputProfile");
+    QSettings().remove(key);
+    Fixture fixture;
+    QVERIFY(fixture.show());
+    int previews = 0;
+    usePrompts(fixture, QString(), &previews);
+    fixture.ribbon()->setCurrentTab(2);
+    auto *button = fixture.find<QToolButton>("output_profile_ribbon_button");
+    QVERIFY(button && button->isVisible());
+    QVERIFY(button->toolTip().contains(QLatin1String("default_cmyk.icc")));
+    fixture.m_NextFile = file;
+
+    fixture.clickButton("output_profile_ribbon_button");
+
+    QCOMPARE(fixture.m_FileDialogs, QStringList { QStringLiteral("Output profile") });
+    QCOMPARE(QSettings().value(key).toString(), taken ? file : QString());
+    QCOMPARE(fixture.m_Warnings.size(), !taken && !file.isEmpty() ? 1 : 0);
+    if (!fixture.m_Warnings.isEmpty())
+        QVERIFY(fixture.m_Warnings.first().m_Text.contains(
+            QLatin1String("is not a printer's CMYK profile")));
+    QCOMPARE(button->toolTip().contains(QLatin1String("ps_cmyk.icc")), taken);
+
+    // "Export for print" names the profile chosen in the file's output intent.
+    QVERIFY(fixture.addTextFromRibbon());
+    const QString path = fixture.m_Files.filePath(QStringLiteral("print.pdf"));
+    fixture.m_NextSaveFile = path;
+    fixture.m_Answers << QMessageBox::Yes;
+    fixture.clickFileMenu("export_print_button");
+    QVERIFY(QFile::exists(path));
+    const pdfreaders::Output json
+        = pdfreaders::run(QStringLiteral("qpdf"),
+                          { QStringLiteral("--json"), QStringLiteral("--json-key=qpdf"), path });
+    QCOMPARE(json.m_Text.contains(QLatin1String("Artifex PS CMYK Profile")), taken);
+    QVERIFY(json.m_Text.contains(QLatin1String("/GTS_PDFX")));
+    QSettings().remove(key);
 }
 
 void tst_PrintCommands::bleedBoxKeepsTheDocumentsBleed()

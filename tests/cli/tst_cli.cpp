@@ -2,6 +2,7 @@
 // exit code, stdout and stderr.
 #include "brochurescene.h"
 #include "brochuretextitem.h"
+#include "pdfpages.h"
 #include "pdfreaders.h"
 #include "pixmapitem.h"
 #include "projectfile.h"
@@ -426,10 +427,12 @@ void tst_Cli::exports()
 
     const QByteArray bytes = readBytes(output);
     if (file.endsWith(QLatin1String(".pdf"))) {
-        // The paper's physical size: pixels at 300 dots per inch in points.
+        // The paper's physical size: a standard paper's exactly, others pixels at 300 dots per
+        // inch in points.
         const QSizeF page = pdfreaders::box(output, 1, QStringLiteral("MediaBox")).size();
-        QVERIFY(qAbs(page.width() - size.width() * 0.24) < 0.01);
-        QVERIFY(qAbs(page.height() - size.height() * 0.24) < 0.01);
+        const QSizeF expected = paperPoints(QSizeF(size));
+        QVERIFY(qAbs(page.width() - expected.width()) < 0.01);
+        QVERIFY(qAbs(page.height() - expected.height()) < 0.01);
     } else if (file.endsWith(QLatin1String(".svg"))) {
         QVERIFY(bytes.contains(QByteArrayLiteral("viewBox=\"0 0 ")
                                + QByteArray::number(size.width()) + ' '
@@ -503,8 +506,9 @@ void tst_Cli::exportForPrint_data()
     QTest::addColumn<double>("margin"); // from the media's edge to the trim, in mm
     QTest::addColumn<QString>("encoding");
     QTest::newRow("default bleed") << QStringList() << 3.0 << 3.0 << "image";
+    // The marks start 3 mm beyond the bleed and are 5 mm long.
     QTest::newRow("5 mm and marks")
-        << QStringList { "--bleed", "5", "--marks" } << 5.0 << 12.0 << "image";
+        << QStringList { "--bleed", "5", "--marks" } << 5.0 << 13.0 << "image";
     QTest::newRow("no bleed, JPEG")
         << QStringList { "--bleed=0", "--jpeg-quality=90" } << 0.0 << 0.0 << "jpeg";
 }
@@ -529,8 +533,9 @@ void tst_Cli::exportForPrint()
         const QRectF trim = pdfreaders::box(output, page, QStringLiteral("TrimBox"));
         const QRectF bleedBox = pdfreaders::box(output, page, QStringLiteral("BleedBox"));
         const QRectF media = pdfreaders::box(output, page, QStringLiteral("MediaBox"));
-        QVERIFY(qAbs(trim.width() - 2480 * 0.24) < 0.01);
-        QVERIFY(qAbs(trim.height() - 3508 * 0.24) < 0.01);
+        // A4 to the hundredth of a point.
+        QVERIFY(qAbs(trim.width() - 595.28) < 0.01);
+        QVERIFY(qAbs(trim.height() - 841.89) < 0.01);
         QVERIFY(qAbs(bleedBox.width() - trim.width() - 2 * bleed * points) < 0.01);
         QVERIFY(qAbs(media.width() - trim.width() - 2 * margin * points) < 0.01);
         QVERIFY(qAbs(media.height() - trim.height() - 2 * margin * points) < 0.01);

@@ -16,6 +16,7 @@ struct Output
 {
     bool m_Ok = false; // ran and exited with 0
     QString m_Text;
+    QByteArray m_Raw; // the standard output's bytes, for binary output
 };
 
 inline Output run(const QString &p_Program, const QStringList &p_Arguments)
@@ -26,8 +27,9 @@ inline Output run(const QString &p_Program, const QStringList &p_Arguments)
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
         return output;
     output.m_Ok = process.exitCode() == 0;
-    output.m_Text = QString::fromUtf8(process.readAllStandardOutput())
-        + QString::fromUtf8(process.readAllStandardError());
+    output.m_Raw = process.readAllStandardOutput();
+    output.m_Text
+        = QString::fromUtf8(output.m_Raw) + QString::fromUtf8(process.readAllStandardError());
     return output;
 }
 
@@ -106,6 +108,35 @@ inline QImage render(const QString &p_Pdf, int p_Page, int p_Dpi, const QRect &p
     if (!run(QStringLiteral("pdftoppm"), arguments).m_Ok)
         return QImage();
     return QImage(dir.filePath(QStringLiteral("page.png")));
+}
+
+// One page rendered by poppler onto exactly p_Pixels: a standard paper's page, whose points are
+// not whole pixels at 300 dots per inch, then lies on the pixels of the PNG export.
+inline QImage renderOnto(const QString &p_Pdf, int p_Page, const QSize &p_Pixels,
+                         const QString &p_Program = QStringLiteral("pdftoppm"))
+{
+    const QRectF media = box(p_Pdf, p_Page, QStringLiteral("MediaBox"));
+    if (media.isEmpty())
+        return QImage();
+    QTemporaryDir dir;
+    const QStringList arguments {
+        QStringLiteral("-png"),
+        QStringLiteral("-f"),
+        QString::number(p_Page),
+        QStringLiteral("-l"),
+        QString::number(p_Page),
+        QStringLiteral("-singlefile"),
+        QStringLiteral("-rx"),
+        QString::number(p_Pixels.width() * 72.0 / media.width(), 'f', 6),
+        QStringLiteral("-ry"),
+        QString::number(p_Pixels.height() * 72.0 / media.height(), 'f', 6),
+        p_Pdf,
+        dir.filePath(QStringLiteral("page")),
+    };
+    if (!run(p_Program, arguments).m_Ok)
+        return QImage();
+    // A renderer rounds the page's pixels up: the part beyond holds nothing of the page.
+    return QImage(dir.filePath(QStringLiteral("page.png"))).copy(QRect(QPoint(0, 0), p_Pixels));
 }
 
 // The same through poppler's cairo back end. With p_Transparent there is no paper under the page:

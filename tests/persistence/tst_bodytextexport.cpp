@@ -193,7 +193,7 @@ void tst_BodyTextExport::rendersWrapAsThePngExport()
     QVERIFY2(exportFile(scene, path, &error), qPrintable(error));
     QImage drawn;
     if (format == QLatin1String("pdf")) {
-        drawn = pdfreaders::render(path, 1, 300);
+        drawn = pdfreaders::renderOnto(path, 1, png.size());
     } else {
         const QString out = dir.filePath(QStringLiteral("svg.png"));
         QVERIFY(

@@ -25,8 +25,10 @@ void tst_BrochurePrinter::duplexPreset_data()
     QTest::addColumn<int>("duplex");
     QTest::newRow("landscape faces")
         << static_cast<int>(Qt::Horizontal) << static_cast<int>(QPrinter::DuplexShortSide);
+    // The inside of portrait faces is mirrored top to bottom: the sheet turns over its short edge
+    // too, or the folds of the two faces miss each other.
     QTest::newRow("portrait faces")
-        << static_cast<int>(Qt::Vertical) << static_cast<int>(QPrinter::DuplexLongSide);
+        << static_cast<int>(Qt::Vertical) << static_cast<int>(QPrinter::DuplexShortSide);
 }
 
 void tst_BrochurePrinter::duplexPreset()

@@ -112,7 +112,7 @@ void tst_CropExport::croppedWithTheMouseSavedAndExported()
     QList<QImage> pictures = extractedPictures(pdf, dir);
     QCOMPARE(pictures.size(), 1);
     QCOMPARE(pictures.first(), part);
-    const QImage drawn = pdfreaders::render(pdf, 1, ExportDotsPerInch);
+    const QImage drawn = pdfreaders::renderOnto(pdf, 1, exported.size());
     QVERIFY(!drawn.isNull());
     const int difference
         = pdfreaders::largestDifference(drawn, exported, placed.adjusted(2, 2, -2, -2));
@@ -121,7 +121,11 @@ void tst_CropExport::croppedWithTheMouseSavedAndExported()
     // The print file carries the part at its own pixels, not the whole original under a clip.
     QTemporaryDir printDir;
     const QString print = printDir.filePath(QStringLiteral("print.pdf"));
-    QVERIFY2(exportPrintPdf(scene, print, PrintOptions(), &error), qPrintable(error));
+    // poppler shows the press file's pictures through their sRGB tag; their samples are
+    // tst_pressexport's.
+    PrintOptions untagged;
+    untagged.m_PdfX = false;
+    QVERIFY2(exportPrintPdf(scene, print, untagged, &error), qPrintable(error));
     pictures = extractedPictures(print, printDir);
     QCOMPARE(pictures.size(), 1);
     QCOMPARE(pictures.first(), part);

@@ -4,6 +4,7 @@
 #include "brochuretextitem.h"
 #include "exporter.h"
 #include "papercatalogue.h"
+#include "pdfpages.h"
 #include "pdfreaders.h"
 #include "pixmapitem.h"
 
@@ -170,9 +171,9 @@ void tst_Exporter::pdfPageHasThePaperSize_data()
 {
     QTest::addColumn<int>("side");
     QTest::addColumn<QSizeF>("points");
-    // W x 72 / 300 by H x 72 / 300.
-    QTest::newRow("A4 landscape") << static_cast<int>(Inside) << QSizeF(841.92, 595.2);
-    QTest::newRow("A4 portrait") << static_cast<int>(Outside) << QSizeF(595.2, 841.92);
+    // A standard paper's exact size, 297 x 210 mm, not W x 72 / 300 by H x 72 / 300.
+    QTest::newRow("A4 landscape") << static_cast<int>(Inside) << QSizeF(841.89, 595.28);
+    QTest::newRow("A4 portrait") << static_cast<int>(Outside) << QSizeF(595.28, 841.89);
 }
 
 void tst_Exporter::pdfPageHasThePaperSize()
@@ -372,14 +373,14 @@ void tst_Exporter::pdfTransparencyAsInPng()
 
     const QRect logoArea(590, 390, 220, 220);
     const QImage png = renderImage(scene);
-    const QImage cairo = pdfreaders::renderCairo(path, ExportDotsPerInch);
+    const QImage cairo = pdfreaders::renderOnto(path, 1, png.size(), QStringLiteral("pdftocairo"));
     QCOMPARE(cairo.size(), png.size());
     const int difference = pdfreaders::largestDifference(png, cairo, logoArea);
     QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
 
     // poppler's own rasteriser smooths a picture's edge over a pixel more than Qt does, but never
     // darker than the sheet and the ink, whose red is the same 208.
-    const QImage splash = pdfreaders::render(path, 1, ExportDotsPerInch);
+    const QImage splash = pdfreaders::renderOnto(path, 1, png.size());
     QCOMPARE(splash.size(), png.size());
     for (int y = logoArea.top(); y <= logoArea.bottom(); ++y) {
         for (int x = logoArea.left(); x <= logoArea.right(); ++x)
@@ -422,7 +423,7 @@ void tst_Exporter::pdfSheetFillsThePage()
     constexpr int Dpi = 1200;
     constexpr int Corner = 24;
     const QSizeF points = pdfreaders::box(path, 1, QStringLiteral("MediaBox")).size();
-    const QSizeF expected = QSizeF(exportSize(scene)) * 72 / 300;
+    const QSizeF expected = paperPoints(QSizeF(exportSize(scene)));
     QVERIFY(qAbs(points.width() - expected.width()) < 0.01);
     QVERIFY(qAbs(points.height() - expected.height()) < 0.01);
     const QSizeF pixels = points * Dpi / 72.0;

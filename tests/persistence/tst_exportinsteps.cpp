@@ -139,7 +139,7 @@ void tst_ExportInSteps::vectorFilesReadByOthers()
         const QMap<QString, QString> info = pdfreaders::info(path);
         QCOMPARE(info.value(QStringLiteral("Pages")), QStringLiteral("1"));
         QVERIFY2(
-            info.value(QStringLiteral("Page size")).startsWith(QLatin1String("841.92 x 595.2")),
+            info.value(QStringLiteral("Page size")).startsWith(QLatin1String("841.89 x 595.276")),
             qPrintable(info.value(QStringLiteral("Page size"))));
     } else {
         const QString png = dir.filePath(QStringLiteral("svg.png"));

@@ -109,7 +109,8 @@ void tst_PrintExporter::pagesAndBoxes()
     QCOMPARE(pdfreaders::info(path).value(QStringLiteral("Pages")), QStringLiteral("2"));
     const qreal margin = mmToPoints(bleed + (marks ? MarkGapMm + MarkLengthMm : 0));
     // Both pages portrait like the outside: an inside of the other orientation is turned onto it.
-    const QSizeF trim(2480 * PointsPerPixel, 3508 * PointsPerPixel);
+    // The trim is A4 to the hundredth of a point, not its whole pixels at 300 dots per inch.
+    const QSizeF trim(595.28, 841.89);
     for (int page = 1; page <= 2; ++page) {
         const QRectF media = pdfreaders::box(path, page, QStringLiteral("MediaBox"));
         const QRectF trimBox = pdfreaders::box(path, page, QStringLiteral("TrimBox"));
@@ -133,12 +134,13 @@ void tst_PrintExporter::pagesAndBoxes()
     QCOMPARE(info.value(QStringLiteral("Title")), QStringLiteral("Brochure"));
     QCOMPARE(info.value(QStringLiteral("Producer")),
              QStringLiteral("Plexafold " PLEXAFOLD_VERSION));
-    // The output intent names sRGB.
+    // The output intent is the press's, PDF/X: a CMYK printer profile, not sRGB for the screen.
     const pdfreaders::Output json
         = pdfreaders::run(QStringLiteral("qpdf"),
                           { QStringLiteral("--json"), QStringLiteral("--json-key=qpdf"), path });
     QVERIFY(json.m_Text.contains(QLatin1String("/OutputIntents")));
-    QVERIFY(json.m_Text.contains(QLatin1String("sRGB IEC61966-2.1")));
+    QVERIFY(json.m_Text.contains(QLatin1String("/GTS_PDFX")));
+    QVERIFY(!json.m_Text.contains(QLatin1String("/GTS_PDFA1")));
 }
 
 void tst_PrintExporter::bleedContinuesSheetAndItems()
@@ -148,11 +150,16 @@ void tst_PrintExporter::bleedContinuesSheetAndItems()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("print.pdf"));
     PrintOptions options; // 3 mm, no marks: the media is the bleed box
+    // The colours as drawn; what the press makes of them is tst_pressexport's.
+    options.m_PdfX = false;
     QVERIFY(exportPrintPdf(scene, path, options, nullptr));
     const QImage page = pdfreaders::render(path, 1, 300);
     const qreal exactBleed = 3 / 25.4 * 300; // 35.4 pixels
     const int bleed = static_cast<int>(exactBleed);
-    QCOMPARE(page.size(), QSize(qCeil(2480 + 2 * exactBleed), qCeil(3508 + 2 * exactBleed)));
+    // A4's exact 210 x 297 mm and the bleed.
+    QCOMPARE(
+        page.size(),
+        QSize(qCeil(210 / 25.4 * 300 + 2 * exactBleed), qCeil(297 / 25.4 * 300 + 2 * exactBleed)));
     // The sheet colour reaches every edge of the bleed, no frame at the trim.
     for (const QPoint p : { QPoint(1, 1), QPoint(page.width() - 2, 5), QPoint(5, page.height() - 2),
                             QPoint(page.width() - 2, page.height() - 2), QPoint(bleed, 2000),
@@ -272,8 +279,9 @@ void tst_PrintExporter::transparentLogoAsInPng()
     const QString path = dir.filePath(QStringLiteral("print.pdf"));
     PrintOptions options;
     options.m_BleedMm = 0;
+    options.m_PdfX = false; // the colours as drawn
     QVERIFY(exportPrintPdf(scene, path, options, nullptr));
-    const QImage page = pdfreaders::renderCairo(path, 300).copy(0, 0, 2480, 3508);
+    const QImage page = pdfreaders::renderOnto(path, 1, png.size(), QStringLiteral("pdftocairo"));
     const int difference = pdfreaders::largestDifference(png, page, QRect(590, 390, 220, 220));
     QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
 }
@@ -294,6 +302,7 @@ void tst_PrintExporter::insideOfTheOtherOrientationIsTurned()
     const QString path = dir.filePath(QStringLiteral("print.pdf"));
     PrintOptions options;
     options.m_BleedMm = 0;
+    options.m_PdfX = false; // the colours as drawn
     QVERIFY(exportPrintPdf(scene, path, options, nullptr));
     const QImage page = pdfreaders::render(path, 2, 30);
     QVERIFY(page.height() > page.width());

@@ -176,7 +176,9 @@ void tst_ShapeExport::shapeReachesIntoTheBleed()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("print.pdf"));
     QString error;
-    QVERIFY2(exportPrintPdf(scene, path, PrintOptions(), &error), qPrintable(error));
+    PrintOptions options;
+    options.m_PdfX = false; // the colours as drawn; the press's are tst_pressexport's
+    QVERIFY2(exportPrintPdf(scene, path, options, &error), qPrintable(error));
 
     // The inside is the second page; without marks its media box is the bleed box. At 100 dots
     // per inch a pixel is 3 scene units: the corner pixel lies in the bleed, 35 units out.
