@@ -35,6 +35,11 @@ struct PreflightOptions
     double m_GoodPpi = 300;
 };
 
+// Whether two font families are made with the same letter widths, so that text set in one lays out
+// line for line in the other: the stand-ins fontconfig offers for the common Windows and PostScript
+// faces. The comparison ignores letter case and a "[foundry]" after the name.
+bool areMetricCompatible(const QString &p_Requested, const QString &p_Used);
+
 // The findings for the document as it stands, face by face, the outside first. The bleed is the
 // document's own, or the print export's default when it has none.
 QVector<PreflightFinding> runPreflight(BrochureScene &p_Scene,
