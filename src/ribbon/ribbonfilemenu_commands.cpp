@@ -26,8 +26,11 @@ void RibbonFileMenu::addCommandsPanel()
     m_CommandsPanel = new QWidget(this);
     m_CommandsPanel->setObjectName(QStringLiteral("commands_panel"));
     m_CommandsPanel->setAttribute(Qt::WA_StyledBackground);
+    // The menu is white whatever the palette, so its text is dark whatever the palette: a dark
+    // desktop's light text would vanish on it.
     m_CommandsPanel->setStyleSheet(
-        QStringLiteral("#commands_panel { background-color: white; border: 1px solid #65A6E8; }"));
+        QStringLiteral("#commands_panel { background-color: white; border: 1px solid #65A6E8; }"
+                       "#commands_panel QToolButton { color: #1B1B1B; }"));
     auto *columns = new QHBoxLayout(m_CommandsPanel);
     columns->setContentsMargins(6, 2, 6, 6);
     columns->setSpacing(12);
