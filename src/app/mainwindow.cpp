@@ -9,6 +9,7 @@
 #include "colorchooserbutton.h"
 #include "colorlisteditor.h"
 #include "desktopicons.h"
+#include "fontpoints.h"
 #include "graphics_view_zoom.h"
 #include "papercatalogue.h"
 #include "qribbontabs.h"
@@ -33,6 +34,7 @@
 #include <QStatusBar>
 #include <QTextCharFormat>
 #include <QToolButton>
+#include <QUrl>
 
 #ifndef PLEXAFOLD_WEB_ADDRESS
 #error "PLEXAFOLD_WEB_ADDRESS, the maker's web address, is set by the build"
@@ -84,6 +86,10 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
     m_LinkLabel = new QLabel(tr("Plexafold by Quorvane: <a href=\"%1\">%1</a>").arg(address), this);
     m_LinkLabel->setAlignment(Qt::AlignCenter);
     m_LinkLabel->setOpenExternalLinks(true);
+    // A message's link (an export's folder) goes out through the prompts, so that no test starts
+    // a file manager.
+    connect(m_LinkLabel, &QLabel::linkActivated, this,
+            [this](const QString &p_Link) { m_Prompts.openUrl(QUrl(p_Link)); });
     m_ZoomLabel = new QLabel(tr("Zoom 1.00"), this);
     m_PaperLabel->setObjectName(QStringLiteral("paper_label"));
     m_LinkLabel->setObjectName(QStringLiteral("link_label"));
@@ -99,6 +105,7 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
             [this, link = m_LinkLabel->text()](const QString &p_Message) {
                 const bool none = p_Message.isEmpty();
                 m_LinkLabel->setText(none ? link : p_Message.toHtmlEscaped());
+                m_LinkLabel->setOpenExternalLinks(none);
                 // A long message is read from its start; the tooltip holds all of it.
                 m_LinkLabel->setAlignment(none ? Qt::AlignCenter
                                                : Qt::AlignLeading | Qt::AlignVCenter);
@@ -112,6 +119,7 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
     buildColorChoosers();
     setupWorkSafety();
     connectPrintCommands();
+    connectHelpCommands();
     buildLayoutControls();
     connectTemplateCommands();
     buildUndoRedo();
@@ -276,6 +284,12 @@ void MainWindow::makeConnections()
     connect(m_Scene, &BrochureScene::itemRemoved, this, &MainWindow::itemRemoved);
     connect(ui->font_box, &QFontComboBox::currentFontChanged, this,
             &MainWindow::currentFontChanged);
+    // The sizes offered are points, the sizes users know; the document keeps them as pixels.
+    ui->font_size_box->clear();
+    for (const char *points : { "6",  "7",  "8",  "9",  "10", "11", "12", "14", "16", "18", "20",
+                                "24", "28", "32", "36", "40", "48", "60", "72", "96", "120" })
+        ui->font_size_box->addItem(fontpoints::pointsText(
+            qRound(QByteArray(points).toInt() * fontpoints::PixelsPerPoint)));
     connect(ui->font_size_box, &QComboBox::currentTextChanged, this, &MainWindow::fontSizeChanged);
     connect(ui->opacity_slider_text, &QDial::valueChanged, this, &MainWindow::opacityChanged);
     connect(ui->opacity_slider_image, &QDial::valueChanged, this, &MainWindow::opacityChanged);

@@ -242,6 +242,9 @@ protected:
 private:
     void makeConnections();
     void connectPrintCommands();
+    // mainwindow_help.cpp: F1 for the help, Alt+F and F10 for the File menu, Ctrl+P for printing.
+    void connectHelpCommands();
+    void showHelp();
     void connectTemplateCommands();
     // Runs the check and shows its panel; true when printing may go on (no warnings, or the user
     // goes on anyway).

@@ -133,8 +133,7 @@ void MainWindow::describeControls()
              tr("Add a text block to the face shown"));
     describe(m_RemoveTextButton, m_DeleteAction->text(), remove);
     describe(ui->font_box, tr("Font"), tr("Font family of the selected text"));
-    describe(ui->font_size_box, tr("Font size"),
-             tr("Size of the selected text, in pixels at 300 dots per inch"));
+    describe(ui->font_size_box, tr("Font size"), tr("Size of the selected text, in points"));
     describe(ui->b_button, tr("Bold"), tr("Make the selected text bold"));
     describe(ui->i_button, tr("Italic"), tr("Make the selected text italic"));
     describe(ui->u_button, tr("Underline"), tr("Underline the selected text"));

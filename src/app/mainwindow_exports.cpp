@@ -6,7 +6,9 @@
 #include "exportformat.h"
 #include "exportregistry.h"
 #include "ribbonfilemenu.h"
+#include "ui_mainwindow.h"
 
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QStringList>
 
@@ -33,8 +35,13 @@ void MainWindow::exportShownFace(const ExportFormat &p_Format)
             != QMessageBox::Yes)
         return;
     const QString title = p_Format.label();
-    const QString name = m_Prompts.saveFileName(
-        this, title, exportName(p_Format.suffixes().value(0)), p_Format.filter());
+    // The face in the name, so that exporting the other face does not offer to overwrite this one.
+    const QString suffix = p_Format.suffixes().value(0);
+    QString proposed = exportName(suffix);
+    proposed.insert(proposed.size() - suffix.size() - 1,
+                    ui->inside_box->isChecked() ? QStringLiteral("-inside")
+                                                : QStringLiteral("-outside"));
+    const QString name = m_Prompts.saveFileName(this, title, proposed, p_Format.filter());
     if (name.isEmpty())
         return;
     QString error;

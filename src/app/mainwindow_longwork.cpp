@@ -9,8 +9,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
 #include <QScopedValueRollback>
 #include <QStatusBar>
+#include <QUrl>
 #include <QWidget>
 
 #include <algorithm>
@@ -113,8 +116,20 @@ void MainWindow::reportExport(ExportOutcome p_Outcome, const QString &p_Title,
                               const QString &p_Path, const QString &p_Error)
 {
     switch (p_Outcome) {
-    case ExportOutcome::Written:
+    case ExportOutcome::Written: {
+        // Where the file went, and a way there: the folder is opened by the desktop's file manager.
+        const QFileInfo written(p_Path);
+        const QString folder = QDir::toNativeSeparators(written.absolutePath());
+        const QString message = tr("\"%1\" was written in %2.").arg(written.fileName(), folder);
+        // Long enough to read and reach for the link; the status bar shows it in the link's place.
+        statusBar()->showMessage(message, 30000);
+        m_LinkLabel->setText(
+            message.toHtmlEscaped()
+            + QStringLiteral(" <a href=\"%1\">%2</a>")
+                  .arg(QUrl::fromLocalFile(written.absolutePath()).toString().toHtmlEscaped(),
+                       tr("Open the folder").toHtmlEscaped()));
         break;
+    }
     case ExportOutcome::Stopped:
         statusBar()->showMessage(tr("The export was stopped; no file was written."), 8000);
         break;

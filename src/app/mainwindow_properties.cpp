@@ -6,6 +6,7 @@
 #include "brochuretextitem.h"
 #include "colorchooserbutton.h"
 #include "colorlisteditor.h"
+#include "fontpoints.h"
 #include "objectlist.h"
 #include "panelvalue.h"
 #include "pixmapitem.h"
@@ -54,7 +55,7 @@ void MainWindow::itemSeleced(QGraphicsItem *p_Item, bool fromList)
             ui->picture_box->setEnabled(false);
             ui->font_group->setEnabled(true);
             ui->font_box->setCurrentText(text->font().family());
-            ui->font_size_box->setCurrentText(QString::number(text->font().pixelSize()));
+            ui->font_size_box->setCurrentText(fontpoints::pointsText(text->font().pixelSize()));
             m_SelectedText = text;
             ui->widget->setEnabled(true);
             m_Ribbon->setCurrentTab(0);
@@ -315,22 +316,25 @@ void MainWindow::fontSizeChanged(QString p_Size)
 {
     if (m_Updating || !m_SelectedText)
         return;
+    // Typed and shown in points; the document keeps the pixels of its 300-dpi sheet.
+    const int pixels = fontpoints::pixelsOfPoints(p_Size);
     if (m_SelectedText->isEditing()) {
         // The selected characters take each size typed that QFont would take.
-        if (p_Size.toInt() > 0) {
+        if (pixels > 0) {
             QTextCharFormat format;
-            format.setProperty(QTextFormat::FontPixelSize, p_Size.toInt());
+            format.setProperty(QTextFormat::FontPixelSize, pixels);
             formatEditedText(format);
         }
         return;
     }
+    // Text that forms no size (half typed, say) leaves the item as it is.
+    if (pixels <= 0)
+        return;
     const SceneChange change(m_Scene, QString(), SceneChange::FontSize);
-    // Text that forms no number asks for size 0, which QFont refuses: the item keeps its size.
     QFont font = m_SelectedText->font();
-    font.setPixelSize(p_Size.toInt());
+    font.setPixelSize(pixels);
     m_SelectedText->setFont(font);
-    if (p_Size.toInt() > 0)
-        m_SelectedText->clearRunProperties(QFont::SizeResolved);
+    m_SelectedText->clearRunProperties(QFont::SizeResolved);
 }
 
 void MainWindow::opacityChanged(int p_Opacity)

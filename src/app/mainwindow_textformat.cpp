@@ -7,6 +7,7 @@
 #include "colorlisteditor.h"
 #include "decimalspinbox.h"
 #include "foldgeometry.h"
+#include "fontpoints.h"
 #include "lengthspinbox.h"
 #include "qribbontabs.h"
 #include "ribbonsection.h"
@@ -334,7 +335,7 @@ void MainWindow::showTextFormat(QGraphicsItem *p_Item)
     const QColor color = at.hasProperty(QTextFormat::ForegroundBrush) ? at.foreground().color()
                                                                       : text->defaultTextColor();
     ui->font_box->setCurrentText(family);
-    ui->font_size_box->setCurrentText(QString::number(size));
+    ui->font_size_box->setCurrentText(fontpoints::pointsText(size));
     ui->b_button->setChecked(weight > QFont::Normal);
     ui->i_button->setChecked(italic);
     ui->u_button->setChecked(underline);

@@ -5,12 +5,14 @@
 
 #include <QColor>
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QString>
+#include <QUrl>
 #include <QVector>
 
 #include <functional>
@@ -117,6 +119,10 @@ struct Prompts
     using Progress
         = std::function<std::unique_ptr<ProgressPrompt>(QWidget *p_Parent, const QString &p_Title)>;
     Progress progress = showProgress;
+    // Hands a web address, a folder or a help page to the desktop, which opens it in a program
+    // of its own.
+    using OpenUrl = std::function<bool(const QUrl &p_Url)>;
+    OpenUrl openUrl = [](const QUrl &p_Url) { return QDesktopServices::openUrl(p_Url); };
     PrintPreview printPreview = [](QWidget *p_Parent, QPrinter &p_Printer,
                                    const std::function<void(QPrinter *)> &p_Paint) {
         QPrintPreviewDialog preview(&p_Printer, p_Parent);

@@ -5,6 +5,7 @@
 #include "brochurescene.h"
 #include "itemreading.h"
 #include "itemsnapshot.h"
+#include "metriccompatiblefonts.h"
 #include "projectnumber.h"
 #include "scenestate.h"
 
@@ -246,14 +247,26 @@ QVector<ItemFinding> BrochureTextItem::preflightFindings(const ItemCheckContext 
     QVector<ItemFinding> findings;
     const QFont shown = font();
     const QString substitute = QFontInfo(shown).family();
-    if (substitute.compare(shown.family(), Qt::CaseInsensitive) != 0)
-        findings.append(
-            { true, QStringLiteral("font"),
-              QCoreApplication::translate(
-                  "Preflight",
-                  "%1 on the %2 uses the font \"%3\", which is not installed; \"%4\" "
-                  "is used instead")
-                  .arg(p_Context.m_Where, p_Context.m_Face, shown.family(), substitute) });
+    if (substitute.compare(shown.family(), Qt::CaseInsensitive) != 0) {
+        // A stand-in of the same widths breaks every line where the missing face would: the
+        // brochure prints as laid out, only the letter shapes differ a little.
+        if (areMetricCompatible(shown.family(), substitute))
+            findings.append(
+                { false, QStringLiteral("font"),
+                  QCoreApplication::translate(
+                      "Preflight",
+                      "%1 on the %2 uses the font \"%3\", which is not installed; \"%4\", "
+                      "which has the same letter widths, is used instead")
+                      .arg(p_Context.m_Where, p_Context.m_Face, shown.family(), substitute) });
+        else
+            findings.append(
+                { true, QStringLiteral("font"),
+                  QCoreApplication::translate(
+                      "Preflight",
+                      "%1 on the %2 uses the font \"%3\", which is not installed; \"%4\" "
+                      "is used instead")
+                      .arg(p_Context.m_Where, p_Context.m_Face, shown.family(), substitute) });
+    }
     // A framed text grows downward as it is typed, so its end may slip off the sheet unseen.
     if (frameWidth() > 0 && !p_Context.m_Trim.isEmpty()) {
         const QRectF box = inkRect();

@@ -4,6 +4,7 @@
 // empty faces, faces of different orientations, fonts this machine does not have, and framed text
 // that runs past the bottom of the sheet. Each finding names its face and item, so that the window
 // can show them.
+#include "metriccompatiblefonts.h" // the findings name stand-ins of the same widths
 #include "sidetype.h"
 
 #include <QString>

@@ -64,6 +64,7 @@ RibbonFileMenu::RibbonFileMenu(QWidget *p_Parent)
     describeButtons();
     orderTabStops();
     addTemplateButtons();
+    addCommandsPanel();
 }
 
 void RibbonFileMenu::orderTabStops()
@@ -293,6 +294,9 @@ QToolButton *RibbonFileMenu::addExportButton(const QString &p_Id, const QString 
                                           p_Text, ui->save_image_button->icon(), after);
     setTabOrder(after, button);
     connect(button, &QToolButton::clicked, this, [this, p_Id] { emit exportClicked(p_Id); });
+    // In the panel too, after the exports already there (the last item is its stretch).
+    QToolButton *twin = twinOf(button);
+    m_ExportColumn->insertWidget(m_ExportColumn->count() - 1, twin);
     m_LastExportButton = button;
     return button;
 }

@@ -94,6 +94,10 @@ private:
     QToolButton *addSaveAsButton(const QString &p_Name, const QString &p_Text,
                                  const QString &p_ToolTip, const QIcon &p_Icon, QWidget *p_After);
     void addTemplateButtons();
+    // The panel beside the pages with every command of theirs in sight (ribbonfilemenu_commands).
+    void addCommandsPanel();
+    // A button of that panel that clicks p_Button of a page.
+    QToolButton *twinOf(QToolButton *p_Button);
 
     Ui::RibbonFileMenu *ui;
     // The last export button: the next goes after it, and the print buttons after them all.
@@ -106,6 +110,10 @@ private:
     QStringList m_RecentPaths;
     QVBoxLayout *m_LastFilesLayout;
     QSpacerItem *m_LastFilesSpacer = nullptr;
+    QWidget *m_CommandsPanel = nullptr;
+    // The panel's export group, which takes the buttons of addExportButton too.
+    QVBoxLayout *m_ExportColumn = nullptr;
+    QList<QToolButton *> m_Twins;
 };
 
 Q_DECLARE_METATYPE(QPagedPaintDevice::PageSize)

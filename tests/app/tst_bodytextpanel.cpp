@@ -131,11 +131,11 @@ void tst_BodyTextPanel::theFontRowShowsTheFormatAtTheCursor()
     auto *size = fixture.find<QComboBox>("font_size_box");
     QTest::keyClick(fixture.viewport(), Qt::Key_Home);
     QVERIFY(!bold->isChecked());
-    QCOMPARE(size->currentText(), QStringLiteral("96"));
+    QCOMPARE(size->currentText(), QStringLiteral("23")); // 96 pixels
     for (int i = 0; i < 8; ++i)
         QTest::keyClick(fixture.viewport(), Qt::Key_Right);
     QVERIFY(bold->isChecked());
-    QCOMPARE(size->currentText(), QStringLiteral("120"));
+    QCOMPARE(size->currentText(), QStringLiteral("28.8")); // 120 pixels
     QTest::keyClick(fixture.viewport(), Qt::Key_End);
     QVERIFY(!bold->isChecked());
     // Showing the format changed nothing.

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QLabel>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -30,15 +31,17 @@ const QString s_EmptyImageText = QStringLiteral(
 Export exportOf(const QString &p_Kind)
 {
     if (p_Kind == QLatin1String("pdf"))
-        return { "save_pdf_button", QStringLiteral("Save to PDF"), QStringLiteral("brochure.pdf"),
-                 QStringLiteral("Empty file"),
+        return { "save_pdf_button", QStringLiteral("Save to PDF"),
+                 QStringLiteral("brochure-inside.pdf"), QStringLiteral("Empty file"),
                  QStringLiteral("Brochure does not contains any visible elements!\r\nDo you want "
                                 "to save empty file?") };
     if (p_Kind == QLatin1String("svg"))
-        return { "save_svg_button", QStringLiteral("Save to SVG"), QStringLiteral("brochure.svg"),
-                 QStringLiteral("Empty image"), s_EmptyImageText };
-    return { "save_image_button", QStringLiteral("Save image"), QStringLiteral("brochure.png"),
-             QStringLiteral("Empty image"), s_EmptyImageText };
+        return { "save_svg_button", QStringLiteral("Save to SVG"),
+                 QStringLiteral("brochure-inside.svg"), QStringLiteral("Empty image"),
+                 s_EmptyImageText };
+    return { "save_image_button", QStringLiteral("Save image"),
+             QStringLiteral("brochure-inside.png"), QStringLiteral("Empty image"),
+             s_EmptyImageText };
 }
 
 QByteArray bytesOf(const QString &p_Path)
@@ -61,6 +64,7 @@ private slots:
     void windowAndToolTakeTheSameSuffixes_data();
     void windowAndToolTakeTheSameSuffixes();
     void exportsTheFaceShownAndKeepsTheDocument();
+    void namesCarryTheFaceAndTheWrittenFileIsReported();
     void failedExportIsReported_data();
     void failedExportIsReported();
     void cancelledDialogWritesNothing();
@@ -166,7 +170,7 @@ void tst_ExportCommands::imageFilterOffersOnlyWritableFormats()
     QCOMPARE(fixture.m_FileDialogs.size(), 1);
     const QStringList parts = fixture.m_FileDialogs.first().split(QLatin1Char('|'));
     QCOMPARE(parts.at(0), QStringLiteral("Save image"));
-    QCOMPARE(parts.at(1), QStringLiteral("brochure.png"));
+    QCOMPARE(parts.at(1), QStringLiteral("brochure-inside.png"));
     const QString filter = parts.at(2);
     QVERIFY2(filter.startsWith(QStringLiteral("Images (*.png *.jpg *.jpeg")), qPrintable(filter));
     QVERIFY(filter.endsWith(QStringLiteral(");;All files (*.*)")));
@@ -293,6 +297,63 @@ void tst_ExportCommands::exportsTheFaceShownAndKeepsTheDocument()
     QCOMPARE(fixture.scene().m_FileName, project);
     QVERIFY(fixture.scene().m_Modified);
     QVERIFY(fixture.scene().selectedItems().isEmpty());
+}
+
+void tst_ExportCommands::namesCarryTheFaceAndTheWrittenFileIsReported()
+{
+    Fixture fixture;
+    fixture.window().resize(1366, 740);
+    QVERIFY(fixture.show());
+    QVERIFY(fixture.addTextFromRibbon());
+    fixture.m_NextSaveFile = fixture.m_Files.filePath(QStringLiteral("cafe.brc"));
+    fixture.clickFileMenu("save_button");
+
+    // Each face proposes a name of its own, so the second export does not offer to overwrite the
+    // first; the print PDF has its own name beside them.
+    const QString inside = fixture.m_Files.filePath(QStringLiteral("cafe-inside.png"));
+    fixture.m_NextSaveFile = inside;
+    fixture.clickFileMenu("save_image_button");
+    QCOMPARE(fixture.m_FileDialogs.last().section(QLatin1Char('|'), 1, 1), inside);
+    QVERIFY(QFile::exists(inside));
+
+    auto *link = fixture.find<QLabel>("link_label");
+    const QString folder = QDir::toNativeSeparators(fixture.m_Files.path());
+    QCOMPARE(fixture.window().statusBar()->currentMessage(),
+             QStringLiteral("\"cafe-inside.png\" was written in %1.").arg(folder));
+    QVERIFY2(link->text().contains(QStringLiteral("cafe-inside.png")), qPrintable(link->text()));
+    QVERIFY(!link->openExternalLinks());
+    // The link at the end of the message, clicked: its folder goes to the desktop.
+    const QString before = QStringLiteral("\"cafe-inside.png\" was written in %1. ").arg(folder);
+    const QPoint onLink(link->contentsRect().left() + link->margin()
+                            + link->fontMetrics().horizontalAdvance(before)
+                            + link->fontMetrics().horizontalAdvance(QStringLiteral("Open")),
+                        link->contentsRect().center().y());
+    QVERIFY2(link->width() > onLink.x() + 20, "the message fits the status bar");
+    QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, onLink);
+    if (!qEnvironmentVariableIsEmpty("PLEXAFOLD_SCREENSHOT"))
+        fixture.window().grab().save(qEnvironmentVariable("PLEXAFOLD_SCREENSHOT"));
+    QCOMPARE(fixture.m_OpenedUrls, QList<QUrl> { QUrl::fromLocalFile(fixture.m_Files.path()) });
+
+    QTest::mouseClick(fixture.find<QRadioButton>("outside_box"), Qt::LeftButton);
+    fixture.m_NextSaveFile.clear(); // cancelled: nothing written, nothing reported
+    fixture.m_Answers << QMessageBox::Yes; // yes, the empty outside
+    fixture.clickFileMenu("save_image_button");
+    QCOMPARE(fixture.m_FileDialogs.last().section(QLatin1Char('|'), 1, 1),
+             fixture.m_Files.filePath(QStringLiteral("cafe-outside.png")));
+    fixture.m_Answers << QMessageBox::Yes;
+    fixture.clickFileMenu("save_pdf_button");
+    QCOMPARE(fixture.m_FileDialogs.last().section(QLatin1Char('|'), 1, 1),
+             fixture.m_Files.filePath(QStringLiteral("cafe-outside.pdf")));
+    fixture.m_Answers << QMessageBox::Yes; // past the check's warnings about the empty outside
+    fixture.clickFileMenu("export_print_button");
+    QCOMPARE(fixture.m_FileDialogs.last().section(QLatin1Char('|'), 1, 1),
+             fixture.m_Files.filePath(QStringLiteral("cafe-print.pdf")));
+    QCOMPARE(fixture.m_OpenedUrls.size(), 1);
+
+    // Once the message is gone the status bar's own link is back and opens as before.
+    fixture.window().statusBar()->clearMessage();
+    QVERIFY(link->openExternalLinks());
+    QVERIFY(!link->text().contains(QStringLiteral("cafe")));
 }
 
 void tst_ExportCommands::failedExportIsReported_data()

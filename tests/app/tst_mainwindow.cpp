@@ -148,9 +148,11 @@ void tst_MainWindow::formDefaults()
     }
     auto *sizes = fixture.find<QComboBox>("font_size_box");
     QVERIFY(sizes->isEditable());
-    QCOMPARE(sizes->count(), 23);
-    QCOMPARE(sizes->currentText(), QStringLiteral("5"));
-    QCOMPARE(sizes->itemText(22), QStringLiteral("512"));
+    // Point sizes, as users know them.
+    QCOMPARE(sizes->count(), 21);
+    QCOMPARE(sizes->currentText(), QStringLiteral("6"));
+    QCOMPARE(sizes->itemText(6), QStringLiteral("12"));
+    QCOMPARE(sizes->itemText(20), QStringLiteral("120"));
     QCOMPARE(fixture.find<QDockWidget>("object_list_widget")->windowTitle(),
              QStringLiteral("Ojects"));
     // Numbers are shown and typed as the user's locale writes them.

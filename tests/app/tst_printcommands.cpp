@@ -1,6 +1,7 @@
 // The File menu's print commands on a real window: the check before printing and its panel,
 // "Export for print" and "Print" through the print preview, printed into a PDF file.
 #include "pdfreaders.h"
+#include "preflight.h"
 #include "preflightpanel.h"
 #include "startup.h"
 #include "windowfixture.h"
@@ -112,13 +113,21 @@ void tst_PrintCommands::exportForPrint()
     QCOMPARE(fixture.m_Questions.at(0).m_Title, QStringLiteral("Export for print"));
     auto *panel = fixture.window().findChild<PreflightPanel *>();
     QVERIFY(panel && panel->isVisible());
-    // The near trim and the empty outside at least; the text's font may be missing too.
+    // The empty outside at least; the text's font may be missing too, and counts only when its
+    // stand-in has other letter widths than Calibri (Carlito is information).
     const int rows = panel->list()->count();
     QVERIFY(rows >= 2);
+    int warnings = 0;
+    for (const PreflightFinding &finding : runPreflight(fixture.scene()))
+        warnings += finding.m_Severity == PreflightFinding::Warning;
+    QVERIFY(warnings >= 1);
     QCOMPARE(fixture.m_Questions.at(0).m_Text,
-             QStringLiteral("The check for print found %1 warnings, listed in the panel beside "
-                            "the brochure.\r\nDo you want to go on anyway?")
-                 .arg(rows));
+             (warnings == 1 ? QStringLiteral("The check for print found a warning, listed in the "
+                                             "panel beside the brochure.")
+                            : QStringLiteral("The check for print found %1 warnings, listed in "
+                                             "the panel beside the brochure.")
+                                  .arg(warnings))
+                 + QStringLiteral("\r\nDo you want to go on anyway?"));
     QCOMPARE(QFile::exists(path), answer == QMessageBox::Yes);
     if (answer == QMessageBox::Yes) {
         QCOMPARE(pdfreaders::info(path).value(QStringLiteral("Pages")), QStringLiteral("2"));

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDial>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFontComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +45,8 @@ private slots:
     void lockedImageKeepsItsProportions();
     void fontControlsReachTheShownText();
     void sizeThatIsNoNumberKeepsTheSize();
+    void sizesAreTypedInPointsAndStoredAsPixels_data();
+    void sizesAreTypedInPointsAndStoredAsPixels();
     void colourBoxColoursTheText();
     void dialSetsTheOpacityOfEverySelectedItem();
     void fitButtonsScaleToTheSheet_data();
@@ -78,14 +81,15 @@ void tst_PropertyPanel::selectingATextFillsTheTextControls_data()
     QTest::addColumn<double>("opacity");
     QTest::addColumn<int>("dial");
     QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<QString>("points");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
     QTest::addColumn<bool>("underline");
     QTest::addColumn<bool>("strikeOut");
     QTest::newRow("opaque, 96 pixels, bold and underlined")
-        << 1.0 << 255 << 96 << true << false << true << false;
+        << 1.0 << 255 << 96 << "23" << true << false << true << false;
     QTest::newRow("half transparent truncates to 127, italic struck out")
-        << 0.5 << 127 << 48 << false << true << false << true;
+        << 0.5 << 127 << 48 << "11.5" << false << true << false << true;
 }
 
 void tst_PropertyPanel::selectingATextFillsTheTextControls()
@@ -93,6 +97,7 @@ void tst_PropertyPanel::selectingATextFillsTheTextControls()
     QFETCH(double, opacity);
     QFETCH(int, dial);
     QFETCH(int, pixelSize);
+    QFETCH(QString, points);
     QFETCH(bool, bold);
     QFETCH(bool, italic);
     QFETCH(bool, underline);
@@ -116,7 +121,7 @@ void tst_PropertyPanel::selectingATextFillsTheTextControls()
     QVERIFY(items.text->isSelected());
     QCOMPARE(fixture.ribbon()->currentTab(), 0);
     QCOMPARE(fixture.find<QDial>("opacity_slider_text")->value(), dial);
-    QCOMPARE(fixture.find<QComboBox>("font_size_box")->currentText(), QString::number(pixelSize));
+    QCOMPARE(fixture.find<QComboBox>("font_size_box")->currentText(), points);
     QCOMPARE(fixture.find<QFontComboBox>("font_box")->currentText(), font.family());
     QCOMPARE(fixture.find<QPushButton>("b_button")->isChecked(), bold);
     QCOMPARE(fixture.find<QPushButton>("i_button")->isChecked(), italic);
@@ -371,15 +376,15 @@ void tst_PropertyPanel::fontControlsReachTheShownText()
     auto *sizes = fixture.find<QComboBox>("font_size_box");
     sizes->setFocus();
     sizes->lineEdit()->selectAll();
-    QTest::keyClicks(sizes, QStringLiteral("48"));
-    QCOMPARE(items.text->font().pixelSize(), 48);
+    QTest::keyClicks(sizes, QStringLiteral("48")); // points: 200 pixels at 300 dpi
+    QCOMPARE(items.text->font().pixelSize(), 200);
 
     auto *families = fixture.find<QFontComboBox>("font_box");
     const int other = families->currentIndex() == 0 ? 1 : 0;
     families->setCurrentIndex(other);
     QCOMPARE(items.text->font().family(), families->currentFont().family());
     // Only the family changed.
-    QCOMPARE(items.text->font().pixelSize(), 48);
+    QCOMPARE(items.text->font().pixelSize(), 200);
     QCOMPARE(items.text->font().weight(), before.weight());
 
     QTest::mouseClick(fixture.find<QPushButton>("b_button"), Qt::LeftButton);
@@ -394,6 +399,72 @@ void tst_PropertyPanel::fontControlsReachTheShownText()
     QCOMPARE(items.text->font().weight(), int(QFont::Normal));
 }
 
+void tst_PropertyPanel::sizesAreTypedInPointsAndStoredAsPixels_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    // The pixels of the 300-dpi sheet the file keeps, and the points shown for them.
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("English, whole points") << "en_US"
+                                           << "12" << 50 << "12";
+    QTest::newRow("English, tenths") << "en_US"
+                                     << "13.2" << 55 << "13.2";
+    QTest::newRow("English, with pt") << "en_US"
+                                      << "9 pt" << 38 << "9.1";
+    QTest::newRow("German, decimal comma") << "de_DE"
+                                           << "13,2" << 55 << "13,2";
+    QTest::newRow("German, decimal point") << "de_DE"
+                                           << "10.5" << 44 << "10,6";
+    QTest::newRow("German, large") << "de_DE"
+                                   << "1200" << 5000 << "1200";
+    QTest::newRow("French, decimal comma") << "fr_FR"
+                                           << "7,5" << 31 << "7,4";
+    QTest::newRow("French, large") << "fr_FR"
+                                   << "1200" << 5000 << "1200";
+}
+
+// A size typed in points reaches the file as the pixels it always kept, and shows again as the
+// same points when the text is selected after reopening.
+void tst_PropertyPanel::sizesAreTypedInPointsAndStoredAsPixels()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(int, pixels);
+    QFETCH(QString, shown);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    {
+        TwoItems items;
+        Fixture &fixture = items.fixture;
+        QVERIFY(fixture.show());
+        fixture.clickItem(items.text);
+        auto *sizes = fixture.find<QComboBox>("font_size_box");
+        sizes->setFocus();
+        sizes->lineEdit()->selectAll();
+        QTest::keyClicks(sizes, typed);
+        QTest::keyClick(sizes, Qt::Key_Return);
+        QCOMPARE(items.text->font().pixelSize(), pixels);
+
+        const QString path = fixture.m_Files.filePath(QStringLiteral("sizes.brc"));
+        fixture.m_NextSaveFile = path;
+        fixture.clickFileMenu("save_button");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString xml = QString::fromUtf8(qUncompress(file.readAll()));
+        const QString font = QFont(items.text->font()).toString();
+        QVERIFY2(font.section(QLatin1Char(','), 2, 2) == QString::number(pixels), qPrintable(font));
+        QVERIFY2(xml.contains(QStringLiteral("FONT=\"%1\"").arg(font)), qPrintable(xml));
+
+        // Shown again, as points in the user's way of writing numbers.
+        fixture.clickEmptySheet(QPointF(2000, 2000));
+        fixture.clickItem(items.text);
+        QCOMPARE(sizes->currentText(), shown);
+        QCOMPARE(items.text->font().pixelSize(), pixels);
+    }
+    QLocale::setDefault(before);
+}
+
 void tst_PropertyPanel::sizeThatIsNoNumberKeepsTheSize()
 {
     TwoItems items;
@@ -404,9 +475,7 @@ void tst_PropertyPanel::sizeThatIsNoNumberKeepsTheSize()
     auto *sizes = fixture.find<QComboBox>("font_size_box");
     sizes->setFocus();
     sizes->lineEdit()->selectAll();
-    // QFont itself refuses the size 0 that "a" and "ab" ask for.
-    QTest::ignoreMessage(QtWarningMsg, "QFont::setPixelSize: Pixel size <= 0 (0)");
-    QTest::ignoreMessage(QtWarningMsg, "QFont::setPixelSize: Pixel size <= 0 (0)");
+    // "a" and "ab" are no size; QFont is not even asked to take one.
     QTest::keyClicks(sizes, QStringLiteral("ab"));
     QCOMPARE(items.text->font().pixelSize(), size);
 }
@@ -600,8 +669,8 @@ void tst_PropertyPanel::textSizeBoxesShowWhatIsDrawn()
     auto *sizes = fixture.find<QComboBox>("font_size_box");
     sizes->setFocus();
     sizes->lineEdit()->selectAll();
-    QTest::keyClicks(sizes, QStringLiteral("40"));
-    QCOMPARE(text->font().pixelSize(), 40);
+    QTest::keyClicks(sizes, QStringLiteral("40")); // points
+    QCOMPARE(text->font().pixelSize(), 167);
     QVERIFY(shows("font size typed"));
 
     QTest::mouseClick(fixture.find<QPushButton>("b_button"), Qt::LeftButton);

@@ -222,7 +222,7 @@ void tst_SheetInView::exportsProposeTheProjectsName()
     fixture.addTextFromRibbon();
     fixture.clickFileMenu("save_pdf_button");
     QCOMPARE(fixture.m_FileDialogs.last().section(QLatin1Char('|'), 1, 1),
-             QStringLiteral("brochure.pdf"));
+             QStringLiteral("brochure-inside.pdf"));
 
     fixture.m_NextSaveFile = fixture.m_Files.filePath(QStringLiteral("summer.sale.brc"));
     QTest::keySequence(fixture.viewport(), QKeySequence(QKeySequence::Save));
@@ -235,9 +235,9 @@ void tst_SheetInView::exportsProposeTheProjectsName()
     for (const QString &dialog : proposed)
         names << dialog.section(QLatin1Char('|'), 1, 1);
     QCOMPARE(names,
-             QStringList({ fixture.m_Files.filePath(QStringLiteral("summer.sale.pdf")),
-                           fixture.m_Files.filePath(QStringLiteral("summer.sale.png")),
-                           fixture.m_Files.filePath(QStringLiteral("summer.sale.svg")) }));
+             QStringList({ fixture.m_Files.filePath(QStringLiteral("summer.sale-inside.pdf")),
+                           fixture.m_Files.filePath(QStringLiteral("summer.sale-inside.png")),
+                           fixture.m_Files.filePath(QStringLiteral("summer.sale-inside.svg")) }));
 }
 
 void tst_SheetInView::newItemsArriveSelectedInThePanelInView_data()

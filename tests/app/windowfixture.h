@@ -26,6 +26,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QVector>
 #include <QWheelEvent>
 
@@ -193,6 +194,16 @@ public:
                   m_TextInputs << p_Title + QLatin1Char('|') + p_Text;
                   return m_NextText;
               };
+        // The print preview is counted, not shown.
+        prompts.printPreview
+            = [this](QWidget *, QPrinter &, const std::function<void(QPrinter *)> &) {
+                  ++m_PrintPreviews;
+              };
+        // Nothing is handed to the desktop; the addresses are kept.
+        prompts.openUrl = [this](const QUrl &p_Url) {
+            m_OpenedUrls.append(p_Url);
+            return true;
+        };
         m_Window->setPrompts(prompts);
     }
 
@@ -328,6 +339,8 @@ public:
     QColor m_NextColor;
     QList<ColorAsked> m_ColorDialogs;
     QString m_NextTemplate;
+    QList<QUrl> m_OpenedUrls;
+    int m_PrintPreviews = 0;
     QString m_NextText;
     QStringList m_TextInputs;
 

@@ -61,6 +61,8 @@ private slots:
     void findings_data();
     void findings();
     void findingNamesItsItem();
+    void metricCompatibleFaces_data();
+    void metricCompatibleFaces();
 };
 
 void tst_Preflight::findings_data()
@@ -83,6 +85,9 @@ void tst_Preflight::findings_data()
                                                   "warning empty-face 1 -1" };
     QTest::newRow("orientations") << "orientations" << QStringList { "warning orientations -1 -1" };
     QTest::newRow("missing font") << "font" << QStringList { "warning font 0 2" };
+    // fontconfig stands Carlito in for Calibri (the packages of the build install it).
+    QTest::newRow("missing font with a stand-in of the same widths")
+        << "calibri" << QStringList { "information font 0 2" };
     QTest::newRow("framed text within the sheet") << "framed" << QStringList();
     QTest::newRow("framed text grown past the bottom")
         << "framed overflow" << QStringList { "warning overflow 0 2" };
@@ -139,6 +144,8 @@ void tst_Preflight::findings()
                              "line, so that the frame grows downward. ");
         BrochureTextItem *text = addText(scene, words + words, at);
         text->setFrameWidth(700);
+    } else if (change == QLatin1String("calibri")) {
+        addText(scene, QStringLiteral("Fancy"), QPointF(300, 1200), QStringLiteral("Calibri"));
     } else if (change == QLatin1String("font")) {
         addText(scene, QStringLiteral("Fancy"), QPointF(300, 1200),
                 QStringLiteral("No Such Family Plexafold"));
@@ -177,4 +184,59 @@ void tst_Preflight::findingNamesItsItem()
 }
 
 QTEST_MAIN(tst_Preflight)
+void tst_Preflight::metricCompatibleFaces_data()
+{
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QString>("used");
+    QTest::addColumn<bool>("compatible");
+    QTest::newRow("Calibri, Carlito") << "Calibri"
+                                      << "Carlito" << true;
+    QTest::newRow("Cambria, Caladea") << "Cambria"
+                                      << "Caladea" << true;
+    QTest::newRow("Arial, Liberation Sans") << "Arial"
+                                            << "Liberation Sans" << true;
+    QTest::newRow("Arial, Nimbus Sans") << "Arial"
+                                        << "Nimbus Sans" << true;
+    QTest::newRow("Helvetica, Arimo") << "Helvetica"
+                                      << "Arimo" << true;
+    QTest::newRow("Times New Roman, Liberation Serif") << "Times New Roman"
+                                                       << "Liberation Serif" << true;
+    QTest::newRow("Times New Roman, Tinos") << "Times New Roman"
+                                            << "Tinos" << true;
+    QTest::newRow("Courier New, Liberation Mono") << "Courier New"
+                                                  << "Liberation Mono" << true;
+    QTest::newRow("Courier, Nimbus Mono PS") << "Courier"
+                                             << "Nimbus Mono PS" << true;
+    QTest::newRow("Arial Narrow, Liberation Sans Narrow") << "Arial Narrow"
+                                                          << "Liberation Sans Narrow" << true;
+    QTest::newRow("Georgia, Gelasio") << "Georgia"
+                                      << "Gelasio" << true;
+    QTest::newRow("Palatino Linotype, P052") << "Palatino Linotype"
+                                             << "P052" << true;
+    QTest::newRow("Bookman Old Style, URW Bookman") << "Bookman Old Style"
+                                                    << "URW Bookman" << true;
+    QTest::newRow("letter case and foundry") << "calibri"
+                                             << "Carlito [tyPoland]" << true;
+    QTest::newRow("Calibri, DejaVu Sans") << "Calibri"
+                                          << "DejaVu Sans" << false;
+    QTest::newRow("Arial, DejaVu Sans") << "Arial"
+                                        << "DejaVu Sans" << false;
+    QTest::newRow("sans for serif") << "Times New Roman"
+                                    << "Liberation Sans" << false;
+    QTest::newRow("narrow for wide") << "Arial"
+                                     << "Liberation Sans Narrow" << false;
+    QTest::newRow("Calibri, Caladea") << "Calibri"
+                                      << "Caladea" << false;
+    QTest::newRow("unknown family") << "Comic Sans MS"
+                                    << "DejaVu Sans" << false;
+}
+
+void tst_Preflight::metricCompatibleFaces()
+{
+    QFETCH(QString, requested);
+    QFETCH(QString, used);
+    QFETCH(bool, compatible);
+    QCOMPARE(areMetricCompatible(requested, used), compatible);
+}
+
 #include "tst_preflight.moc"
