@@ -1,6 +1,7 @@
 #include "brochuretextitem.h"
 #include "listitemwidget.h"
 #include "pixmapitem.h"
+#include "pngwriter.h"
 #include "startup.h"
 #include "windowfixture.h"
 
@@ -163,12 +164,17 @@ QByteArray fileBytes(const QString &p_Path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The editor's encoding of an original: its banded writer where it takes the image, else Qt's.
 QByteArray pngOf(const QPixmap &p_Picture)
 {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    p_Picture.save(&buffer, "PNG");
+    const QImage image = p_Picture.toImage();
+    if (pngWriterTakes(image))
+        writePng(image, buffer);
+    else
+        p_Picture.save(&buffer, "PNG");
     return png;
 }
 
