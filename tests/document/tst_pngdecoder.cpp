@@ -121,6 +121,53 @@ QByteArray handPng(const QImage &p_Image, bool p_Alpha, bool p_Interlaced)
         + chunk("IDAT", qCompress(raw).mid(4)) + chunk("IEND", QByteArray());
 }
 
+enum class Table { AsWritten, OffsetOffByOne, RowOffByOne, UpStartsBand };
+
+// 8-bit RGB in bands of p_BandRows rows, each but the last ended by a full flush, with restart
+// points as the editor's writer records them, or spoilt as p_Table says.
+QByteArray bandedPng(const QImage &p_Image, int p_BandRows, Table p_Table)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(p_Image.width()), reinterpret_cast<uchar *>(header.data()));
+    qToBigEndian(quint32(p_Image.height()), reinterpret_cast<uchar *>(header.data() + 4));
+    header[8] = 8;
+    header[9] = 2;
+    z_stream stream {};
+    deflateInit(&stream, 6);
+    QByteArray data(p_Image.width() * p_Image.height() * 4 + 1024, '\0');
+    stream.next_out = reinterpret_cast<Bytef *>(data.data());
+    stream.avail_out = uInt(data.size());
+    QByteArray points;
+    for (int first = 0; first < p_Image.height(); first += p_BandRows) {
+        if (first > 0) {
+            QByteArray point(8, '\0');
+            const int row = first + (p_Table == Table::RowOffByOne ? 1 : 0);
+            const int offset = int(stream.total_out) + (p_Table == Table::OffsetOffByOne ? 1 : 0);
+            qToBigEndian(quint32(row), reinterpret_cast<uchar *>(point.data()));
+            qToBigEndian(quint32(offset), reinterpret_cast<uchar *>(point.data() + 4));
+            points += point;
+        }
+        QByteArray raw;
+        QByteArray above;
+        const int end = qMin(p_Image.height(), first + p_BandRows);
+        for (int y = first; y < end; ++y) {
+            const QByteArray row = pixelRow(p_Image, y, 3);
+            const bool up = y > first || (p_Table == Table::UpStartsBand && y > 0);
+            if (y == first && y > 0)
+                above = pixelRow(p_Image, y - 1, 3);
+            raw += filtered(row, up ? above : QByteArray(), 3, up ? 2 : 1);
+            above = row;
+        }
+        stream.next_in = reinterpret_cast<Bytef *>(raw.data());
+        stream.avail_in = uInt(raw.size());
+        deflate(&stream, end == p_Image.height() ? Z_FINISH : Z_FULL_FLUSH);
+    }
+    data.resize(int(stream.total_out));
+    deflateEnd(&stream);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("pfRS", points)
+        + chunk("IDAT", data) + chunk("IEND", QByteArray());
+}
+
 void compareWithQt(const QByteArray &p_Png)
 {
     const QImage theirs = QImage::fromData(p_Png, "PNG");
@@ -142,6 +189,8 @@ class tst_PngDecoder : public QObject
 private slots:
     void givesQtsImage_data();
     void givesQtsImage();
+    void restartPointsAreCheckedNotTrusted_data();
+    void restartPointsAreCheckedNotTrusted();
     void damagedDataIsRefusedAsByQt_data();
     void damagedDataIsRefusedAsByQt();
 };
@@ -186,6 +235,29 @@ void tst_PngDecoder::givesQtsImage()
     QCOMPARE(decoding.m_Decoded, quick);
     if (quick)
         QCOMPARE(decoding.m_Bands, 1);
+    compareWithQt(png);
+}
+
+void tst_PngDecoder::restartPointsAreCheckedNotTrusted_data()
+{
+    QTest::addColumn<QByteArray>("png");
+    QTest::addColumn<int>("bands");
+    const QImage image = sample(64, 50, QImage::Format_RGB32);
+    QTest::newRow("as written") << bandedPng(image, 16, Table::AsWritten) << 4;
+    QTest::newRow("one band") << bandedPng(image, 50, Table::AsWritten) << 1;
+    QTest::newRow("an offset one byte late") << bandedPng(image, 16, Table::OffsetOffByOne) << 1;
+    QTest::newRow("a row one too far") << bandedPng(image, 16, Table::RowOffByOne) << 1;
+    QTest::newRow("a band starting with Up") << bandedPng(image, 16, Table::UpStartsBand) << 1;
+}
+
+// A table that does not hold for the stream is not used: the stream is read through instead.
+void tst_PngDecoder::restartPointsAreCheckedNotTrusted()
+{
+    QFETCH(QByteArray, png);
+    QFETCH(int, bands);
+    const PngDecoding decoding = decodePngQuickly(png);
+    QVERIFY(decoding.m_Decoded);
+    QCOMPARE(decoding.m_Bands, bands);
     compareWithQt(png);
 }
 
