@@ -10,6 +10,10 @@
 #include <isa-l/igzip_lib.h>
 #include <zlib.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -192,6 +196,50 @@ inline uchar paeth(int p_Left, int p_Above, int p_AboveLeft)
     return uchar(toAbove <= toAboveLeft ? p_Above : p_AboveLeft);
 }
 
+#ifdef __SSE2__
+__m128i pixelLanes(const uchar *p_Bytes)
+{
+    quint32 bytes;
+    memcpy(&bytes, p_Bytes, 4);
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(bytes)), _mm_setzero_si128());
+}
+
+__m128i choose(__m128i p_Mask, __m128i p_Then, __m128i p_Else)
+{
+    return _mm_or_si128(_mm_and_si128(p_Mask, p_Then), _mm_andnot_si128(p_Mask, p_Else));
+}
+
+__m128i absolute(__m128i p_Value)
+{
+    return _mm_max_epi16(p_Value, _mm_sub_epi16(_mm_setzero_si128(), p_Value));
+}
+
+// Paeth a pixel at a time, its channels side by side: most rows of a photograph are Paeth, and
+// byte by byte they took longer to unfilter than to inflate. Reads (never writes) one byte past a
+// 3-byte pixel, which the buffers hold.
+template <int Pixel> void unpaeth(uchar *p_Row, const uchar *p_Above, int p_Size)
+{
+    __m128i left = _mm_setzero_si128();
+    __m128i aboveLeft = _mm_setzero_si128();
+    for (int i = 0; i < p_Size; i += Pixel) {
+        const __m128i above = pixelLanes(p_Above + i);
+        const __m128i toLeft = absolute(_mm_sub_epi16(above, aboveLeft));
+        const __m128i toAbove = absolute(_mm_sub_epi16(left, aboveLeft));
+        const __m128i toAboveLeft = absolute(
+            _mm_add_epi16(_mm_sub_epi16(above, aboveLeft), _mm_sub_epi16(left, aboveLeft)));
+        const __m128i least = _mm_min_epi16(_mm_min_epi16(toLeft, toAbove), toAboveLeft);
+        __m128i prediction = choose(_mm_cmpeq_epi16(least, toAbove), above, aboveLeft);
+        prediction = choose(_mm_cmpeq_epi16(least, toLeft), left, prediction);
+        const __m128i value
+            = _mm_and_si128(_mm_add_epi16(pixelLanes(p_Row + i), prediction), _mm_set1_epi16(0xff));
+        const quint32 bytes = quint32(_mm_cvtsi128_si32(_mm_packus_epi16(value, value)));
+        memcpy(p_Row + i, &bytes, Pixel);
+        left = value;
+        aboveLeft = above;
+    }
+}
+#endif
+
 // Undoes a row's filter in place; p_Above is the unfiltered row above, zeros for the first row.
 template <int Pixel> bool unfilter(uchar p_Filter, uchar *p_Row, const uchar *p_Above, int p_Size)
 {
@@ -213,6 +261,10 @@ template <int Pixel> bool unfilter(uchar p_Filter, uchar *p_Row, const uchar *p_
             p_Row[i] = uchar(p_Row[i] + ((p_Row[i - Pixel] + p_Above[i]) >> 1));
         return true;
     case 4:
+#ifdef __SSE2__
+        unpaeth<Pixel>(p_Row, p_Above, p_Size);
+        return true;
+#endif
         for (int i = 0; i < Pixel; ++i)
             p_Row[i] = uchar(p_Row[i] + p_Above[i]);
         for (int i = Pixel; i < p_Size; ++i)
@@ -240,7 +292,7 @@ template <int Pixel> bool inflateBand(const Layout &p_Layout, Band &p_Band, QIma
     const qint64 expected = stride * p_Band.m_Rows;
     const qint64 capacity = qMax<qint64>(1, PieceBytes / stride) * stride + 1;
     std::vector<uchar> buffer(static_cast<size_t>(capacity));
-    std::vector<uchar> above(static_cast<size_t>(rowSize), 0);
+    std::vector<uchar> above(static_cast<size_t>(rowSize) + 1, 0); // a byte for unpaeth
     bool aboveKnown = p_Band.m_FirstRow == 0; // the first row's "above" is zeros
     auto state = std::make_unique<inflate_state>();
     isal_inflate_init(state.get());
