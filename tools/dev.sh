@@ -26,7 +26,7 @@ packages=(
     qt5-image-formats-plugins          # TIFF, MNG and friends for Add image
     fonts-crosextra-carlito            # metric-compatible with Calibri, the default text font
     zlib1g-dev libbenchmark-dev
-    libisal-dev                        # ISA-L's inflate reads project files
+    libisal-dev                        # ISA-L's inflate reads project files and pictures
     libqpdf-dev                        # PDF boxes, document information and pictures Qt cannot write
     qpdf poppler-utils librsvg2-bin    # the export tests read our PDFs and SVGs with outside tools
     clang libclang-rt-14-dev           # the fuzz targets: clang with libFuzzer and its sanitizers
