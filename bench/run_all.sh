@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark of the editor against its floor or peer and prints the table of ratios.
-#   bench/run_all.sh [-r REPETITIONS] [-f FILTER]
+#   bench/run_all.sh [-r REPETITIONS] [-f FILTER] [-c CPUS]
+# -c runs every figure pinned to the listed processors (taskset's list, e.g. 0,1), as on a machine
+# with that many cores; the programs a figure spawns inherit the pinning.
 # Installs what the benchmarks need from Debian's packages (the reference brochure's photographs,
 # Google Benchmark, and the peers timed from outside), builds Release in build-bench/ (or
 # $PLEXAFOLD_BENCH_BUILD_DIR) and keeps the raw results in its bench-results/ folder.
@@ -13,11 +15,13 @@ build="${PLEXAFOLD_BENCH_BUILD_DIR:-$top/build-bench}"
 results="$build/bench-results"
 repetitions=5
 filter=-Part_ # the parts of a figure, which tell where its time goes, run on request
-while getopts "r:f:" option; do
+pinned=() # the whole machine unless -c is given
+while getopts "r:f:c:" option; do
     case "$option" in
     r) repetitions="$OPTARG" ;;
     f) filter="$OPTARG" ;;
-    *) sed -n 2,8p "$0" >&2; exit 2 ;;
+    c) pinned=(taskset -c "$OPTARG") ;;
+    *) sed -n 2,10p "$0" >&2; exit 2 ;;
     esac
 done
 
@@ -45,10 +49,11 @@ mkdir -p "$results"
 export PLEXAFOLD_BENCH_DATA="$build/bench-data"
 for program in "${programs[@]}"; do
     echo "== $program"
-    "$build/bench/$program" --benchmark_filter="$filter" \
+    "${pinned[@]}" "$build/bench/$program" --benchmark_filter="$filter" \
         --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
         --benchmark_report_aggregates_only=false --benchmark_display_aggregates_only=true \
         --benchmark_out="$results/$program.json" --benchmark_out_format=json
 done
+[ ${#pinned[@]} -eq 0 ] || echo "pinned to processors ${pinned[2]}"
 echo "load average during the run: $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 "$top/bench/ratios.py" "$results"/*.json

@@ -7,8 +7,10 @@
 #include "brochurescene.h"
 #include "fuzzsupport.h"
 #include "pixmapitem.h"
+#include "pngdecoder.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QtEndian>
 
@@ -67,6 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *p_Data, size_t p_Size)
         xml += QStringLiteral("<IMAGE %1><![CDATA[%2]]></IMAGE>\n")
                    .arg(QLatin1String(attributes), base64);
     xml += QStringLiteral("</INSIDE>\n</BROCHURE>\n");
+
+    // The quick decoder gives Qt's own picture whenever it decodes one.
+    const PngDecoding quick = decodePngQuickly(data);
+    if (quick.m_Decoded && !quick.m_Image.isNull()) {
+        const QImage qt = QImage::fromData(data, "PNG");
+        fuzzCheck(quick.m_Image.format() == qt.format() && quick.m_Image == qt,
+                  "the quick decoder gives Qt's picture");
+    }
 
     BrochureScene scene;
     addDefaultPapers(scene);

@@ -23,6 +23,9 @@
 #include <QPixmap>
 #include <QRect>
 #include <QXmlStreamWriter>
+#include <QtEndian>
+
+#include <zlib.h>
 
 #include <cstdio>
 #include <functional>
@@ -246,8 +249,75 @@ bool writeCatalogues(const QDir &p_Folder)
         && writeFile(p_Folder.filePath(QStringLiteral("two-papers.xml")), small.toUtf8());
 }
 
+void appendChunk(QByteArray &p_Png, const char *p_Type, const QByteArray &p_Data)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(quint32(p_Data.size()), reinterpret_cast<uchar *>(bytes.data()));
+    bytes.append(p_Type, 4).append(p_Data);
+    const uLong crc
+        = crc32(0, reinterpret_cast<const Bytef *>(bytes.constData() + 4), uInt(bytes.size() - 4));
+    QByteArray sum(4, '\0');
+    qToBigEndian(quint32(crc), reinterpret_cast<uchar *>(sum.data()));
+    p_Png += bytes + sum;
+}
+
+// A picture in two bands with restart points, as the editor's PNG writer makes them from pictures
+// of megabytes: a full flush ends each band but the last, and every row is filtered with Sub.
+QByteArray bandedPicture()
+{
+    const QImage image = picture(QImage::Format_RGB32, { 6, 4 });
+    QByteArray rows[2];
+    for (int y = 0; y < image.height(); ++y) {
+        QByteArray &band = rows[y / 2];
+        band.append(char(1));
+        int left[3] = {};
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const int channels[3] = { qRed(pixel), qGreen(pixel), qBlue(pixel) };
+            for (int c = 0; c < 3; ++c) {
+                band.append(char(uchar(channels[c] - left[c])));
+                left[c] = channels[c];
+            }
+        }
+    }
+    z_stream stream {};
+    QByteArray data(1024, '\0');
+    if (deflateInit(&stream, 9) != Z_OK)
+        return QByteArray();
+    stream.next_out = reinterpret_cast<Bytef *>(data.data());
+    stream.avail_out = uInt(data.size());
+    quint32 restart = 0;
+    for (int band = 0; band < 2; ++band) {
+        stream.next_in = reinterpret_cast<Bytef *>(rows[band].data());
+        stream.avail_in = uInt(rows[band].size());
+        deflate(&stream, band == 0 ? Z_FULL_FLUSH : Z_FINISH);
+        if (band == 0)
+            restart = quint32(stream.total_out);
+    }
+    data.resize(int(stream.total_out));
+    deflateEnd(&stream);
+
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(image.width()), reinterpret_cast<uchar *>(header.data()));
+    qToBigEndian(quint32(image.height()), reinterpret_cast<uchar *>(header.data() + 4));
+    header[8] = 8;
+    header[9] = 2;
+    appendChunk(png, "IHDR", header);
+    QByteArray points(8, '\0');
+    qToBigEndian(quint32(2), reinterpret_cast<uchar *>(points.data()));
+    qToBigEndian(restart, reinterpret_cast<uchar *>(points.data() + 4));
+    appendChunk(png, "pfRS", points);
+    appendChunk(png, "IDAT", data.left(int(restart)));
+    appendChunk(png, "IDAT", data.mid(int(restart)));
+    appendChunk(png, "IEND", QByteArray());
+    return png;
+}
+
 bool writePictures(const QDir &p_Folder)
 {
+    if (!writeFile(p_Folder.filePath(QStringLiteral("banded.png")), bandedPicture()))
+        return false;
     // The pictures a project holds are the PNGs the items keep: every pixel format that reaches
     // the writer, and one picture in another format, which a project never holds.
     const struct

@@ -26,7 +26,7 @@ packages=(
     qt5-image-formats-plugins          # TIFF, MNG and friends for Add image
     fonts-crosextra-carlito            # metric-compatible with Calibri, the default text font
     zlib1g-dev libbenchmark-dev
-    libisal-dev                        # ISA-L's inflate reads project files
+    libisal-dev                        # ISA-L's inflate reads project files and pictures
     libqpdf-dev                        # PDF boxes, document information and pictures Qt cannot write
     liblcms2-dev                       # the print file's CMYK output profile (LittleCMS)
     libgs-common                       # Ghostscript's default_cmyk.icc, the default output profile

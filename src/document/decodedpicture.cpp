@@ -1,6 +1,7 @@
 #include "decodedpicture.h"
 
 #include "picturebudget.h"
+#include "pngdecoder.h"
 #include "projectlimits.h"
 #include "svgpicture.h"
 
@@ -167,6 +168,12 @@ DecodedPicture decodePng(const QByteArray &p_Png)
         QImageReader reader(&buffer, "PNG");
         // On a worker an exception would only come back as an unnamed one: it is said here.
         try {
+            const PngDecoding quick = decodePngQuickly(p_Png);
+            if (quick.m_Decoded) {
+                picture.m_Image = quick.m_Image;
+                picture.m_OutOfMemory = quick.m_OutOfMemory;
+                return picture;
+            }
             picture.m_Image = readBoundedImage(reader, &picture.m_OutOfMemory);
         } catch (const std::bad_alloc &) {
             picture.m_Image = QImage();

@@ -19,6 +19,7 @@
 #include <QtGlobal>
 #include <QtMath>
 
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -31,9 +32,17 @@ struct SerialThreadPool : QThreadPool
 };
 Q_GLOBAL_STATIC(SerialThreadPool, pngEncodingThreads)
 
-// Qt's PNG writer with its default settings, as every picture of a project has been written.
+std::atomic<PixmapItem::PngEncoder> g_PngEncoder { nullptr };
+
+// The encoder set, else Qt's PNG writer with its default settings, as every picture of a project
+// was written before.
 QByteArray pngBytes(const QImage &p_Image)
 {
+    if (const PixmapItem::PngEncoder encoder = g_PngEncoder.load()) {
+        QByteArray png = encoder(p_Image);
+        if (!png.isEmpty())
+            return png;
+    }
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -56,6 +65,11 @@ QByteArray encodePng(QImage p_Image, std::shared_ptr<BackgroundJob> p_Job)
 }
 
 } // namespace
+
+void PixmapItem::setPngEncoder(PngEncoder p_Encoder)
+{
+    g_PngEncoder.store(p_Encoder);
+}
 
 PixmapItem::PixmapItem(QGraphicsItem *p_Parent, QPixmap p_Pixmap)
     : QObject(nullptr)

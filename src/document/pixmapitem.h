@@ -78,6 +78,10 @@ public:
     // worker started by prepareSourcePng, else on the first request) and the result kept until
     // the original changes.
     QByteArray sourcePng() const;
+    // What encodes an original into PNG bytes; Qt's PNG writer until one is set, and whenever
+    // the one set gives no bytes. Set once at start-up, before any picture is encoded.
+    using PngEncoder = QByteArray (*)(const QImage &p_Image);
+    static void setPngEncoder(PngEncoder p_Encoder);
     void setSourcePng(const QByteArray &p_Png);
     // For a picture just read from a file (readPicture): keeps the file's own PNG bytes when there
     // are any, and otherwise starts encoding the original at once on a worker thread, so that

@@ -120,10 +120,9 @@ void codeBand(const QImage &p_Image, const QByteArray &p_Header, Band &p_Band)
     const int width = p_Image.width();
     const int pixel = channels(p_Image);
     const int rowSize = width * pixel;
-    // The row above the band too: the band's first row is filtered against it.
-    const int above = p_Band.m_FirstRow > 0 ? 1 : 0;
-    const int first = p_Band.m_FirstRow - above;
-    const QImage source(p_Image.constScanLine(first), width, p_Band.m_Rows + above,
+    // A band's first row is filtered as the image's first is, without the row above, so that a
+    // reader can unfilter every band on its own from its restart point.
+    const QImage source(p_Image.constScanLine(p_Band.m_FirstRow), width, p_Band.m_Rows,
                         p_Image.bytesPerLine(), p_Image.format());
     const QImage rows = source.convertToFormat(rowFormat(p_Image));
     if (rows.isNull())
@@ -133,9 +132,8 @@ void codeBand(const QImage &p_Image, const QByteArray &p_Header, Band &p_Band)
     std::vector<uchar> filtered(static_cast<size_t>(rawSize));
     std::vector<uchar> scratch(static_cast<size_t>(rowSize) * 3);
     for (int row = 0; row < p_Band.m_Rows; ++row)
-        filterRow(rows.constScanLine(row + above),
-                  row + above > 0 ? rows.constScanLine(row + above - 1) : nullptr, rowSize, pixel,
-                  filtered.data() + qint64(rowSize + 1) * row, scratch);
+        filterRow(rows.constScanLine(row), row > 0 ? rows.constScanLine(row - 1) : nullptr, rowSize,
+                  pixel, filtered.data() + qint64(rowSize + 1) * row, scratch);
     p_Band.m_RawSize = rawSize;
     p_Band.m_Adler = adler32_z(1, filtered.data(), static_cast<z_size_t>(rawSize));
 
@@ -181,7 +179,23 @@ QByteArray chunk(const char *p_Type, const QByteArray &p_Data)
     return bytes;
 }
 
-QByteArray head(const QImage &p_Image)
+// The restart points of a picture in more than one band: for every band but the first, its first
+// row and the offset in the zlib stream where its deflate data begin (docs/FILE-FORMAT.md).
+QByteArray restartPoints(const std::vector<Band> &p_Bands)
+{
+    QByteArray points;
+    quint32 offset = 0;
+    for (size_t i = 0; i < p_Bands.size(); ++i) {
+        if (i > 0) {
+            appendBigEndian(points, static_cast<quint32>(p_Bands[i].m_FirstRow));
+            appendBigEndian(points, offset);
+        }
+        offset += static_cast<quint32>(p_Bands[i].m_Data.size());
+    }
+    return points;
+}
+
+QByteArray head(const QImage &p_Image, const std::vector<Band> &p_Bands)
 {
     QByteArray bytes("\x89PNG\r\n\x1a\n", 8);
     QByteArray header;
@@ -199,6 +213,9 @@ QByteArray head(const QImage &p_Image)
         resolution.append(char(1)); // per metre
         bytes.append(chunk("pHYs", resolution));
     }
+    // A private chunk, not safe to copy (it describes the image data): every other reader skips it.
+    if (p_Bands.size() > 1)
+        bytes.append(chunk("pfRS", restartPoints(p_Bands)));
     return bytes;
 }
 
@@ -279,7 +296,7 @@ bool writePng(const QImage &p_Image, QIODevice &p_Device, PngProgress *p_Progres
     last.m_Data.append(reinterpret_cast<const char *>(sum), 4);
     last.m_Crc = crc32(last.m_Crc, sum, 4);
 
-    if (stopped() || !writeAll(p_Device, head(p_Image)))
+    if (stopped() || !writeAll(p_Device, head(p_Image, bands)))
         return false;
     for (const Band &band : bands) {
         if (stopped())

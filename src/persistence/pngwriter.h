@@ -2,8 +2,10 @@
 // PNG files of exported pages, written on every core: the rows are cut into bands, each band is
 // filtered and deflated on its own, and the bands' streams are joined into the one zlib stream the
 // format wants (each band ends on a byte boundary with an empty stored block; the Adler-32 sums are
-// combined). The file holds what Qt's own PNG writer puts in one of these images: the same colour
-// type, the same pixels and the resolution record, so every reader sees the same picture.
+// combined). Each band's first row is filtered without the row above, and a private "pfRS" chunk
+// records where the bands begin, so that a reader may inflate them side by side. The file holds
+// what Qt's own PNG writer puts in one of these images: the same colour type, the same pixels and
+// the resolution record, so every reader sees the same picture.
 #include <atomic>
 
 class QImage;

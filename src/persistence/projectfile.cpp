@@ -1,9 +1,12 @@
 #include "projectfile.h"
 
 #include "brochurescene.h"
+#include "pixmapitem.h"
+#include "pngwriter.h"
 #include "projectdeflate.h"
 #include "projectreader.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +25,22 @@
 #include <memory>
 
 namespace {
+
+// A picture added to a document is encoded by the banded PNG writer when it takes the image: on
+// every core, and with restart points that let every later open inflate it on every core too.
+// Bytes a picture was read with are never encoded again, so files already saved keep theirs.
+QByteArray bandedPng(const QImage &p_Image)
+{
+    if (!pngWriterTakes(p_Image))
+        return QByteArray();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    return writePng(p_Image, buffer) ? png : QByteArray();
+}
+
+// Every program that saves a project links this file.
+[[maybe_unused]] const bool BandedPngSet = (PixmapItem::setPngEncoder(bandedPng), true);
 
 QString tr(const char *p_Text)
 {

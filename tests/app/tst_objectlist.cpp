@@ -2,6 +2,7 @@
 #include "hostilesvg.h"
 #include "listitemwidget.h"
 #include "pixmapitem.h"
+#include "pngwriter.h"
 #include "projectlimits.h"
 #include "startup.h"
 #include "windowfixture.h"
@@ -336,12 +337,17 @@ QByteArray fileBytes(const QString &p_Path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The editor's encoding of an original: its banded writer where it takes the image, else Qt's.
 QByteArray pngOf(const QPixmap &p_Picture)
 {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    p_Picture.save(&buffer, "PNG");
+    const QImage image = p_Picture.toImage();
+    if (pngWriterTakes(image))
+        writePng(image, buffer);
+    else
+        p_Picture.save(&buffer, "PNG");
     return png;
 }
 

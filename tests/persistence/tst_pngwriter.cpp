@@ -5,6 +5,7 @@
 #include "brochuretextitem.h"
 #include "exporter.h"
 #include "pixmapitem.h"
+#include "pngdecoder.h"
 #include "pngwriter.h"
 
 #include <QBuffer>
@@ -174,6 +175,18 @@ void tst_PngWriter::readsBackAsQtsOwn()
                         reinterpret_cast<const Bytef *>(stream.constData()), uLong(stream.size())),
              Z_OK);
     QCOMPARE(rawSize, expected);
+
+    // The project reader's decoder inflates each band on its own, from the restart points.
+    int idats = 0;
+    for (const Chunk &chunk : ourChunks)
+        idats += chunk.m_Type == "IDAT";
+    QCOMPARE(chunkData(ourChunks, "pfRS").size(), (idats - 1) * 8);
+    const PngDecoding decoding = decodePngQuickly(ours);
+    QVERIFY(decoding.m_Decoded);
+    QCOMPARE(decoding.m_Bands, idats);
+    QCOMPARE(decoding.m_Image.format(), ourImage.format());
+    QCOMPARE(decoding.m_Image, ourImage);
+    QCOMPARE(decoding.m_Image.dotsPerMeterX(), 11811);
 }
 
 void tst_PngWriter::imagesItLeavesToQt_data()
