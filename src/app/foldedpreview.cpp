@@ -73,6 +73,17 @@ QPolygonF quadOf(const Layer &p_Layer, qreal p_Across, bool p_Portrait)
                        QPointF(a0, c - i0) });
 }
 
+// The inside face opened out flat: both outer panels rise a little from the middle one, as a
+// brochure opened out does.
+QVector<Layer> openedOut(qreal p_First, qreal p_Second, qreal p_Third)
+{
+    const qreal a = p_First;
+    const qreal b = p_Second;
+    return { { Inside, 0, 0, a, s_Turn / 2, 0, 0, s_FoldShade },
+             { Inside, 1, a, a + b, 0, 0, s_FoldShade, s_FoldShade },
+             { Inside, 2, a + b, a + b + p_Third, 0, s_Turn / 2, s_FoldShade, 0 } };
+}
+
 QVector<Layer> rollLayers(FoldedPreview::View p_View, const std::array<QImage, 3> &p_Outside,
                           const std::array<QImage, 3> &p_Inside, bool p_Portrait)
 {
@@ -102,16 +113,9 @@ QVector<Layer> rollLayers(FoldedPreview::View p_View, const std::array<QImage, 3
         layers.append({ Outside, 0, first, first + second, 0, 0, s_FoldShade, 0 });
         break;
     }
-    case FoldedPreview::FullyOpen: {
-        // Both outer panels rise a little from the middle one, as a brochure opened out does.
-        const qreal a = along(p_Inside[0]);
-        const qreal b = along(p_Inside[1]);
-        const qreal c = along(p_Inside[2]);
-        layers.append({ Inside, 0, 0, a, s_Turn / 2, 0, 0, s_FoldShade });
-        layers.append({ Inside, 1, a, a + b, 0, 0, s_FoldShade, s_FoldShade });
-        layers.append({ Inside, 2, a + b, a + b + c, 0, s_Turn / 2, s_FoldShade, 0 });
+    case FoldedPreview::FullyOpen:
+        layers = openedOut(along(p_Inside[0]), along(p_Inside[1]), along(p_Inside[2]));
         break;
-    }
     }
     return layers;
 }
@@ -135,14 +139,9 @@ QVector<Layer> zLayers(FoldedPreview::View p_View, qreal p_Inside0, qreal p_Insi
         layers.append(
             { Inside, 1, p_Inside0, p_Inside0 + p_Inside1, 0, 0, s_FoldShade, s_FoldShade });
         break;
-    case FoldedPreview::FullyOpen: {
-        const qreal a = p_Inside0;
-        const qreal b = p_Inside1;
-        layers.append({ Inside, 0, 0, a, s_Turn / 2, 0, 0, s_FoldShade });
-        layers.append({ Inside, 1, a, a + b, 0, 0, s_FoldShade, s_FoldShade });
-        layers.append({ Inside, 2, a + b, a + b + p_Inside2, 0, s_Turn / 2, s_FoldShade, 0 });
+    case FoldedPreview::FullyOpen:
+        layers = openedOut(p_Inside0, p_Inside1, p_Inside2);
         break;
-    }
     }
     return layers;
 }
@@ -175,14 +174,9 @@ QVector<Layer> gateLayers(FoldedPreview::View p_View, qreal p_Outside0, qreal p_
                         s_FoldShade, 0 });
         break;
     }
-    case FoldedPreview::FullyOpen: {
-        const qreal a = p_Inside0;
-        const qreal b = p_Inside1;
-        layers.append({ Inside, 0, 0, a, s_Turn / 2, 0, 0, s_FoldShade });
-        layers.append({ Inside, 1, a, a + b, 0, 0, s_FoldShade, s_FoldShade });
-        layers.append({ Inside, 2, a + b, a + b + p_Inside2, 0, s_Turn / 2, s_FoldShade, 0 });
+    case FoldedPreview::FullyOpen:
+        layers = openedOut(p_Inside0, p_Inside1, p_Inside2);
         break;
-    }
     }
     return layers;
 }
