@@ -15,6 +15,7 @@
 #include "qribbontabs.h"
 #include "ribbonfilemenu.h"
 #include "ribbonsection.h"
+#include "schemefollower.h"
 #include "sidetype.h"
 #include "ui_mainwindow.h"
 
@@ -51,7 +52,7 @@ MainWindow::MainWindow(QWidget *p_Parent, const QString &p_CatalogueFolder)
     Q_UNUSED(p_Parent)
     ui->setupUi(this);
     m_DesignedStyleSheet = styleSheet();
-    applyPaletteColours();
+    new SchemeFollower(this, [this](const QPalette &p_Scheme) { applyPaletteColours(p_Scheme); });
     loadSettings();
     m_Updating = false;
     m_PapersChanged = false;

@@ -231,7 +231,6 @@ protected:
     // The window closes only when the unsaved-changes question allows it.
     void closeEvent(QCloseEvent *p_Event) override;
     // A new colour scheme of the desktop gets the window's colours derived from it again.
-    void changeEvent(QEvent *p_Event) override;
     // Drops (mainwindow_drops.cpp): on the sheet through the view's event filter, a brochure
     // anywhere on the window.
     bool eventFilter(QObject *p_Watched, QEvent *p_Event) override;
@@ -381,7 +380,7 @@ private:
     void dropped(const QMimeData &p_Data, const QPointF *p_ScenePos);
     // mainwindow_desktop.cpp
     // The style sheet's colours, drawn for the default light palette, derived from the palette.
-    void applyPaletteColours();
+    void applyPaletteColours(const QPalette &p_Scheme);
     // The file menu's commands take the desktop theme's icons once it is looked up.
     void themeFileMenuIcons();
     void useDesktopIcons();
@@ -520,9 +519,6 @@ private:
     bool m_SpellingListed = false;
     QString m_DesignedStyleSheet;
     // The application palette the style sheet was last derived from.
-    QPalette m_Scheme;
-    bool m_SchemeApplied = false;
-    bool m_SchemePending = false;
     bool m_DesktopIconsAsked = false;
     QComboBox *m_SpellingBox = nullptr;
     QPointer<FoldedPreview> m_FoldedPreview;

@@ -14,17 +14,11 @@
 #include <QGuiApplication>
 #include <QTimer>
 
-void MainWindow::applyPaletteColours()
+void MainWindow::applyPaletteColours(const QPalette &p_Scheme)
 {
     // The application's palette is the desktop's scheme; the window's own has the sheet's colours
-    // in it.
-    const QPalette scheme = QGuiApplication::palette();
-    // Under the default palette the sheet stands as it is and is not set a second time; nor is
-    // it for a scheme it already has (setting it changes the window's palette, which calls here).
-    if (m_SchemeApplied && scheme == m_Scheme)
-        return;
-    m_SchemeApplied = true;
-    m_Scheme = scheme;
+    // in it. Under the default palette the sheet stands as it is.
+    const QPalette &scheme = p_Scheme;
     if (RibbonPalette::isDesignPalette(scheme)) {
         if (styleSheet() != m_DesignedStyleSheet)
             setStyleSheet(m_DesignedStyleSheet);
@@ -73,22 +67,6 @@ void MainWindow::useDesktopIcons()
 {
     DesktopIcons::useTheme(this);
     DesktopIcons::useTheme(m_FileMenu);
-}
-
-void MainWindow::changeEvent(QEvent *p_Event)
-{
-    QMainWindow::changeEvent(p_Event);
-    // Once the change has gone through every widget: a new sheet restyles them all, which must
-    // not happen while Qt is still handing them the new palette.
-    if ((p_Event->type() == QEvent::PaletteChange
-         || p_Event->type() == QEvent::ApplicationPaletteChange)
-        && !m_SchemePending && m_SchemeApplied && QGuiApplication::palette() != m_Scheme) {
-        m_SchemePending = true;
-        QTimer::singleShot(0, this, [this] {
-            m_SchemePending = false;
-            applyPaletteColours();
-        });
-    }
 }
 
 void MainWindow::shareRecentFile(const QString &p_FileName)

@@ -1,6 +1,7 @@
 #include "ribbonfilemenu.h"
 
 #include "ribbonpalette.h"
+#include "schemefollower.h"
 #include "ui_ribbonfilemenu.h"
 
 #include <QDir>
@@ -35,7 +36,7 @@ RibbonFileMenu::RibbonFileMenu(QWidget *p_Parent)
     qRegisterMetaType<Qt::Orientation>();
     ui->setupUi(this);
     m_DesignedStyleSheet = styleSheet();
-    applyPaletteColours();
+    new SchemeFollower(this, [this](const QPalette &p_Scheme) { applyPaletteColours(p_Scheme); });
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
 
     m_LastFilesLayout = new QVBoxLayout(ui->last_files_page);
@@ -107,36 +108,15 @@ void RibbonFileMenu::describeButtons()
     }
 }
 
-void RibbonFileMenu::applyPaletteColours()
+void RibbonFileMenu::applyPaletteColours(const QPalette &p_Scheme)
 {
     // The sheet's colours are drawn for the default light palette, where it is kept as it is.
-    const QPalette scheme = QGuiApplication::palette();
-    // Setting the sheet changes the menu's palette, which calls here again.
-    if (m_SchemeApplied && scheme == m_Scheme)
-        return;
-    m_SchemeApplied = true;
-    m_Scheme = scheme;
+    const QPalette &scheme = p_Scheme;
     if (RibbonPalette::isDesignPalette(scheme) && styleSheet() == m_DesignedStyleSheet)
         return;
     // Emptied first: a widget not yet polished keeps the rules it has read of its former sheet.
     setStyleSheet(QString());
     setStyleSheet(RibbonPalette::adaptStyleSheet(m_DesignedStyleSheet, scheme));
-}
-
-void RibbonFileMenu::changeEvent(QEvent *p_Event)
-{
-    QWidget::changeEvent(p_Event);
-    // Once the change has gone through every widget: a new sheet restyles them all, which must
-    // not happen while Qt is still handing them the new palette.
-    if ((p_Event->type() == QEvent::PaletteChange
-         || p_Event->type() == QEvent::ApplicationPaletteChange)
-        && !m_SchemePending && m_SchemeApplied && QGuiApplication::palette() != m_Scheme) {
-        m_SchemePending = true;
-        QTimer::singleShot(0, this, [this] {
-            m_SchemePending = false;
-            applyPaletteColours();
-        });
-    }
 }
 
 RibbonFileMenu::~RibbonFileMenu()

@@ -73,15 +73,11 @@ private slots:
 
 protected:
     // A new colour scheme of the desktop gets the menu's colours derived from it again.
-    void changeEvent(QEvent *p_Event) override;
 
 private:
     QString m_DesignedStyleSheet;
-    QPalette m_Scheme;
-    bool m_SchemeApplied = false;
-    bool m_SchemePending = false;
     // The form's style sheet, its colours adapted to the application's palette.
-    void applyPaletteColours();
+    void applyPaletteColours(const QPalette &p_Scheme);
     // Tooltips and accessible descriptions of the menu's own buttons.
     void describeButtons();
     // Tab goes down the left column, and from a button that opens a page into that page first,
