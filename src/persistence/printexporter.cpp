@@ -142,13 +142,15 @@ PdfFinisher::PageMarks onPage(const PdfFinisher::PageMarks &p_Marks, const QTran
                               const QSizeF &p_PagePoints)
 {
     const qreal scale = 72.0 / ExportDotsPerInch;
+    // A point is a box of no size; QSizeF() would be -1 by -1, which moves its top a point up.
+    const auto onPagePoint = [&](const QPointF &p_Device) {
+        return pdfPageBox(p_PagePoints, QRectF(p_Device * scale, QSizeF(0, 0))).topLeft();
+    };
     const auto map = [&](const QVector<QLineF> &p_Lines) {
         QVector<QLineF> mapped;
         for (const QLineF &line : p_Lines) {
             const QLineF device = p_Painting.map(line);
-            mapped << QLineF(
-                pdfPageBox(p_PagePoints, QRectF(device.p1() * scale, QSizeF())).topLeft(),
-                pdfPageBox(p_PagePoints, QRectF(device.p2() * scale, QSizeF())).topLeft());
+            mapped << QLineF(onPagePoint(device.p1()), onPagePoint(device.p2()));
         }
         return mapped;
     };

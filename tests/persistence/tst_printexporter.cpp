@@ -77,6 +77,8 @@ private slots:
     void documentBleedUsed();
     void foldMarksMeetWhenTheSheetIsTurned_data();
     void foldMarksMeetWhenTheSheetIsTurned();
+    void cropMarksContinueTheTrim_data();
+    void cropMarksContinueTheTrim();
 };
 
 void tst_PrintExporter::pagesAndBoxes_data()
@@ -543,6 +545,83 @@ void tst_PrintExporter::foldMarksMeetWhenTheSheetIsTurned()
                                 .arg(marks[0][i], 0, 'f', 3)
                                 .arg(media - marks[0][i], 0, 'f', 3)
                                 .arg(marks[1][1 - i], 0, 'f', 3)));
+}
+
+void tst_PrintExporter::cropMarksContinueTheTrim_data()
+{
+    QTest::addColumn<QSizeF>("paper");
+    QTest::addColumn<Qt::Orientation>("outside");
+    QTest::addColumn<Qt::Orientation>("inside");
+    for (const auto &paper : { QPair<const char *, QSizeF>("A4", QSizeF(2480, 3508)),
+                               QPair<const char *, QSizeF>("Letter", QSizeF(2550, 3300)) })
+        for (Qt::Orientation outside : { Qt::Horizontal, Qt::Vertical })
+            for (Qt::Orientation inside : { Qt::Horizontal, Qt::Vertical })
+                QTest::addRow("%s %s %s", paper.first,
+                              outside == Qt::Vertical ? "portrait" : "landscape",
+                              inside == Qt::Vertical ? "portrait inside" : "landscape inside")
+                    << paper.second << outside << inside;
+}
+
+// The crop marks beside each page's trim (as an outside reader finds its TrimBox) lie on the
+// trim's edges, across and along the page, whatever the paper and the faces' orientations.
+void tst_PrintExporter::cropMarksContinueTheTrim()
+{
+    QFETCH(QSizeF, paper);
+    QFETCH(Qt::Orientation, outside);
+    QFETCH(Qt::Orientation, inside);
+    BrochureScene scene;
+    scene.addPaper(QStringLiteral("Paper"), paper);
+    scene.selectPaperSize(0);
+    scene.switchSide(Outside);
+    scene.setOrientation(outside);
+    scene.switchSide(Inside);
+    scene.setOrientation(inside);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("print.pdf"));
+    PrintOptions options;
+    options.m_Marks = true;
+    options.m_BleedMm = 3;
+    QVERIFY(exportPrintPdf(scene, path, options, nullptr));
+
+    const int dpi = 600;
+    const auto mm = [](qreal p_Points) { return p_Points / 72 * 25.4; };
+    // Within the media's edge and the marks' far end, clear of the bleed.
+    const int depth = qRound((MarkLengthMm - 1) / 25.4 * dpi);
+    for (int page = 1; page <= 2; ++page) {
+        const QRectF media = pdfreaders::box(path, page, QStringLiteral("MediaBox"));
+        const QRectF trim = pdfreaders::box(path, page, QStringLiteral("TrimBox"));
+        QVERIFY(!media.isEmpty() && !trim.isEmpty());
+        const QSize pixels(qRound(media.width() / 72 * dpi), qRound(media.height() / 72 * dpi));
+        // From the media's top-left corner, in millimetres, as the page is rendered.
+        const double top = mm(media.bottom() - trim.bottom());
+        const double bottom = mm(media.bottom() - trim.top());
+        const double left = mm(trim.left() - media.left());
+        const double right = mm(trim.right() - media.left());
+        // The marks across the left margin (the trim's top and bottom edges, and any folds
+        // between), and those across the top margin (its left and right edges).
+        const QVector<double> down = markCentres(
+            pdfreaders::render(path, page, dpi, QRect(0, 0, depth, pixels.height())), true, dpi);
+        const QVector<double> across = markCentres(
+            pdfreaders::render(path, page, dpi, QRect(0, 0, pixels.width(), depth)), false, dpi);
+        QVERIFY2(down.size() >= 2 && across.size() >= 2,
+                 qPrintable(QStringLiteral("page %1: %2 marks down, %3 across")
+                                .arg(page)
+                                .arg(down.size())
+                                .arg(across.size())));
+        const auto near = [&](double p_Found, double p_Edge, const char *p_Name) {
+            return qAbs(p_Found - p_Edge) < 0.03
+                ? QString()
+                : QStringLiteral("page %1: the %2 crop mark at %3 mm, the trim at %4 mm")
+                      .arg(page)
+                      .arg(QLatin1String(p_Name))
+                      .arg(p_Found, 0, 'f', 3)
+                      .arg(p_Edge, 0, 'f', 3);
+        };
+        for (const QString &problem :
+             { near(down.first(), top, "top"), near(down.last(), bottom, "bottom"),
+               near(across.first(), left, "left"), near(across.last(), right, "right") })
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
 }
 
 QTEST_MAIN(tst_PrintExporter)
