@@ -23,6 +23,82 @@
         <source>Close this window</source>
         <translation>Dieses Fenster schließen</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Quorvane. Plexafold is passed on under the terms Quorvane gives with it.</source>
+        <translation>Copyright © 2026 Quorvane. Plexafold wird zu den Bedingungen weitergegeben, die Quorvane ihm beigibt.</translation>
+    </message>
+    <message>
+        <source>Most of the command icons are taken from KDE&apos;s Oxygen icon theme (copyright 2007 the Oxygen team: David Miller, David Vignoni, Johann Ollivier Lapeyre, Kenneth Wimer, Nuno Pinheiro, Riccardo Iaconelli) and are licensed under the GNU Lesser General Public License, version 3 or (at your option) any later version (LGPL-3+).</source>
+        <translation>Die meisten Befehlssymbole stammen aus dem Oxygen-Symbolthema von KDE (Copyright 2007 das Oxygen-Team: David Miller, David Vignoni, Johann Ollivier Lapeyre, Kenneth Wimer, Nuno Pinheiro, Riccardo Iaconelli) und stehen unter der GNU Lesser General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version (LGPL-3+).</translation>
+    </message>
+    <message>
+        <source>The full texts of the GNU LGPL version 3 and of the GNU GPL version 3 it builds on follow.</source>
+        <translation>Es folgen die vollständigen Texte der GNU LGPL Version 3 und der GNU GPL Version 3, auf der sie aufbaut.</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>the window, pictures, PDF and SVG</source>
+        <translation>das Fenster, Bilder, PDF und SVG</translation>
+    </message>
+    <message>
+        <source>GNU LGPL version 3</source>
+        <translation>GNU LGPL Version 3</translation>
+    </message>
+    <message>
+        <source>spell checking</source>
+        <translation>Rechtschreibprüfung</translation>
+    </message>
+    <message>
+        <source>GNU LGPL version 2.1 or later</source>
+        <translation>GNU LGPL Version 2.1 oder später</translation>
+    </message>
+    <message>
+        <source>the dictionaries, through Sonnet</source>
+        <translation>die Wörterbücher, über Sonnet</translation>
+    </message>
+    <message>
+        <source>GNU LGPL version 2.1 or later, GNU GPL version 2 or later, or MPL 1.1</source>
+        <translation>GNU LGPL Version 2.1 oder später, GNU GPL Version 2 oder später oder MPL 1.1</translation>
+    </message>
+    <message>
+        <source>finishing PDF files</source>
+        <translation>Fertigstellen von PDF-Dateien</translation>
+    </message>
+    <message>
+        <source>Apache License 2.0</source>
+        <translation>Apache-Lizenz 2.0</translation>
+    </message>
+    <message>
+        <source>compressing projects and pictures</source>
+        <translation>Komprimieren von Projekten und Bildern</translation>
+    </message>
+    <message>
+        <source>zlib licence</source>
+        <translation>zlib-Lizenz</translation>
+    </message>
+    <message>
+        <source>reading projects</source>
+        <translation>Lesen von Projekten</translation>
+    </message>
+    <message>
+        <source>BSD 3-Clause licence</source>
+        <translation>BSD-Lizenz mit 3 Klauseln</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s recent documents</source>
+        <translation>die zuletzt verwendeten Dokumente der Arbeitsumgebung</translation>
+    </message>
+    <message>
+        <source>Plexafold is built with:</source>
+        <translation>Plexafold ist erstellt mit:</translation>
+    </message>
+    <message>
+        <source>Libraries</source>
+        <translation>Bibliotheken</translation>
+    </message>
 </context>
 <context>
     <name>Autosaver</name>
@@ -100,13 +176,20 @@
         <source>Resize</source>
         <translation>Größe ändern</translation>
     </message>
+    <message>
+        <source>Change fold</source>
+        <translation>Falz ändern</translation>
+    </message>
+</context>
+<context>
+    <name>BrochureTextItem</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
 </context>
 <context>
     <name>Checker</name>
-    <message>
-        <source>%1 on the %2 has %3 pixels per inch at its placed size</source>
-        <translation>%1 auf der %2 hat in der platzierten Größe %3 Pixel pro Zoll</translation>
-    </message>
     <message>
         <source>%1 on the %2 crosses a fold</source>
         <translation>%1 auf der %2 liegt über einem Falz</translation>
@@ -128,20 +211,12 @@
         <translation>%1 auf der %2 liegt teilweise außerhalb des Blatts, füllt den Anschnitt aber nicht aus und wird abgeschnitten</translation>
     </message>
     <message>
-        <source>%1 on the %2 uses the font &quot;%3&quot;, which is not installed; &quot;%4&quot; is used instead</source>
-        <translation>%1 auf der %2 verwendet die Schrift „%3“, die nicht installiert ist; stattdessen wird „%4“ verwendet</translation>
-    </message>
-    <message>
         <source>%1 on the %2 is hidden and will not be printed</source>
         <translation>%1 auf der %2 ist ausgeblendet und wird nicht gedruckt</translation>
     </message>
     <message>
         <source>The %1 has nothing on it that will be printed</source>
         <translation>Auf der %1 ist nichts, was gedruckt wird</translation>
-    </message>
-    <message>
-        <source>%1 on the %2 runs past the bottom of the sheet</source>
-        <translation>%1 auf der %2 reicht über den unteren Blattrand hinaus</translation>
     </message>
 </context>
 <context>
@@ -219,6 +294,13 @@
     </message>
 </context>
 <context>
+    <name>DesktopRecentFiles</name>
+    <message>
+        <source>there is no such file</source>
+        <translation>diese Datei gibt es nicht</translation>
+    </message>
+</context>
+<context>
     <name>Exporter</name>
     <message>
         <source>the sheet has no size: no paper is selected</source>
@@ -259,6 +341,61 @@
     <message>
         <source>there is not enough memory to write the PDF file</source>
         <translation>der Speicher reicht nicht aus, um die PDF-Datei zu schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>FoldGeometry</name>
+    <message>
+        <source>Cover</source>
+        <translation>Titelseite</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Rückseite</translation>
+    </message>
+    <message>
+        <source>Flap</source>
+        <translation>Klappe</translation>
+    </message>
+    <message>
+        <source>Inside of the cover</source>
+        <translation>Innenseite des Titels</translation>
+    </message>
+    <message>
+        <source>Inside middle</source>
+        <translation>Innen, Mitte</translation>
+    </message>
+    <message>
+        <source>Inside of the flap</source>
+        <translation>Innenseite der Klappe</translation>
+    </message>
+    <message>
+        <source>Reverse, first panel</source>
+        <translation>Rückseite, erste Spalte</translation>
+    </message>
+    <message>
+        <source>Reverse, second panel</source>
+        <translation>Rückseite, zweite Spalte</translation>
+    </message>
+    <message>
+        <source>Cover, left half</source>
+        <translation>Titelseite, linke Hälfte</translation>
+    </message>
+    <message>
+        <source>Cover, right half</source>
+        <translation>Titelseite, rechte Hälfte</translation>
+    </message>
+    <message>
+        <source>Inside of the left gate</source>
+        <translation>Innenseite des linken Flügels</translation>
+    </message>
+    <message>
+        <source>Centre spread</source>
+        <translation>Mittelteil</translation>
+    </message>
+    <message>
+        <source>Inside of the right gate</source>
+        <translation>Innenseite des rechten Flügels</translation>
     </message>
 </context>
 <context>
@@ -303,6 +440,18 @@
         <source>The whole inside face, opened out</source>
         <translation>Die ganze Innenseite, aufgefaltet</translation>
     </message>
+    <message>
+        <source>Gates opening</source>
+        <translation>Flügel halb geöffnet</translation>
+    </message>
+    <message>
+        <source>The two gates half open over the centre spread</source>
+        <translation>Die beiden Flügel halb geöffnet über dem Mittelteil</translation>
+    </message>
+    <message>
+        <source>The cover opened: the inside of the cover beside the middle panel</source>
+        <translation>Die Titelseite aufgeschlagen: die Rückseite des Titels neben der mittleren Spalte</translation>
+    </message>
 </context>
 <context>
     <name>ItemClipboard</name>
@@ -333,6 +482,14 @@
     <message>
         <source>the clipboard holds nothing the editor can paste</source>
         <translation>die Zwischenablage enthält nichts, was sich einfügen lässt</translation>
+    </message>
+    <message>
+        <source>the brochure&apos;s pictures together would be more than the %1 megapixels a brochure holds</source>
+        <translation>die Bilder der Broschüre hätten zusammen mehr als die %1 Megapixel, die eine Broschüre fasst</translation>
+    </message>
+    <message>
+        <source>the picture is %1 x %2 pixels; a brochure holds pictures of up to %3 megapixels</source>
+        <translation>das Bild hat %1 x %2 Pixel; eine Broschüre fasst Bilder bis %3 Megapixel</translation>
     </message>
 </context>
 <context>
@@ -690,10 +847,6 @@
     <message>
         <source>Font size</source>
         <translation>Schriftgröße</translation>
-    </message>
-    <message>
-        <source>Size of the selected text, in pixels at 300 dots per inch</source>
-        <translation>Größe des ausgewählten Textes in Pixeln bei 300 dpi</translation>
     </message>
     <message>
         <source>Bold</source>
@@ -1422,16 +1575,8 @@ Möchten Sie es trotzdem überschreiben?</translation>
         <translation>Falz</translation>
     </message>
     <message>
-        <source>How the sheet is folded: in equal thirds, or as a roll fold whose panel that folds in is narrower, so that the brochure closes flat</source>
-        <translation>Wie das Blatt gefalzt wird: in gleiche Drittel oder als Wickelfalz, dessen nach innen gefaltete Spalte schmaler ist, damit die Broschüre flach schließt</translation>
-    </message>
-    <message>
         <source>Fold inset</source>
         <translation>Falzeinzug</translation>
-    </message>
-    <message>
-        <source>How much narrower the panel that folds in is than the other two</source>
-        <translation>Um wie viel die nach innen gefaltete Spalte schmaler ist als die beiden anderen</translation>
     </message>
     <message>
         <source>Safe margin</source>
@@ -1847,6 +1992,226 @@ Grund: %2.</translation>
         <source>Make the frame panel wide</source>
         <translation>Rahmen auf Spaltenbreite bringen</translation>
     </message>
+    <message>
+        <source>Size of the selected text, in points</source>
+        <translation>Größe des ausgewählten Textes in Punkt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <translation>„%1“ existiert bereits.<byte value="xd"/>
+Möchten Sie es ersetzen?</translation>
+    </message>
+    <message>
+        <source>One brochure is open at a time; %1 not opened, but listed first in the recent files.</source>
+        <translation>Es kann nur eine Broschüre zugleich geöffnet sein; nicht geöffnet, aber zuoberst in den zuletzt verwendeten Dateien aufgeführt: %1.</translation>
+    </message>
+    <message>
+        <source>Not found: %1.</source>
+        <translation>Nicht gefunden: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was dropped: pictures go on the sheet, and only a brochure (.brc) opens from anywhere else.</source>
+        <translation>Es wurde nichts abgelegt: Bilder gehören auf das Blatt, und an jeder anderen Stelle lässt sich nur eine Broschüre (.brc) zum Öffnen ablegen.</translation>
+    </message>
+    <message>
+        <source>Nothing was dropped: only pictures and brochures (.brc) can be dropped on the window.</source>
+        <translation>Es wurde nichts abgelegt: Nur Bilder und Broschüren (.brc) lassen sich im Fenster ablegen.</translation>
+    </message>
+    <message>
+        <source>Nothing was dropped: %1 is not on this computer; save the picture and drop its file.</source>
+        <translation>Es wurde nichts abgelegt: %1 liegt nicht auf diesem Computer; speichern Sie das Bild und legen Sie seine Datei ab.</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Ablegen</translation>
+    </message>
+    <message>
+        <source>Nothing was dropped: %1.</source>
+        <translation>Es wurde nichts abgelegt: %1.</translation>
+    </message>
+    <message>
+        <source>the picture cannot be read</source>
+        <translation>das Bild lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Open the File menu</source>
+        <translation>Das Menü Datei öffnen</translation>
+    </message>
+    <message>
+        <source>The help page could not be written to %1.</source>
+        <translation>Die Hilfeseite konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>No program to show the help page was found. The page is %1.</source>
+        <translation>Es wurde kein Programm gefunden, das die Hilfeseite anzeigen kann. Die Seite liegt unter %1.</translation>
+    </message>
+    <message>
+        <source>Z fold</source>
+        <translation>Zickzackfalz</translation>
+    </message>
+    <message>
+        <source>Gate fold</source>
+        <translation>Fensterfalz</translation>
+    </message>
+    <message>
+        <source>How the sheet is folded: in equal thirds; as a roll fold whose panel that folds in is narrower, so that the brochure closes flat; as a Z fold of three equal panels folded like a Z; or as a gate fold, whose two outer flaps fold in to meet over a centre twice as wide</source>
+        <translation>Wie das Blatt gefalzt wird: in gleiche Drittel; als Wickelfalz, dessen nach innen gefaltete Spalte schmaler ist, damit die Broschüre flach schließt; als Zickzackfalz aus drei gleichen Spalten, die wie ein Z gefaltet werden; oder als Fensterfalz, dessen zwei äußere Flügel nach innen gefaltet über einem doppelt so breiten Mittelteil zusammentreffen</translation>
+    </message>
+    <message>
+        <source>How much narrower the panel that folds in is than the other two (roll fold), or each gate than half the centre (gate fold)</source>
+        <translation>Um wie viel die nach innen gefaltete Spalte schmaler ist als die beiden anderen (Wickelfalz) oder jeder Flügel schmaler als die Hälfte des Mittelteils (Fensterfalz)</translation>
+    </message>
+    <message>
+        <source>Free entry</source>
+        <translation>Freie Eingabe</translation>
+    </message>
+    <message>
+        <source>Text weight</source>
+        <translation>Textpapier</translation>
+    </message>
+    <message>
+        <source>Cover weight</source>
+        <translation>Umschlagkarton</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Papierstärke</translation>
+    </message>
+    <message>
+        <source>Paper for the inset</source>
+        <translation>Papier für den Einzug</translation>
+    </message>
+    <message>
+        <source>The paper the brochure is folded from: the inset print shops fold it with is offered (A4 roll fold 100/100/97 mm, Letter 3.6875/3.6875/3.625 in; 1/16 in for text weight, 1/8 in for cover weight)</source>
+        <translation>Das Papier, aus dem die Broschüre gefalzt wird: Angeboten wird der Einzug, mit dem Druckereien es falzen (A4 Wickelfalz 100/100/97 mm, Letter 3,6875/3,6875/3,625 in; 1/16 in für Textpapier, 1/8 in für Umschlagkarton)</translation>
+    </message>
+    <message>
+        <source>Paper thickness</source>
+        <translation>Papierstärke</translation>
+    </message>
+    <message>
+        <source>How thick the paper is: the thicker, the larger the inset offered</source>
+        <translation>Wie dick das Papier ist: je dicker, desto größer der angebotene Einzug</translation>
+    </message>
+    <message>
+        <source>Other face</source>
+        <translation>Andere Seite</translation>
+    </message>
+    <message>
+        <source>Show the other face</source>
+        <translation>Die andere Seite zeigen</translation>
+    </message>
+    <message>
+        <source>Shows the other face faintly, mirrored as it lies behind the sheet, so that you see what backs each panel; it never prints</source>
+        <translation>Zeigt die andere Seite blass und gespiegelt, wie sie hinter dem Blatt liegt, damit Sie sehen, was hinter jeder Spalte liegt; sie wird nie gedruckt</translation>
+    </message>
+    <message>
+        <source>Opacity of the other face</source>
+        <translation>Deckkraft der anderen Seite</translation>
+    </message>
+    <message>
+        <source>How strongly the other face shows behind the face being edited</source>
+        <translation>Wie deutlich die andere Seite hinter der bearbeiteten Seite erscheint</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papier:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Stärke:</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Deckkraft:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written in %2.</source>
+        <translation>„%1“ wurde in %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Open the folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not fit in this brochure: its pictures together may hold up to %2 megapixels.<byte value="xd"/>
+Nothing was added.</source>
+        <translation>„%1“ passt nicht in diese Broschüre: Ihre Bilder dürfen zusammen höchstens %2 Megapixel haben.<byte value="xd"/>
+Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation>%1 x %2 Pixel</translation>
+    </message>
+    <message>
+        <source>A brochure holds pictures of up to %1 megapixels.</source>
+        <translation>Eine Broschüre fasst Bilder bis %1 Megapixel.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, too large to be added.<byte value="xd"/>
+%3<byte value="xd"/>
+Nothing was added.</source>
+        <translation>„%1“ hat %2 und ist zu groß, um hinzugefügt zu werden.<byte value="xd"/>
+%3<byte value="xd"/>
+Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, too large to be added as it is.<byte value="xd"/>
+%3<byte value="xd"/>
+Do you want to add it reduced to %4?</source>
+        <translation>„%1“ hat %2 und ist zu groß, um unverändert hinzugefügt zu werden.<byte value="xd"/>
+%3<byte value="xd"/>
+Möchten Sie es auf %4 verkleinert hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Output profile</source>
+        <translation>Ausgabeprofil</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s CMYK profile &quot;Export for print&quot; converts to and names in the file: %1</source>
+        <translation>Das CMYK-Profil der Druckerei, in das „Für den Druck exportieren“ umrechnet und das es in der Datei angibt: %1</translation>
+    </message>
+    <message>
+        <source>Proof</source>
+        <translation>Softproof</translation>
+    </message>
+    <message>
+        <source>Show the brochure as the press prints it through the output profile, colours it cannot print in grey</source>
+        <translation>Die Broschüre so zeigen, wie die Druckmaschine sie über das Ausgabeprofil druckt, nicht druckbare Farben in Grau</translation>
+    </message>
+    <message>
+        <source>Soft proof</source>
+        <translation>Softproof</translation>
+    </message>
+    <message>
+        <source>The brochure cannot be shown as printed: %1.</source>
+        <translation>Die Broschüre lässt sich nicht wie gedruckt zeigen: %1.</translation>
+    </message>
+    <message>
+        <source>ICC profiles (*.icc *.icm);;All files (*.*)</source>
+        <translation>ICC-Profile (*.icc *.icm);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>This profile cannot be used for print: %1.</source>
+        <translation>Dieses Profil lässt sich nicht für den Druck verwenden: %1.</translation>
+    </message>
+    <message>
+        <source>Unsaved work is kept for recovery again.</source>
+        <translation>Ungespeicherte Arbeit wird wieder zur Wiederherstellung aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Unsaved work cannot be kept for recovery: %1.</source>
+        <translation>Ungespeicherte Arbeit kann nicht zur Wiederherstellung aufbewahrt werden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>PaperCatalogue</name>
@@ -1884,6 +2249,25 @@ Grund: %2.</translation>
     <message>
         <source>the PDF could not be completed: its finishing module is missing (%1)</source>
         <translation>das PDF konnte nicht fertiggestellt werden: das Modul zum Fertigstellen fehlt (%1)</translation>
+    </message>
+    <message>
+        <source>the output profile cannot convert colours</source>
+        <translation>das Ausgabeprofil kann keine Farben umrechnen</translation>
+    </message>
+    <message>
+        <source>the output profile is not an ICC profile</source>
+        <translation>das Ausgabeprofil ist kein ICC-Profil</translation>
+    </message>
+    <message>
+        <source>the output profile is not a printer&apos;s CMYK profile</source>
+        <translation>das Ausgabeprofil ist kein CMYK-Druckprofil</translation>
+    </message>
+</context>
+<context>
+    <name>PixmapItem</name>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
     </message>
 </context>
 <context>
@@ -1972,6 +2356,10 @@ Grund: %2.</translation>
         <source>%1 on the %2 runs past the bottom of the sheet</source>
         <translation>%1 auf der %2 reicht über den unteren Blattrand hinaus</translation>
     </message>
+    <message>
+        <source>%1 on the %2 uses the font &quot;%3&quot;, which is not installed; &quot;%4&quot;, which has the same letter widths, is used instead</source>
+        <translation>%1 auf der %2 verwendet die Schrift „%3“, die nicht installiert ist; stattdessen wird „%4“ mit denselben Buchstabenbreiten verwendet</translation>
+    </message>
 </context>
 <context>
     <name>PreflightPanel</name>
@@ -1990,6 +2378,21 @@ Grund: %2.</translation>
     <message>
         <source>What could spoil the print: click a finding to show its object</source>
         <translation>Was den Druck verderben könnte: ein Ergebnis anklicken, um sein Objekt zu zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>Press</name>
+    <message>
+        <source>the output profile is not an ICC profile</source>
+        <translation>das Ausgabeprofil ist kein ICC-Profil</translation>
+    </message>
+    <message>
+        <source>the output profile is not a printer&apos;s CMYK profile</source>
+        <translation>das Ausgabeprofil ist kein CMYK-Druckprofil</translation>
+    </message>
+    <message>
+        <source>the output profile cannot convert colours</source>
+        <translation>das Ausgabeprofil kann keine Farben umrechnen</translation>
     </message>
 </context>
 <context>
@@ -2017,6 +2420,38 @@ Grund: %2.</translation>
     <message>
         <source>the PDF writer could not start</source>
         <translation>die PDF-Ausgabe konnte nicht beginnen</translation>
+    </message>
+    <message>
+        <source>the marks must start between the bleed and %1 mm from the trim</source>
+        <translation>die Marken müssen zwischen dem Anschnitt und %1 mm von der Schnittkante beginnen</translation>
+    </message>
+    <message>
+        <source>roll fold</source>
+        <translation>Wickelfalz</translation>
+    </message>
+    <message>
+        <source>tri-fold in equal thirds</source>
+        <translation>in gleiche Drittel gefalzt</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - %3 - %4 - turn on the short edge</source>
+        <translation>%1 - %2 - %3 - %4 - über die kurze Kante wenden</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>Außenseite</translation>
+    </message>
+    <message>
+        <source>inside</source>
+        <translation>Innenseite</translation>
+    </message>
+    <message>
+        <source>the output profile %1 cannot be read</source>
+        <translation>das Ausgabeprofil %1 lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the output profile %1 is not a printer&apos;s CMYK profile</source>
+        <translation>das Ausgabeprofil %1 ist kein CMYK-Druckprofil</translation>
     </message>
 </context>
 <context>
@@ -2131,20 +2566,6 @@ Grund: %2.</translation>
         <translation>Ungespeicherte Arbeit wiederherstellen</translation>
     </message>
     <message>
-        <source>Plexafold did not close properly, and unsaved work was kept.<byte value="xd"/>
-<byte value="xd"/>
-Project: %1<byte value="xd"/>
-Last kept: %2<byte value="xd"/>
-<byte value="xd"/>
-Do you want to recover it now?</source>
-        <translation>Plexafold wurde nicht ordnungsgemäß beendet; ungespeicherte Arbeit wurde aufbewahrt.<byte value="xd"/>
-<byte value="xd"/>
-Projekt: %1<byte value="xd"/>
-Zuletzt aufbewahrt: %2<byte value="xd"/>
-<byte value="xd"/>
-Möchten Sie sie jetzt wiederherstellen?</translation>
-    </message>
-    <message>
         <source>Recover</source>
         <translation>Wiederherstellen</translation>
     </message>
@@ -2215,6 +2636,28 @@ Was beide speichern, würde sich gegenseitig überschreiben. Möchten Sie es sch
     <message>
         <source>Stops the work; no file is written and a file of that name is left as it was (Esc)</source>
         <translation>Bricht die Arbeit ab; es wird keine Datei geschrieben, und eine Datei dieses Namens bleibt, wie sie war (Esc)</translation>
+    </message>
+    <message>
+        <source>Plexafold did not close properly, and unsaved work was kept.<byte value="xd"/>
+<byte value="xd"/>
+Project: %1<byte value="xd"/>
+Last kept: %2</source>
+        <translation>Plexafold wurde nicht ordnungsgemäß beendet, und ungespeicherte Arbeit wurde aufbewahrt.<byte value="xd"/>
+<byte value="xd"/>
+Projekt: %1<byte value="xd"/>
+Zuletzt aufbewahrt: %2</translation>
+    </message>
+    <message>
+        <source>File on disk last saved: %1</source>
+        <translation>Datei auf dem Datenträger zuletzt gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>The file on disk is newer: it was saved after this work was kept, perhaps by another editor. Saving the recovered work asks before it replaces the file.</source>
+        <translation>Die Datei auf dem Datenträger ist neuer: Sie wurde gespeichert, nachdem diese Arbeit aufbewahrt wurde, vielleicht von einem anderen Editor. Beim Speichern der wiederhergestellten Arbeit wird nachgefragt, bevor die Datei ersetzt wird.</translation>
+    </message>
+    <message>
+        <source>Do you want to recover it now?</source>
+        <translation>Möchten Sie sie jetzt wiederherstellen?</translation>
     </message>
 </context>
 <context>
@@ -2415,6 +2858,22 @@ Soll es in die Broschüre eingelesen werden? Eine danach gespeicherte oder expor
         <source>Keep the brochure as a template of your own, offered by &quot;From template...&quot;</source>
         <translation>Die Broschüre als eigene Vorlage aufbewahren, die „Aus Vorlage...“ anbietet</translation>
     </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>New on paper</source>
+        <translation>Neu auf Papier</translation>
+    </message>
+    <message>
+        <source>Export the face shown</source>
+        <translation>Angezeigte Seite exportieren</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
 </context>
 <context>
     <name>RibbonPage</name>
@@ -2586,6 +3045,24 @@ Soll es in die Broschüre eingelesen werden? Eine danach gespeicherte oder expor
     </message>
 </context>
 <context>
+    <name>ShapeItem</name>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Designs two-sided tri-fold brochures.</source>
+        <translation>Gestaltet beidseitige, dreiteilige Broschüren.</translation>
+    </message>
+    <message>
+        <source>Brochure projects (.brc) to open.</source>
+        <translation>Zu öffnende Broschürenprojekte (.brc).</translation>
+    </message>
+</context>
+<context>
     <name>TemplateGallery</name>
     <message>
         <source>New from template</source>
@@ -2658,6 +3135,14 @@ Soll es in die Broschüre eingelesen werden? Eine danach gespeicherte oder expor
     <message>
         <source>%1 (cannot be read)</source>
         <translation>%1 (nicht lesbar)</translation>
+    </message>
+    <message>
+        <source>Town walk (Z fold)</source>
+        <translation>Stadtrundgang (Zickzackfalz)</translation>
+    </message>
+    <message>
+        <source>Exhibition (gate fold)</source>
+        <translation>Ausstellung (Fensterfalz)</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,82 @@
         <source>Close this window</source>
         <translation>Fermer cette fenêtre</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Quorvane. Plexafold is passed on under the terms Quorvane gives with it.</source>
+        <translation>Copyright © 2026 Quorvane. Plexafold est distribué selon les conditions que Quorvane y joint.</translation>
+    </message>
+    <message>
+        <source>Most of the command icons are taken from KDE&apos;s Oxygen icon theme (copyright 2007 the Oxygen team: David Miller, David Vignoni, Johann Ollivier Lapeyre, Kenneth Wimer, Nuno Pinheiro, Riccardo Iaconelli) and are licensed under the GNU Lesser General Public License, version 3 or (at your option) any later version (LGPL-3+).</source>
+        <translation>La plupart des icônes des commandes proviennent du thème d’icônes Oxygen de KDE (copyright 2007 l’équipe Oxygen&#xa0;: David Miller, David Vignoni, Johann Ollivier Lapeyre, Kenneth Wimer, Nuno Pinheiro, Riccardo Iaconelli) et sont placées sous la GNU Lesser General Public License, version 3 ou (à votre choix) toute version ultérieure (LGPL-3+).</translation>
+    </message>
+    <message>
+        <source>The full texts of the GNU LGPL version 3 and of the GNU GPL version 3 it builds on follow.</source>
+        <translation>Suivent les textes complets de la GNU LGPL version 3 et de la GNU GPL version 3 sur laquelle elle repose.</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>the window, pictures, PDF and SVG</source>
+        <translation>la fenêtre, les images, le PDF et le SVG</translation>
+    </message>
+    <message>
+        <source>GNU LGPL version 3</source>
+        <translation>GNU LGPL version 3</translation>
+    </message>
+    <message>
+        <source>spell checking</source>
+        <translation>vérification orthographique</translation>
+    </message>
+    <message>
+        <source>GNU LGPL version 2.1 or later</source>
+        <translation>GNU LGPL version 2.1 ou ultérieure</translation>
+    </message>
+    <message>
+        <source>the dictionaries, through Sonnet</source>
+        <translation>les dictionnaires, via Sonnet</translation>
+    </message>
+    <message>
+        <source>GNU LGPL version 2.1 or later, GNU GPL version 2 or later, or MPL 1.1</source>
+        <translation>GNU LGPL version 2.1 ou ultérieure, GNU GPL version 2 ou ultérieure, ou MPL 1.1</translation>
+    </message>
+    <message>
+        <source>finishing PDF files</source>
+        <translation>finalisation des fichiers PDF</translation>
+    </message>
+    <message>
+        <source>Apache License 2.0</source>
+        <translation>Licence Apache 2.0</translation>
+    </message>
+    <message>
+        <source>compressing projects and pictures</source>
+        <translation>compression des projets et des images</translation>
+    </message>
+    <message>
+        <source>zlib licence</source>
+        <translation>licence zlib</translation>
+    </message>
+    <message>
+        <source>reading projects</source>
+        <translation>lecture des projets</translation>
+    </message>
+    <message>
+        <source>BSD 3-Clause licence</source>
+        <translation>licence BSD à 3 clauses</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s recent documents</source>
+        <translation>les documents récents du bureau</translation>
+    </message>
+    <message>
+        <source>Plexafold is built with:</source>
+        <translation>Plexafold est construit avec&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Libraries</source>
+        <translation>Bibliothèques</translation>
+    </message>
 </context>
 <context>
     <name>Autosaver</name>
@@ -100,13 +176,20 @@
         <source>Resize</source>
         <translation>Redimensionner</translation>
     </message>
+    <message>
+        <source>Change fold</source>
+        <translation>Changer le pli</translation>
+    </message>
+</context>
+<context>
+    <name>BrochureTextItem</name>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
 </context>
 <context>
     <name>Checker</name>
-    <message>
-        <source>%1 on the %2 has %3 pixels per inch at its placed size</source>
-        <translation>%1 sur la %2 a %3&#xa0;pixels par pouce à sa taille dans la mise en page</translation>
-    </message>
     <message>
         <source>%1 on the %2 crosses a fold</source>
         <translation>%1 sur la %2 chevauche un pli</translation>
@@ -128,20 +211,12 @@
         <translation>%1 sur la %2 sort en partie de la feuille sans remplir le fond perdu&#xa0;: son bord sera coupé</translation>
     </message>
     <message>
-        <source>%1 on the %2 uses the font &quot;%3&quot;, which is not installed; &quot;%4&quot; is used instead</source>
-        <translation>%1 sur la %2 utilise la police «&#xa0;%3&#xa0;», qui n’est pas installée&#xa0;; «&#xa0;%4&#xa0;» est utilisée à la place</translation>
-    </message>
-    <message>
         <source>%1 on the %2 is hidden and will not be printed</source>
         <translation>%1 sur la %2 est invisible et ne s’imprimera pas</translation>
     </message>
     <message>
         <source>The %1 has nothing on it that will be printed</source>
         <translation>Rien sur la %1 ne sera imprimé</translation>
-    </message>
-    <message>
-        <source>%1 on the %2 runs past the bottom of the sheet</source>
-        <translation>%1 sur la %2 dépasse le bas de la feuille</translation>
     </message>
 </context>
 <context>
@@ -219,6 +294,13 @@
     </message>
 </context>
 <context>
+    <name>DesktopRecentFiles</name>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n’existe pas</translation>
+    </message>
+</context>
+<context>
     <name>Exporter</name>
     <message>
         <source>the sheet has no size: no paper is selected</source>
@@ -259,6 +341,61 @@
     <message>
         <source>there is not enough memory to write the PDF file</source>
         <translation>la mémoire ne suffit pas pour écrire le fichier PDF</translation>
+    </message>
+</context>
+<context>
+    <name>FoldGeometry</name>
+    <message>
+        <source>Cover</source>
+        <translation>Couverture</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Flap</source>
+        <translation>Volet rabattu</translation>
+    </message>
+    <message>
+        <source>Inside of the cover</source>
+        <translation>Intérieur de la couverture</translation>
+    </message>
+    <message>
+        <source>Inside middle</source>
+        <translation>Intérieur, milieu</translation>
+    </message>
+    <message>
+        <source>Inside of the flap</source>
+        <translation>Intérieur du volet rabattu</translation>
+    </message>
+    <message>
+        <source>Reverse, first panel</source>
+        <translation>Verso, premier volet</translation>
+    </message>
+    <message>
+        <source>Reverse, second panel</source>
+        <translation>Verso, deuxième volet</translation>
+    </message>
+    <message>
+        <source>Cover, left half</source>
+        <translation>Couverture, moitié gauche</translation>
+    </message>
+    <message>
+        <source>Cover, right half</source>
+        <translation>Couverture, moitié droite</translation>
+    </message>
+    <message>
+        <source>Inside of the left gate</source>
+        <translation>Intérieur du volet gauche</translation>
+    </message>
+    <message>
+        <source>Centre spread</source>
+        <translation>Volet central</translation>
+    </message>
+    <message>
+        <source>Inside of the right gate</source>
+        <translation>Intérieur du volet droit</translation>
     </message>
 </context>
 <context>
@@ -303,6 +440,18 @@
         <source>The whole inside face, opened out</source>
         <translation>Toute la face intérieure, dépliée</translation>
     </message>
+    <message>
+        <source>Gates opening</source>
+        <translation>Volets entrouverts</translation>
+    </message>
+    <message>
+        <source>The two gates half open over the centre spread</source>
+        <translation>Les deux volets entrouverts sur le volet central</translation>
+    </message>
+    <message>
+        <source>The cover opened: the inside of the cover beside the middle panel</source>
+        <translation>La couverture ouverte&#xa0;: l’intérieur de la couverture à côté du volet central</translation>
+    </message>
 </context>
 <context>
     <name>ItemClipboard</name>
@@ -333,6 +482,14 @@
     <message>
         <source>the clipboard holds nothing the editor can paste</source>
         <translation>le presse-papiers ne contient rien qui puisse être collé</translation>
+    </message>
+    <message>
+        <source>the brochure&apos;s pictures together would be more than the %1 megapixels a brochure holds</source>
+        <translation>les images du dépliant dépasseraient ensemble les %1&#xa0;mégapixels qu’un dépliant peut contenir</translation>
+    </message>
+    <message>
+        <source>the picture is %1 x %2 pixels; a brochure holds pictures of up to %3 megapixels</source>
+        <translation>l’image fait %1 x %2 pixels&#xa0;; un dépliant contient des images de %3&#xa0;mégapixels au plus</translation>
     </message>
 </context>
 <context>
@@ -690,10 +847,6 @@
     <message>
         <source>Font size</source>
         <translation>Taille de police</translation>
-    </message>
-    <message>
-        <source>Size of the selected text, in pixels at 300 dots per inch</source>
-        <translation>Taille du texte sélectionné, en pixels à 300&#xa0;ppp</translation>
     </message>
     <message>
         <source>Bold</source>
@@ -1422,16 +1575,8 @@ Voulez-vous l’écraser quand même&#xa0;?</translation>
         <translation>Pli</translation>
     </message>
     <message>
-        <source>How the sheet is folded: in equal thirds, or as a roll fold whose panel that folds in is narrower, so that the brochure closes flat</source>
-        <translation>Comment la feuille est pliée&#xa0;: en tiers égaux, ou en pli roulé dont le volet rabattu est plus étroit, pour que le dépliant se ferme à plat</translation>
-    </message>
-    <message>
         <source>Fold inset</source>
         <translation>Retrait du volet rabattu</translation>
-    </message>
-    <message>
-        <source>How much narrower the panel that folds in is than the other two</source>
-        <translation>De combien le volet rabattu est plus étroit que les deux autres</translation>
     </message>
     <message>
         <source>Safe margin</source>
@@ -1847,6 +1992,226 @@ Raison&#xa0;: %2.</translation>
         <source>Make the frame panel wide</source>
         <translation>Mettre le cadre à la largeur du volet</translation>
     </message>
+    <message>
+        <source>Size of the selected text, in points</source>
+        <translation>Taille du texte sélectionné, en points</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <translation>«&#xa0;%1&#xa0;» existe déjà.<byte value="xd"/>
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>One brochure is open at a time; %1 not opened, but listed first in the recent files.</source>
+        <translation>Un seul dépliant peut être ouvert à la fois&#xa0;; non ouverts, mais placés en tête des fichiers récents&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Not found: %1.</source>
+        <translation>Introuvable&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was dropped: pictures go on the sheet, and only a brochure (.brc) opens from anywhere else.</source>
+        <translation>Rien n’a été déposé&#xa0;: les images se déposent sur la feuille, et partout ailleurs seul un dépliant (.brc) peut être déposé pour être ouvert.</translation>
+    </message>
+    <message>
+        <source>Nothing was dropped: only pictures and brochures (.brc) can be dropped on the window.</source>
+        <translation>Rien n’a été déposé&#xa0;: seuls des images et des dépliants (.brc) peuvent être déposés sur la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Nothing was dropped: %1 is not on this computer; save the picture and drop its file.</source>
+        <translation>Rien n’a été déposé&#xa0;: %1 ne se trouve pas sur cet ordinateur&#xa0;; enregistrez l’image et déposez son fichier.</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Déposer</translation>
+    </message>
+    <message>
+        <source>Nothing was dropped: %1.</source>
+        <translation>Rien n’a été déposé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>the picture cannot be read</source>
+        <translation>l’image ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Open the File menu</source>
+        <translation>Ouvrir le menu Fichier</translation>
+    </message>
+    <message>
+        <source>The help page could not be written to %1.</source>
+        <translation>La page d’aide n’a pas pu être écrite dans %1.</translation>
+    </message>
+    <message>
+        <source>No program to show the help page was found. The page is %1.</source>
+        <translation>Aucun programme pour afficher la page d’aide n’a été trouvé. La page se trouve ici&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Z fold</source>
+        <translation>Pli accordéon (Z)</translation>
+    </message>
+    <message>
+        <source>Gate fold</source>
+        <translation>Pli fenêtre</translation>
+    </message>
+    <message>
+        <source>How the sheet is folded: in equal thirds; as a roll fold whose panel that folds in is narrower, so that the brochure closes flat; as a Z fold of three equal panels folded like a Z; or as a gate fold, whose two outer flaps fold in to meet over a centre twice as wide</source>
+        <translation>La façon dont la feuille est pliée&#xa0;: en tiers égaux&#xa0;; en pli roulé, dont le volet rabattu est plus étroit pour que le dépliant se ferme à plat&#xa0;; en pli accordéon de trois volets égaux pliés en Z&#xa0;; ou en pli fenêtre, dont les deux volets extérieurs se rabattent pour se rejoindre sur un volet central deux fois plus large</translation>
+    </message>
+    <message>
+        <source>How much narrower the panel that folds in is than the other two (roll fold), or each gate than half the centre (gate fold)</source>
+        <translation>De combien le volet rabattu est plus étroit que les deux autres (pli roulé), ou chaque volet latéral plus étroit que la moitié du volet central (pli fenêtre)</translation>
+    </message>
+    <message>
+        <source>Free entry</source>
+        <translation>Saisie libre</translation>
+    </message>
+    <message>
+        <source>Text weight</source>
+        <translation>Papier texte</translation>
+    </message>
+    <message>
+        <source>Cover weight</source>
+        <translation>Papier couverture</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Paper for the inset</source>
+        <translation>Papier pour le retrait</translation>
+    </message>
+    <message>
+        <source>The paper the brochure is folded from: the inset print shops fold it with is offered (A4 roll fold 100/100/97 mm, Letter 3.6875/3.6875/3.625 in; 1/16 in for text weight, 1/8 in for cover weight)</source>
+        <translation>Le papier dans lequel le dépliant est plié&#xa0;: le retrait proposé est celui avec lequel les imprimeurs le plient (A4 pli roulé 100/100/97&#xa0;mm, Letter 3,6875/3,6875/3,625&#xa0;in&#xa0;; 1/16&#xa0;in pour le papier texte, 1/8&#xa0;in pour le papier couverture)</translation>
+    </message>
+    <message>
+        <source>Paper thickness</source>
+        <translation>Épaisseur du papier</translation>
+    </message>
+    <message>
+        <source>How thick the paper is: the thicker, the larger the inset offered</source>
+        <translation>L’épaisseur du papier&#xa0;: plus il est épais, plus le retrait proposé est grand</translation>
+    </message>
+    <message>
+        <source>Other face</source>
+        <translation>Autre face</translation>
+    </message>
+    <message>
+        <source>Show the other face</source>
+        <translation>Afficher l’autre face</translation>
+    </message>
+    <message>
+        <source>Shows the other face faintly, mirrored as it lies behind the sheet, so that you see what backs each panel; it never prints</source>
+        <translation>Affiche l’autre face en transparence, en miroir, telle qu’elle se trouve derrière la feuille, pour que vous voyiez ce qui se trouve au dos de chaque volet&#xa0;; elle ne s’imprime jamais</translation>
+    </message>
+    <message>
+        <source>Opacity of the other face</source>
+        <translation>Opacité de l’autre face</translation>
+    </message>
+    <message>
+        <source>How strongly the other face shows behind the face being edited</source>
+        <translation>L’intensité avec laquelle l’autre face apparaît derrière la face en cours de modification</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Épaisseur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Opacité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written in %2.</source>
+        <translation>«&#xa0;%1&#xa0;» a été écrit dans %2.</translation>
+    </message>
+    <message>
+        <source>Open the folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not fit in this brochure: its pictures together may hold up to %2 megapixels.<byte value="xd"/>
+Nothing was added.</source>
+        <translation>«&#xa0;%1&#xa0;» ne tient pas dans ce dépliant&#xa0;: ses images ne peuvent totaliser que %2&#xa0;mégapixels.<byte value="xd"/>
+Rien n’a été ajouté.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation>%1 x %2 pixels</translation>
+    </message>
+    <message>
+        <source>A brochure holds pictures of up to %1 megapixels.</source>
+        <translation>Un dépliant contient des images de %1&#xa0;mégapixels au plus.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, too large to be added.<byte value="xd"/>
+%3<byte value="xd"/>
+Nothing was added.</source>
+        <translation>«&#xa0;%1&#xa0;» fait %2, trop grand pour être ajouté.<byte value="xd"/>
+%3<byte value="xd"/>
+Rien n’a été ajouté.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, too large to be added as it is.<byte value="xd"/>
+%3<byte value="xd"/>
+Do you want to add it reduced to %4?</source>
+        <translation>«&#xa0;%1&#xa0;» fait %2, trop grand pour être ajouté tel quel.<byte value="xd"/>
+%3<byte value="xd"/>
+Voulez-vous l’ajouter réduit à %4&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Output profile</source>
+        <translation>Profil de sortie</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMJN</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s CMYK profile &quot;Export for print&quot; converts to and names in the file: %1</source>
+        <translation>Le profil CMJN de l’imprimeur, vers lequel «&#xa0;Exporter pour l’impression&#xa0;» convertit et qu’il indique dans le fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Proof</source>
+        <translation>Épreuve</translation>
+    </message>
+    <message>
+        <source>Show the brochure as the press prints it through the output profile, colours it cannot print in grey</source>
+        <translation>Afficher le dépliant tel que la presse l’imprime avec le profil de sortie, les couleurs qu’elle ne peut pas imprimer en gris</translation>
+    </message>
+    <message>
+        <source>Soft proof</source>
+        <translation>Épreuvage écran</translation>
+    </message>
+    <message>
+        <source>The brochure cannot be shown as printed: %1.</source>
+        <translation>Le dépliant ne peut pas être affiché tel qu’imprimé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>ICC profiles (*.icc *.icm);;All files (*.*)</source>
+        <translation>Profils ICC (*.icc *.icm);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>This profile cannot be used for print: %1.</source>
+        <translation>Ce profil ne peut pas servir à l’impression&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Unsaved work is kept for recovery again.</source>
+        <translation>Le travail non enregistré est de nouveau conservé pour la récupération.</translation>
+    </message>
+    <message>
+        <source>Unsaved work cannot be kept for recovery: %1.</source>
+        <translation>Le travail non enregistré ne peut pas être conservé pour la récupération&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>PaperCatalogue</name>
@@ -1884,6 +2249,25 @@ Raison&#xa0;: %2.</translation>
     <message>
         <source>the PDF could not be completed: its finishing module is missing (%1)</source>
         <translation>le PDF n’a pas pu être terminé&#xa0;: le module de finalisation est introuvable (%1)</translation>
+    </message>
+    <message>
+        <source>the output profile cannot convert colours</source>
+        <translation>le profil de sortie ne peut pas convertir les couleurs</translation>
+    </message>
+    <message>
+        <source>the output profile is not an ICC profile</source>
+        <translation>le profil de sortie n’est pas un profil ICC</translation>
+    </message>
+    <message>
+        <source>the output profile is not a printer&apos;s CMYK profile</source>
+        <translation>le profil de sortie n’est pas un profil CMJN d’impression</translation>
+    </message>
+</context>
+<context>
+    <name>PixmapItem</name>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
     </message>
 </context>
 <context>
@@ -1972,6 +2356,10 @@ Raison&#xa0;: %2.</translation>
         <source>%1 on the %2 runs past the bottom of the sheet</source>
         <translation>%1 sur la %2 dépasse le bas de la feuille</translation>
     </message>
+    <message>
+        <source>%1 on the %2 uses the font &quot;%3&quot;, which is not installed; &quot;%4&quot;, which has the same letter widths, is used instead</source>
+        <translation>%1 sur la %2 utilise la police «&#xa0;%3&#xa0;», qui n’est pas installée&#xa0;; «&#xa0;%4&#xa0;», aux mêmes largeurs de caractères, est utilisée à la place</translation>
+    </message>
 </context>
 <context>
     <name>PreflightPanel</name>
@@ -1990,6 +2378,21 @@ Raison&#xa0;: %2.</translation>
     <message>
         <source>What could spoil the print: click a finding to show its object</source>
         <translation>Ce qui pourrait gâcher l’impression&#xa0;: cliquer sur un résultat pour afficher son objet</translation>
+    </message>
+</context>
+<context>
+    <name>Press</name>
+    <message>
+        <source>the output profile is not an ICC profile</source>
+        <translation>le profil de sortie n’est pas un profil ICC</translation>
+    </message>
+    <message>
+        <source>the output profile is not a printer&apos;s CMYK profile</source>
+        <translation>le profil de sortie n’est pas un profil CMJN d’impression</translation>
+    </message>
+    <message>
+        <source>the output profile cannot convert colours</source>
+        <translation>le profil de sortie ne peut pas convertir les couleurs</translation>
     </message>
 </context>
 <context>
@@ -2017,6 +2420,38 @@ Raison&#xa0;: %2.</translation>
     <message>
         <source>the PDF writer could not start</source>
         <translation>l’écriture du PDF n’a pas pu commencer</translation>
+    </message>
+    <message>
+        <source>the marks must start between the bleed and %1 mm from the trim</source>
+        <translation>les marques doivent commencer entre le fond perdu et %1&#xa0;mm du bord de coupe</translation>
+    </message>
+    <message>
+        <source>roll fold</source>
+        <translation>pli roulé</translation>
+    </message>
+    <message>
+        <source>tri-fold in equal thirds</source>
+        <translation>pli en trois volets égaux</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - %3 - %4 - turn on the short edge</source>
+        <translation>%1 - %2 - %3 - %4 - retourner sur le bord court</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>face extérieure</translation>
+    </message>
+    <message>
+        <source>inside</source>
+        <translation>face intérieure</translation>
+    </message>
+    <message>
+        <source>the output profile %1 cannot be read</source>
+        <translation>le profil de sortie %1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the output profile %1 is not a printer&apos;s CMYK profile</source>
+        <translation>le profil de sortie %1 n’est pas un profil CMJN d’impression</translation>
     </message>
 </context>
 <context>
@@ -2131,20 +2566,6 @@ Raison&#xa0;: %2.</translation>
         <translation>Récupérer le travail non enregistré</translation>
     </message>
     <message>
-        <source>Plexafold did not close properly, and unsaved work was kept.<byte value="xd"/>
-<byte value="xd"/>
-Project: %1<byte value="xd"/>
-Last kept: %2<byte value="xd"/>
-<byte value="xd"/>
-Do you want to recover it now?</source>
-        <translation>Plexafold ne s’est pas fermé correctement, et le travail non enregistré a été conservé.<byte value="xd"/>
-<byte value="xd"/>
-Projet&#xa0;: %1<byte value="xd"/>
-Dernière sauvegarde&#xa0;: %2<byte value="xd"/>
-<byte value="xd"/>
-Voulez-vous le récupérer maintenant&#xa0;?</translation>
-    </message>
-    <message>
         <source>Recover</source>
         <translation>Récupérer</translation>
     </message>
@@ -2215,6 +2636,28 @@ Les modifications enregistrées de part et d’autre s’écraseraient mutuellem
     <message>
         <source>Stops the work; no file is written and a file of that name is left as it was (Esc)</source>
         <translation>Arrête le travail&#xa0;; aucun fichier n’est écrit et un fichier de ce nom reste tel qu’il était (Esc)</translation>
+    </message>
+    <message>
+        <source>Plexafold did not close properly, and unsaved work was kept.<byte value="xd"/>
+<byte value="xd"/>
+Project: %1<byte value="xd"/>
+Last kept: %2</source>
+        <translation>Plexafold ne s’est pas fermé correctement, et le travail non enregistré a été conservé.<byte value="xd"/>
+<byte value="xd"/>
+Projet&#xa0;: %1<byte value="xd"/>
+Dernière conservation&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>File on disk last saved: %1</source>
+        <translation>Fichier sur le disque enregistré pour la dernière fois&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The file on disk is newer: it was saved after this work was kept, perhaps by another editor. Saving the recovered work asks before it replaces the file.</source>
+        <translation>Le fichier sur le disque est plus récent&#xa0;: il a été enregistré après la conservation de ce travail, peut-être par un autre éditeur. L’enregistrement du travail récupéré demandera confirmation avant de remplacer le fichier.</translation>
+    </message>
+    <message>
+        <source>Do you want to recover it now?</source>
+        <translation>Voulez-vous le récupérer maintenant&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -2415,6 +2858,22 @@ L’intégrer au dépliant&#xa0;? Un dépliant enregistré ou exporté ensuite c
         <source>Keep the brochure as a template of your own, offered by &quot;From template...&quot;</source>
         <translation>Conserver le dépliant comme modèle personnel, proposé par «&#xa0;À partir d’un modèle...&#xa0;»</translation>
     </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>New on paper</source>
+        <translation>Nouveau sur papier</translation>
+    </message>
+    <message>
+        <source>Export the face shown</source>
+        <translation>Exporter la face affichée</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Impression</translation>
+    </message>
 </context>
 <context>
     <name>RibbonPage</name>
@@ -2586,6 +3045,24 @@ L’intégrer au dépliant&#xa0;? Un dépliant enregistré ou exporté ensuite c
     </message>
 </context>
 <context>
+    <name>ShapeItem</name>
+    <message>
+        <source>Shape</source>
+        <translation>Forme</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Designs two-sided tri-fold brochures.</source>
+        <translation>Conçoit des dépliants trois volets recto verso.</translation>
+    </message>
+    <message>
+        <source>Brochure projects (.brc) to open.</source>
+        <translation>Projets de dépliants (.brc) à ouvrir.</translation>
+    </message>
+</context>
+<context>
     <name>TemplateGallery</name>
     <message>
         <source>New from template</source>
@@ -2658,6 +3135,14 @@ L’intégrer au dépliant&#xa0;? Un dépliant enregistré ou exporté ensuite c
     <message>
         <source>%1 (cannot be read)</source>
         <translation>%1 (illisible)</translation>
+    </message>
+    <message>
+        <source>Town walk (Z fold)</source>
+        <translation>Balade en ville (pli accordéon)</translation>
+    </message>
+    <message>
+        <source>Exhibition (gate fold)</source>
+        <translation>Exposition (pli fenêtre)</translation>
     </message>
 </context>
 </TS>
