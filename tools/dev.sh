@@ -77,8 +77,8 @@ fuzz_tests() {
     rm -rf "$fuzz_build/seeds"
     QT_QPA_PLATFORM=offscreen "$fuzz_build/fuzz/fuzz_seeds" "$fuzz_build/seeds"
     mkdir -p "$fuzz_build/findings"
-    local target log dict
-    for target in project catalogue picture paste svgpicture; do
+    local target log dict targets=(project catalogue picture paste svgpicture)
+    for target in "${targets[@]}"; do
         mkdir -p "$fuzz_build/corpus/$target"
         log="$fuzz_build/fuzz_$target.log"
         dict=()
@@ -96,7 +96,7 @@ fuzz_tests() {
         fi
         echo "fuzz_$target: $(grep -E '^Done' "$log") without a finding"
     done
-    echo "fuzz targets: 4 passed, 0 failed"
+    echo "fuzz targets: ${#targets[@]} passed, 0 failed"
 }
 
 case "${1:-}" in
