@@ -1,6 +1,7 @@
 #include "pixmapitem.h"
 #include "backgroundjob.h"
 #include "cropghostitem.h"
+#include "receiverrecord.h"
 #include "sizeritem.h"
 
 #include <QBuffer>
@@ -76,6 +77,7 @@ PixmapItem::PixmapItem(QGraphicsItem *p_Parent, QPixmap p_Pixmap)
     , m_Ghost(nullptr)
     , m_CropPreviewShown(false)
 {
+    makeReceiverRecord(this);
     setPixmap(m_OriginalPixmap);
     setFlag(ItemIsMovable, true);
     setFlag(ItemIsSelectable, true);

@@ -1,4 +1,5 @@
 #include "shapeitem.h"
+#include "receiverrecord.h"
 #include "sizeritem.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -71,6 +72,7 @@ ShapeItem::ShapeItem(Kind p_Kind, QGraphicsItem *p_Parent)
         m_Style.m_StrokeWidth = 8;
         break;
     }
+    makeReceiverRecord(this);
     setFlag(ItemIsMovable, true);
     setFlag(ItemIsSelectable, true);
     setFlag(ItemSendsScenePositionChanges, true);

@@ -19,6 +19,20 @@
 
 namespace {
 
+// The allocation, counted from the arming, that fails; -1 when none does. Only this thread's
+// allocations count, so that Qt's own threads never see a failure.
+thread_local long t_FailAt = -1;
+
+void *allocate(std::size_t p_Size)
+{
+    if (t_FailAt >= 0 && t_FailAt-- == 0)
+        throw std::bad_alloc();
+    void *memory = std::malloc(p_Size ? p_Size : 1);
+    if (!memory)
+        throw std::bad_alloc();
+    return memory;
+}
+
 QPixmap smallPixmap()
 {
     QImage image(8, 6, QImage::Format_RGB32);
@@ -28,12 +42,86 @@ QPixmap smallPixmap()
 
 } // namespace
 
+void *operator new(std::size_t p_Size)
+{
+    return allocate(p_Size);
+}
+void *operator new[](std::size_t p_Size)
+{
+    return allocate(p_Size);
+}
+void operator delete(void *p_Memory) noexcept
+{
+    std::free(p_Memory);
+}
+void operator delete[](void *p_Memory) noexcept
+{
+    std::free(p_Memory);
+}
+void operator delete(void *p_Memory, std::size_t) noexcept
+{
+    std::free(p_Memory);
+}
+void operator delete[](void *p_Memory, std::size_t) noexcept
+{
+    std::free(p_Memory);
+}
+
 class tst_ItemConstruction : public QObject
 {
     Q_OBJECT
 private slots:
+    void constructorsThrowCleanly_data();
+    void constructorsThrowCleanly();
     void handlesAskForNoScenePosition();
 };
+
+void tst_ItemConstruction::constructorsThrowCleanly_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("picture") << 0;
+    QTest::newRow("shape") << 1;
+    // A text is left out: QGraphicsTextItem makes its QTextDocument through Qt's own connections,
+    // which are not safe when an allocation fails inside them.
+}
+
+// Every allocation of the constructor fails in turn; each time the parent must be left with no
+// child, and the item made when none fails must be whole.
+void tst_ItemConstruction::constructorsThrowCleanly()
+{
+    QFETCH(int, kind);
+    const QPixmap pixmap = smallPixmap();
+    const std::function<QGraphicsItem *(QGraphicsItem *)> make = [&](QGraphicsItem *p_Parent) {
+        switch (kind) {
+        case 0:
+            return static_cast<QGraphicsItem *>(new PixmapItem(p_Parent, pixmap));
+        default:
+            return static_cast<QGraphicsItem *>(new ShapeItem(ShapeItem::Rectangle, p_Parent));
+        }
+    };
+    bool completed = false;
+    for (long failAt = 0; failAt < 5000 && !completed; ++failAt) {
+        QGraphicsScene scene;
+        auto *parent = new QGraphicsRectItem(0, 0, 100, 100);
+        scene.addItem(parent);
+        QGraphicsItem *item = nullptr;
+        t_FailAt = failAt;
+        try {
+            item = make(parent);
+            completed = true;
+        } catch (const std::bad_alloc &) {
+        }
+        t_FailAt = -1;
+        if (completed) {
+            QCOMPARE(parent->childItems().size(), 1);
+            QCOMPARE(parent->childItems().first(), item);
+        } else {
+            QVERIFY2(parent->childItems().isEmpty(),
+                     qPrintable(QStringLiteral("allocation %1 failed").arg(failAt)));
+        }
+    }
+    QVERIFY(completed);
+}
 
 void tst_ItemConstruction::handlesAskForNoScenePosition()
 {
