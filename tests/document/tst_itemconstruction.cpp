@@ -74,6 +74,8 @@ private slots:
     void constructorsThrowCleanly_data();
     void constructorsThrowCleanly();
     void handlesAskForNoScenePosition();
+    void smoothScaledSizeStaysInRange_data();
+    void smoothScaledSizeStaysInRange();
 };
 
 void tst_ItemConstruction::constructorsThrowCleanly_data()
@@ -136,6 +138,30 @@ void tst_ItemConstruction::handlesAskForNoScenePosition()
         for (const QGraphicsItem *child : item->childItems())
             QVERIFY(!(child->flags() & QGraphicsItem::ItemSendsScenePositionChanges));
     }
+}
+
+void tst_ItemConstruction::smoothScaledSizeStaysInRange_data()
+{
+    QTest::addColumn<QSize>("original");
+    QTest::addColumn<int>("scaling");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    const int most = std::numeric_limits<int>::max();
+    QTest::newRow("wide picture to a huge width") << QSize(1, 80000) << 0 << 46341 << 0;
+    QTest::newRow("to the largest height") << QSize(100, 1) << 1 << 0 << most;
+    QTest::newRow("to the largest size") << QSize(3, 2) << 2 << most << most;
+}
+
+// The sizes beyond int's range are no size (UBSan reported the conversion before).
+void tst_ItemConstruction::smoothScaledSizeStaysInRange()
+{
+    QFETCH(QSize, original);
+    QFETCH(int, scaling);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const QSize size = PixmapItem::smoothScaledSize(
+        original, static_cast<PixmapItem::Scaling>(scaling), width, height);
+    QVERIFY(size.isEmpty());
 }
 
 QTEST_MAIN(tst_ItemConstruction)
