@@ -30,3 +30,13 @@ constexpr bool withinPictureBound(double p_Width, double p_Height)
 {
     return p_Width < 1 || p_Height < 1 || p_Width * p_Height <= MaxPicturePixels;
 }
+
+// What one text may lay out. Qt's text layout never finishes once a text grows past about 2^23
+// units, and it takes the square of a word's length to break a word wider than its frame; a
+// brochure's texts stay far below both. A text whose paragraph formats and character runs could
+// lay it out taller than MaxTextHeight (counted generously: every line at twice the largest
+// letter size, at its paragraph's line height, with the spacing after it) is read without them,
+// and a text with a run of more than MaxUnbrokenRun characters without a place to break a line
+// is read without its frame, on one line per paragraph.
+constexpr double MaxTextHeight = 1 << 22;
+constexpr int MaxUnbrokenRun = 10000;

@@ -20,12 +20,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QFuture>
 #include <QHash>
 #include <QImageReader>
 #include <QPixmap>
 #include <QPointF>
 #include <QRect>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QXmlStreamAttributes>
 #include <QXmlStreamReader>
@@ -335,16 +337,70 @@ struct Element
     int m_Parent = -1;
 };
 
+// The most characters between two places where a line may break.
+int longestUnbrokenRun(const QString &p_Text)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, p_Text);
+    int longest = 0;
+    int previous = 0;
+    for (int at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+        longest = std::max(longest, at - previous);
+        previous = at;
+    }
+    return std::max(longest, int(p_Text.size()) - previous);
+}
+
+// More than the height the text can take when laid out with this formatting in a frame of
+// p_Frame (0 for none): each paragraph has at most a line per place to break plus as many as its
+// letters fill at their widest, each line twice the largest letter size high at the paragraph's
+// line height, and the spacing after it. Reckoned from the text alone, before Qt lays it out.
+double laidOutHeightBound(const QString &p_Text, const QFont &p_Font,
+                          const TextFormatting &p_Formatting, double p_Frame)
+{
+    double letter = 2 * QFontMetricsF(p_Font).lineSpacing();
+    for (const TextFormatting::Run &run : p_Formatting.m_Runs)
+        letter = std::max(letter, 2.0 * run.m_PixelSize);
+    letter = std::max(letter, 1.0);
+    double height = 0;
+    int paragraph = 0;
+    double lines = 1;
+    int letters = 0;
+    const auto endParagraph = [&] {
+        const TextFormatting::Paragraph format = p_Formatting.paragraph(paragraph);
+        if (p_Frame > 0)
+            lines += letters * letter / p_Frame;
+        height += lines * letter * std::max(1, format.m_LineHeight) / 100.0 + format.m_SpaceAfter;
+        ++paragraph;
+        lines = 1;
+        letters = 0;
+    };
+    for (const QChar c : p_Text) {
+        if (c == QLatin1Char('\n') || c == QChar::ParagraphSeparator) {
+            endParagraph();
+            continue;
+        }
+        ++letters;
+        if (c == QChar::LineSeparator || (p_Frame > 0 && c.isSpace()))
+            ++lines;
+    }
+    endParagraph();
+    return height;
+}
+
 // A text's frame (FRAME_WIDTH) and the paragraph formats and character runs of the elements
-// inside it. A frame that is no number, not positive or wider than any sheet is no frame.
+// inside it. A frame that is no number, not positive or wider than any sheet is no frame; the
+// bounds of projectlimits.h may leave out the frame or the formatting.
 void readBodyText(BrochureTextItem &p_Item, const std::vector<Element> &p_Elements, int p_Text)
 {
-    const double frame
-        = readNumber(p_Elements.at(p_Text).m_Attributes, QLatin1String("FRAME_WIDTH"));
-    if (frame > 0 && frame <= BrochureTextItem::MaxFrameWidth)
+    const QString text = p_Item.toPlainText();
+    double frame = readNumber(p_Elements.at(p_Text).m_Attributes, QLatin1String("FRAME_WIDTH"));
+    if (!(frame > 0 && frame <= BrochureTextItem::MaxFrameWidth)
+        || longestUnbrokenRun(text) > MaxUnbrokenRun)
+        frame = 0;
+    if (frame > 0)
         p_Item.setFrameWidth(frame);
     TextFormatting formatting;
-    const int length = p_Item.toPlainText().size();
+    const int length = text.size();
     const int paragraphs = p_Item.document()->blockCount();
     // The text's descendants follow it, each with a parent at or after it.
     for (size_t i = p_Text + 1; i < p_Elements.size() && p_Elements.at(i).m_Parent >= p_Text; ++i) {
@@ -356,7 +412,8 @@ void readBodyText(BrochureTextItem &p_Item, const std::vector<Element> &p_Elemen
         else if (child.m_Name == QLatin1String("TEXT_RUN"))
             formatting.readRun(child.m_Attributes, length);
     }
-    if (!formatting.isPlain())
+    if (!formatting.isPlain()
+        && laidOutHeightBound(text, p_Item.font(), formatting, frame) <= MaxTextHeight)
         p_Item.setFormatting(formatting);
 }
 

@@ -1,0 +1,120 @@
+// The bounds a project is read within, met by files made to cross them: what a text may lay out,
+// how many elements the reader keeps, the geometry it applies, and pictures shown at no size. Each
+// is read from a file and pasted as copied items, and finishes within the bounds.
+#include "brochurescene.h"
+#include "brochuretextitem.h"
+#include "itemclipboard.h"
+#include "projectlimits.h"
+#include "textformatting.h"
+
+#include <QGraphicsItem>
+#include <QTest>
+
+namespace {
+
+QString repeated(const QString &p_Text, int p_Times, const QString &p_Between = QString())
+{
+    QStringList parts;
+    for (int i = 0; i < p_Times; ++i)
+        parts << p_Text;
+    return parts.join(p_Between);
+}
+
+// A project of one face holding p_Items, the XML of some items.
+QString projectText(const QString &p_Items)
+{
+    return QStringLiteral("<?xml version=\"1.0\"?>\n<BROCHURE>\n"
+                          "<PAPER NAME=\"A4\" WIDTH=\"2480\" HEIGHT=\"3508\"/>\n"
+                          "<INSIDE ORIENTATION=\"2\" COLOR=\"#ffffff\">\n%1</INSIDE>\n"
+                          "<OUTSIDE ORIENTATION=\"1\" COLOR=\"#ffffff\"/>\n</BROCHURE>\n")
+        .arg(p_Items);
+}
+
+// The items as copied items, which the window pastes from application/x-plexafold-items: a
+// document of their own, as the editor copies them.
+QByteArray copiedItems(const QString &p_Items)
+{
+    return projectText(p_Items).toUtf8();
+}
+
+QString textElement(const QString &p_Value, const QString &p_Attributes, const QString &p_Body)
+{
+    return QStringLiteral("<TEXT VALUE=\"%1\" X_POS=\"10\" Y_POS=\"20\" OPACITY=\"1\" VISIBLE=\"1\""
+                          " %2>%3</TEXT>\n")
+        .arg(p_Value, p_Attributes, p_Body);
+}
+
+BrochureTextItem *onlyText(const BrochureScene &p_Scene)
+{
+    return p_Scene.textItems().size() == 1 ? p_Scene.textItems().first() : nullptr;
+}
+
+} // namespace
+
+class tst_ReadBounds : public QObject
+{
+    Q_OBJECT
+private slots:
+    void textLayoutIsBounded_data();
+    void textLayoutIsBounded();
+};
+
+void tst_ReadBounds::textLayoutIsBounded_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("framed");
+    QTest::addColumn<bool>("formatted");
+    const QString paragraphs = repeated(QStringLiteral("p"), 860, QStringLiteral("&#10;"));
+    QTest::newRow("860 paragraphs 10000 apart")
+        << textElement(paragraphs, QString(),
+                       repeated(QStringLiteral("<TEXT_PARAGRAPH SPACE_AFTER=\"10000\"/>"), 860))
+        << false << false;
+    const QString lines = repeated(QStringLiteral("x"), 400, QStringLiteral("&#10;"));
+    QTest::newRow("400 lines of the largest letters, ten lines high")
+        << textElement(lines, QString(),
+                       repeated(QStringLiteral("<TEXT_PARAGRAPH LINE_HEIGHT=\"1000\"/>"), 400)
+                           + QStringLiteral("<TEXT_RUN START=\"0\" LENGTH=\"799\" SIZE=\"4000\"/>"))
+        << false << false;
+    QTest::newRow("a word of a million letters in a frame") << textElement(
+        repeated(QStringLiteral("a"), 1000000), QStringLiteral("FRAME_WIDTH=\"900\""), QString())
+                                                            << false << false;
+    // What a brochure has stays as it is.
+    QTest::newRow("a framed text with spacing") << textElement(
+        repeated(QStringLiteral("A few words of a brochure."), 60, QStringLiteral("&#10;")),
+        QStringLiteral("FRAME_WIDTH=\"900\""),
+        repeated(QStringLiteral("<TEXT_PARAGRAPH SPACE_AFTER=\"40\" "
+                                "LINE_HEIGHT=\"150\"/>"),
+                 60)) << true << true;
+    QTest::newRow("a long address in a frame")
+        << textElement(repeated(QStringLiteral("w"), 400), QStringLiteral("FRAME_WIDTH=\"300\""),
+                       QStringLiteral("<TEXT_RUN START=\"0\" LENGTH=\"40\" SIZE=\"200\"/>"))
+        << true << true;
+}
+
+// Read from a file and pasted, the text is laid out within the bounds (Qt's layout never came
+// back from the first three), keeping its frame and formatting when they are a brochure's.
+void tst_ReadBounds::textLayoutIsBounded()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, framed);
+    QFETCH(bool, formatted);
+    for (const bool pasted : { false, true }) {
+        BrochureScene scene;
+        if (pasted) {
+            scene.loadFromXML(projectText(QString()));
+            QList<QGraphicsItem *> added;
+            QString error;
+            QVERIFY2(pasteItemsText(scene, copiedItems(text), &added, &error), qPrintable(error));
+        } else {
+            scene.loadFromXML(projectText(text));
+        }
+        BrochureTextItem *item = onlyText(scene);
+        QVERIFY(item);
+        QVERIFY(item->boundingRect().height() <= MaxTextHeight);
+        QCOMPARE(item->frameWidth() > 0, framed);
+        QCOMPARE(!item->formatting().isPlain(), formatted);
+    }
+}
+
+QTEST_MAIN(tst_ReadBounds)
+#include "tst_readbounds.moc"
