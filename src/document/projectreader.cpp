@@ -332,10 +332,32 @@ struct Element
     QString m_Name;
     QXmlStreamAttributes m_Attributes;
     QFuture<DecodedPicture> m_Picture; // IMAGE only
-    // The index of the element this one stands in, -1 at the top: a text's formatting is read
-    // from its own child elements only.
-    int m_Parent = -1;
+    // TEXT only: what its own TEXT_PARAGRAPH and TEXT_RUN elements say, read as they come, for a
+    // text of VALUE's length. Those elements are not kept themselves.
+    TextFormatting m_Formatting;
 };
+
+// The element names the reader acts on; any other is passed over as it is read, and so are the
+// elements of a text's formatting anywhere but directly in a TEXT.
+bool isKept(const QStringRef &p_Name)
+{
+    static const QLatin1String Names[]
+        = { QLatin1String("BROCHURE"), QLatin1String("PAPER"), QLatin1String("INSIDE"),
+            QLatin1String("OUTSIDE"),  QLatin1String("GUIDE"), QLatin1String("TEXT"),
+            QLatin1String("IMAGE"),    QLatin1String("SHAPE") };
+    return std::any_of(std::begin(Names), std::end(Names),
+                       [&](QLatin1String p_Kept) { return p_Name == p_Kept; });
+}
+
+// Whether a guide position reads as one: a number within what any sheet can hold.
+bool readGuidePosition(const QXmlStreamAttributes &p_Attributes, int p_Axis, double *p_At)
+{
+    bool ok = false;
+    const QStringRef text
+        = p_Attributes.value(p_Axis == 0 ? QLatin1String("X") : QLatin1String("Y"));
+    *p_At = static_cast<double>(text.toString().toFloat(&ok));
+    return ok && std::abs(*p_At) <= std::numeric_limits<int>::max();
+}
 
 // The most characters between two places where a line may break.
 int longestUnbrokenRun(const QString &p_Text)
@@ -387,31 +409,28 @@ double laidOutHeightBound(const QString &p_Text, const QFont &p_Font,
     return height;
 }
 
-// A text's frame (FRAME_WIDTH) and the paragraph formats and character runs of the elements
-// inside it. A frame that is no number, not positive or wider than any sheet is no frame; the
-// bounds of projectlimits.h may leave out the frame or the formatting.
-void readBodyText(BrochureTextItem &p_Item, const std::vector<Element> &p_Elements, int p_Text)
+// A text's frame (FRAME_WIDTH) and the paragraph formats and character runs read from the
+// elements inside it. A frame that is no number, not positive or wider than any sheet is no
+// frame; the bounds of projectlimits.h may leave out the frame or the formatting.
+void readBodyText(BrochureTextItem &p_Item, const Element &p_Text)
 {
     const QString text = p_Item.toPlainText();
-    double frame = readNumber(p_Elements.at(p_Text).m_Attributes, QLatin1String("FRAME_WIDTH"));
+    double frame = readNumber(p_Text.m_Attributes, QLatin1String("FRAME_WIDTH"));
     if (!(frame > 0 && frame <= BrochureTextItem::MaxFrameWidth)
         || longestUnbrokenRun(text) > MaxUnbrokenRun)
         frame = 0;
     if (frame > 0)
         p_Item.setFrameWidth(frame);
-    TextFormatting formatting;
-    const int length = text.size();
+    TextFormatting formatting = p_Text.m_Formatting;
+    // Read for VALUE as it stands; the document may count the text otherwise (a "\r\n" is one
+    // paragraph break), and what lies beyond its paragraphs or characters describes nothing.
     const int paragraphs = p_Item.document()->blockCount();
-    // The text's descendants follow it, each with a parent at or after it.
-    for (size_t i = p_Text + 1; i < p_Elements.size() && p_Elements.at(i).m_Parent >= p_Text; ++i) {
-        const Element &child = p_Elements.at(i);
-        if (child.m_Parent != p_Text)
-            continue;
-        if (child.m_Name == QLatin1String("TEXT_PARAGRAPH"))
-            formatting.readParagraph(child.m_Attributes, paragraphs);
-        else if (child.m_Name == QLatin1String("TEXT_RUN"))
-            formatting.readRun(child.m_Attributes, length);
-    }
+    if (formatting.m_Paragraphs.size() > paragraphs)
+        formatting.m_Paragraphs.resize(paragraphs);
+    const int length = text.size();
+    while (!formatting.m_Runs.isEmpty()
+           && qint64(formatting.m_Runs.last().m_Start) + formatting.m_Runs.last().m_Length > length)
+        formatting.m_Runs.removeLast();
     if (!formatting.isPlain()
         && laidOutHeightBound(text, p_Item.font(), formatting, frame) <= MaxTextHeight)
         p_Item.setFormatting(formatting);
@@ -502,10 +521,17 @@ bool ProjectReader::read()
             }
         }
     };
+    // Only what will be acted on is kept, and guides only as many as a face takes, so that the
+    // memory read() takes is bounded by the document it makes rather than by the file's length
+    // (three million empty elements of an unknown name, 12 KB compressed, took 5 GB).
     std::vector<Element> &elements = reading.m_Elements;
     QXmlStreamReader reader(markup);
     int depth = 0;
-    std::vector<int> open; // the elements the reader stands in
+    // The elements the reader stands in: each one's index among those kept, -1 for one not kept.
+    std::vector<int> open;
+    // Guides kept, by the face named last (none yet, inside, outside) and direction.
+    int face = 0;
+    int guides[3][2] = {};
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::EndElement) {
@@ -519,11 +545,44 @@ bool ProjectReader::read()
             reader.raiseError(QStringLiteral("nested too deeply"));
             break;
         }
+        const int parent = open.empty() ? -1 : open.back();
+        const QStringRef name = reader.name();
+        if (parent >= 0 && elements.at(parent).m_Name == QLatin1String("TEXT")
+            && (name == QLatin1String("TEXT_PARAGRAPH") || name == QLatin1String("TEXT_RUN"))) {
+            Element &text = elements.at(parent);
+            const int length = text.m_Attributes.value(QLatin1String("VALUE")).size();
+            if (name == QLatin1String("TEXT_RUN"))
+                text.m_Formatting.readRun(reader.attributes(), length);
+            else
+                text.m_Formatting.readParagraph(reader.attributes(), length + 1);
+            open.push_back(-1);
+            continue;
+        }
+        if (!isKept(name)) {
+            open.push_back(-1);
+            continue;
+        }
+        if (name == QLatin1String("INSIDE") || name == QLatin1String("OUTSIDE")) {
+            face = name == QLatin1String("INSIDE") ? 1 : 2;
+        } else if (name == QLatin1String("GUIDE")) {
+            bool wanted = false;
+            for (int axis = 0; axis < 2; ++axis) {
+                double at = 0;
+                if (readGuidePosition(reader.attributes(), axis, &at)
+                    && guides[face][axis] < BrochureScene::MaxGuides) {
+                    ++guides[face][axis];
+                    wanted = true;
+                }
+            }
+            if (!wanted) {
+                open.push_back(-1);
+                continue;
+            }
+        }
         Element element;
         // Copies: the reader reuses the storage its names point into.
-        element.m_Name = reader.name().toString();
+        element.m_Name = name.toString();
         element.m_Attributes = reader.attributes();
-        element.m_Parent = open.empty() ? -1 : open.back();
         if (element.m_Name == QLatin1String("IMAGE")) {
             const QString text = reader.readElementText();
             const QSize declared = declaredPngSize(pictureHead(text, sections));
@@ -552,6 +611,11 @@ bool ProjectReader::read()
     passTo(unwanted.size());
     reading.m_ReadWhole = !reader.hasError();
     return reading.m_ReadWhole;
+}
+
+int ProjectReader::keptElements() const
+{
+    return int(m_Reading->m_Elements.size());
 }
 
 bool ProjectReader::picturesOutOfMemory() const
@@ -673,12 +737,9 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
             // Belongs to the face named last, as an item does. A position that is no number, or
             // beyond anything a sheet can hold, is no guide.
             for (int axis = 0; axis < 2; ++axis) {
-                bool ok = false;
-                const QStringRef text
-                    = attributes.value(axis == 0 ? QLatin1String("X") : QLatin1String("Y"));
-                const double at = static_cast<double>(text.toString().toFloat(&ok));
+                double at = 0;
                 QList<qreal> &guides = p_Scene.m_Guides[p_Scene.m_Side][axis];
-                if (ok && std::abs(at) <= std::numeric_limits<int>::max()
+                if (readGuidePosition(attributes, axis, &at)
                     && guides.size() < BrochureScene::MaxGuides)
                     guides.append(at);
             }
@@ -700,7 +761,7 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
             item->setOpacity(readNumber(attributes, QLatin1String("OPACITY")));
             item->setDefaultTextColor(readColor(attributes, QLatin1String("COLOR")));
             // The frame and the formatting before the scale: they make the natural size.
-            readBodyText(*item, reading.m_Elements, int(&element - reading.m_Elements.data()));
+            readBodyText(*item, element);
             // WIDTH is the displayed width and text always scales uniformly, so the scale follows
             // from it whatever the lock says. Without a usable WIDTH the text keeps its natural
             // size rather than a scale of 0.

@@ -5,6 +5,7 @@
 #include "brochuretextitem.h"
 #include "itemclipboard.h"
 #include "projectlimits.h"
+#include "projectreader.h"
 #include "textformatting.h"
 
 #include <QGraphicsItem>
@@ -57,6 +58,8 @@ class tst_ReadBounds : public QObject
 private slots:
     void textLayoutIsBounded_data();
     void textLayoutIsBounded();
+    void readerKeepsWhatItActsOn_data();
+    void readerKeepsWhatItActsOn();
 };
 
 void tst_ReadBounds::textLayoutIsBounded_data()
@@ -114,6 +117,49 @@ void tst_ReadBounds::textLayoutIsBounded()
         QCOMPARE(item->frameWidth() > 0, framed);
         QCOMPARE(!item->formatting().isPlain(), formatted);
     }
+}
+
+void tst_ReadBounds::readerKeepsWhatItActsOn_data()
+{
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<int>("guides");
+    // BROCHURE, PAPER, INSIDE and OUTSIDE, then what the items add.
+    QTest::newRow("a million elements of an unknown name")
+        << repeated(QStringLiteral("<X/>"), 1000000) << 4 << 0;
+    QTest::newRow("unknown elements nested in a text") << textElement(
+        QStringLiteral("abc"), QString(),
+        repeated(QStringLiteral("<X><TEXT_RUN START=\"0\" LENGTH=\"1\"/></X>"), 100000))
+                                                       << 5 << 0;
+    QTest::newRow("a million guides")
+        << repeated(QStringLiteral("<GUIDE X=\"10\" Y=\"20\"/>"), 1000000)
+        << 4 + BrochureScene::MaxGuides << 2 * BrochureScene::MaxGuides;
+    QTest::newRow("guides of no number") << repeated(QStringLiteral("<GUIDE X=\"a\"/>"), 100000)
+            + QStringLiteral("<GUIDE Y=\"30\"/>")
+                                         << 5 << 1;
+    QTest::newRow("a hundred thousand runs of a text of three letters") << textElement(
+        QStringLiteral("abc"), QString(),
+        repeated(QStringLiteral("<TEXT_RUN START=\"0\" LENGTH=\"1\" SIZE=\"30\"/>"), 100000))
+                                                                        << 5 << 0;
+}
+
+// The reader keeps the elements it acts on and no more: the two files of a million elements took
+// gigabytes before, each element and its attributes kept until the document was made.
+void tst_ReadBounds::readerKeepsWhatItActsOn()
+{
+    QFETCH(QString, items);
+    QFETCH(int, kept);
+    QFETCH(int, guides);
+    const QByteArray utf8 = projectText(items).toUtf8();
+    ProjectReader reader;
+    reader.addUtf8(utf8.constData(), utf8.size());
+    QVERIFY(reader.read());
+    QCOMPARE(reader.keptElements(), kept);
+    BrochureScene scene;
+    reader.apply(scene);
+    QCOMPARE(scene.guides(Inside, Qt::Vertical).size()
+                 + scene.guides(Inside, Qt::Horizontal).size(),
+             guides);
 }
 
 QTEST_MAIN(tst_ReadBounds)
