@@ -40,3 +40,12 @@ constexpr bool withinPictureBound(double p_Width, double p_Height)
 // is read without its frame, on one line per paragraph.
 constexpr double MaxTextHeight = 1 << 22;
 constexpr int MaxUnbrokenRun = 10000;
+
+// Where an item may stand and how far a text may be scaled: ten times the largest sheet's side
+// and a text 10000 times its size either way. Qt's PDF writer prints numbers of 2^32 or more as
+// bytes that are no number, and a text WIDTH of 2^32 made a page that renders blank; within these
+// bounds every number a painter sees stays far below. A position beyond them reads as 0, a scale
+// beyond them as none (the text at its natural size). Shapes, frames and pictures have bounds of
+// their own.
+constexpr double MaxItemPosition = 10000000;
+constexpr double MaxTextScale = 10000;

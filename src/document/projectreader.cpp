@@ -60,12 +60,13 @@ double readPaperSide(const QXmlStreamAttributes &p_Attributes, QLatin1String p_N
 }
 
 // The same for a position: an item at an infinite place, on a sheet whose size is 0 (so that the
-// scene takes its size from the items), made the view's scroll bars divide by zero too.
+// scene takes its size from the items), made the view's scroll bars divide by zero too; and one
+// beyond MaxItemPosition (which NaN is too) is no place on any sheet.
 QPointF readPosition(const QXmlStreamAttributes &p_Attributes)
 {
     const double x = readNumber(p_Attributes, QLatin1String("X_POS"));
     const double y = readNumber(p_Attributes, QLatin1String("Y_POS"));
-    return QPointF(std::isfinite(x) ? x : 0, std::isfinite(y) ? y : 0);
+    return QPointF(std::abs(x) <= MaxItemPosition ? x : 0, std::abs(y) <= MaxItemPosition ? y : 0);
 }
 
 // The part of a picture a crop shows: all four numbers must be there, and the rectangle is clipped
@@ -767,8 +768,10 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
             // size rather than a scale of 0.
             const QSizeF natural = item->boundingRect().size();
             if (width > 0 && std::isfinite(width) && natural.width() > 0) {
+                const double scale = readTextScale(attributes, natural);
                 item->resetTransform();
-                item->setScale(readTextScale(attributes, natural));
+                if (scale >= 1 / MaxTextScale && scale <= MaxTextScale)
+                    item->setScale(scale);
             }
             if (adding)
                 p_Added->append(item);

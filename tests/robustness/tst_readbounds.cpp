@@ -3,12 +3,17 @@
 // is read from a file and pasted as copied items, and finishes within the bounds.
 #include "brochurescene.h"
 #include "brochuretextitem.h"
+#include "exporter.h"
 #include "itemclipboard.h"
+#include "pdffinisher.h"
+#include "pdfreaders.h"
 #include "projectlimits.h"
 #include "projectreader.h"
+#include "shapeitem.h"
 #include "textformatting.h"
 
 #include <QGraphicsItem>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -60,6 +65,10 @@ private slots:
     void textLayoutIsBounded();
     void readerKeepsWhatItActsOn_data();
     void readerKeepsWhatItActsOn();
+    void geometryIsBounded_data();
+    void geometryIsBounded();
+    void damagedPdfIsAFailure_data();
+    void damagedPdfIsAFailure();
 };
 
 void tst_ReadBounds::textLayoutIsBounded_data()
@@ -160,6 +169,76 @@ void tst_ReadBounds::readerKeepsWhatItActsOn()
     QCOMPARE(scene.guides(Inside, Qt::Vertical).size()
                  + scene.guides(Inside, Qt::Horizontal).size(),
              guides);
+}
+
+void tst_ReadBounds::geometryIsBounded_data()
+{
+    QTest::addColumn<QString>("items");
+    QTest::newRow("a text 2^32 units wide")
+        << textElement(QStringLiteral("Hello"), QStringLiteral("WIDTH=\"4294967296\""), QString());
+    QTest::newRow("a text a thousandth of a millionth of its size")
+        << textElement(QStringLiteral("Hello"), QStringLiteral("WIDTH=\"1e-9\""), QString());
+    QTest::newRow("a text far off the sheet")
+        << QStringLiteral("<TEXT VALUE=\"Hello\" X_POS=\"1e12\" Y_POS=\"-3e10\" OPACITY=\"1\" "
+                          "VISIBLE=\"1\"/>");
+    QTest::newRow("a shape far off the sheet")
+        << QStringLiteral("<SHAPE KIND=\"rectangle\" X_POS=\"4294967296\" Y_POS=\"5\" "
+                          "WIDTH=\"100\" HEIGHT=\"100\" OPACITY=\"1\" VISIBLE=\"1\"/>");
+}
+
+// Whatever the file says, what the painters see stays within the bounds, and the PDF written is
+// one qpdf reads without a warning (the first row made Qt write a page that renders blank).
+void tst_ReadBounds::geometryIsBounded()
+{
+    QFETCH(QString, items);
+    BrochureScene scene;
+    scene.loadFromXML(projectText(items));
+    QCOMPARE(scene.textItems().size() + scene.shapeItems().size(), 1);
+    for (QGraphicsItem *item : scene.items()) {
+        if (item->parentItem())
+            continue;
+        QVERIFY(std::abs(item->pos().x()) <= MaxItemPosition);
+        QVERIFY(std::abs(item->pos().y()) <= MaxItemPosition);
+        QVERIFY(item->scale() <= MaxTextScale && item->scale() >= 1 / MaxTextScale);
+    }
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("face.pdf"));
+    QString error;
+    QVERIFY2(exportPdf(scene, pdf, &error), qPrintable(error));
+    const pdfreaders::Output check
+        = pdfreaders::run(QStringLiteral("qpdf"), { QStringLiteral("--check"), pdf });
+    QVERIFY2(check.m_Ok, qPrintable(check.m_Text));
+}
+
+void tst_ReadBounds::damagedPdfIsAFailure_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("a line") << QByteArray("0 0 m 10 10 l S") << true;
+    // What Qt wrote for a number of 2^32 and more.
+    QTest::newRow("bytes that are no number") << QByteArray("0./,),(-*,(") << false;
+}
+
+// Every PDF is read back as qpdf --check reads it before it is handed on: a damaged one is a
+// failure with the reason, not a file written.
+void tst_ReadBounds::damagedPdfIsAFailure()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, finished);
+    const QByteArray pdf
+        = "%PDF-1.4\n1 0 obj <</Type/Catalog/Pages 2 0 R>> endobj\n"
+          "2 0 obj <</Type/Pages/Kids[3 0 R]/Count 1>> endobj\n"
+          "3 0 obj <</Type/Page/Parent 2 0 R/MediaBox[0 0 100 100]/Contents 4 0 R>>"
+          " endobj\n4 0 obj <</Length "
+        + QByteArray::number(content.size()) + ">> stream\n" + content
+        + "\nendstream endobj\ntrailer <</Size 5/Root 1 0 R>>\n%%EOF\n";
+    PdfFinisher finisher;
+    QByteArray result;
+    QString error;
+    QVERIFY2(finisher.finish(pdf, &result, &error) == finished, qPrintable(error));
+    QCOMPARE(error.isEmpty(), finished);
+    if (!finished)
+        QVERIFY2(error.contains(QStringLiteral("damaged")), qPrintable(error));
 }
 
 QTEST_MAIN(tst_ReadBounds)
