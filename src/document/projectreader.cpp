@@ -196,6 +196,14 @@ int truncated(double p_Value)
     return static_cast<int>(std::max(-limit, std::min(limit, p_Value)));
 }
 
+// Whether a picture that has pixels would show none at the size a file gives: such a picture is
+// read at its own size, as one without a size is. Shown at no size it was written WIDTH="0", read
+// back at its own size, and written otherwise on the next save.
+bool noPixels(const QSize &p_Source, const QSize &p_Shown)
+{
+    return !p_Source.isEmpty() && p_Shown.isEmpty();
+}
+
 const QString &marker()
 {
     static const QString Marker = QString::fromLatin1(PictureSectionExtractor::marker());
@@ -822,7 +830,10 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
                         != saved
                     && PixmapItem::smoothScaledSize(source, PixmapItem::ToHeight, 0, saved.height())
                         == saved;
-                if (withinPictureBound(width - 1, shownHeight)
+                const QSize shown = byHeight
+                    ? PixmapItem::smoothScaledSize(source, PixmapItem::ToHeight, 0, saved.height())
+                    : PixmapItem::smoothScaledSize(source, PixmapItem::ToWidth, saved.width(), 0);
+                if (!noPixels(source, shown) && withinPictureBound(width - 1, shownHeight)
                     && (!resized || pictures.take(width - 1, shownHeight))) {
                     if (byHeight)
                         item->scaleToHeight(truncated(height));
@@ -830,8 +841,11 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
                         item->scaleToWidth(truncated(width));
                 }
             } else {
-                const bool resized = QSize(truncated(width) - 1, truncated(height) - 1) != source;
-                if (withinPictureBound(width - 1, height - 1)
+                const QSize saved(truncated(width) - 1, truncated(height) - 1);
+                const bool resized = saved != source;
+                const QSize shown = PixmapItem::smoothScaledSize(source, PixmapItem::ToSize,
+                                                                 saved.width(), saved.height());
+                if (!noPixels(source, shown) && withinPictureBound(width - 1, height - 1)
                     && (!resized || pictures.take(width - 1, height - 1)))
                     item->scaleToSize(truncated(width), truncated(height));
             }

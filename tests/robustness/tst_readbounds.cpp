@@ -12,7 +12,9 @@
 #include "shapeitem.h"
 #include "textformatting.h"
 
+#include <QBuffer>
 #include <QGraphicsItem>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,6 +52,20 @@ QString textElement(const QString &p_Value, const QString &p_Attributes, const Q
         .arg(p_Value, p_Attributes, p_Body);
 }
 
+// A picture element of a 40 x 30 PNG with the given attributes.
+QString imageElement(const QString &p_Attributes)
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QStringLiteral(
+               "<IMAGE X_POS=\"0\" Y_POS=\"0\" OPACITY=\"1\" VISIBLE=\"1\" %1>%2</IMAGE>\n")
+        .arg(p_Attributes, QString::fromLatin1(png.toBase64()));
+}
+
 BrochureTextItem *onlyText(const BrochureScene &p_Scene)
 {
     return p_Scene.textItems().size() == 1 ? p_Scene.textItems().first() : nullptr;
@@ -69,6 +85,8 @@ private slots:
     void geometryIsBounded();
     void damagedPdfIsAFailure_data();
     void damagedPdfIsAFailure();
+    void resaveGivesTheSameText_data();
+    void resaveGivesTheSameText();
 };
 
 void tst_ReadBounds::textLayoutIsBounded_data()
@@ -239,6 +257,40 @@ void tst_ReadBounds::damagedPdfIsAFailure()
     QCOMPARE(error.isEmpty(), finished);
     if (!finished)
         QVERIFY2(error.contains(QStringLiteral("damaged")), qPrintable(error));
+}
+
+void tst_ReadBounds::resaveGivesTheSameText_data()
+{
+    QTest::addColumn<QString>("items");
+    QTest::newRow("a picture at 1 x 1, the size of no pixels")
+        << imageElement(QStringLiteral("WIDTH=\"1\" HEIGHT=\"1\" LOCKEDSCALE=\"0\""));
+    QTest::newRow("a locked picture 1 wide")
+        << imageElement(QStringLiteral("WIDTH=\"1\" HEIGHT=\"1\" LOCKEDSCALE=\"1\""));
+    QTest::newRow("a picture of no height")
+        << imageElement(QStringLiteral("WIDTH=\"41\" HEIGHT=\"1\" LOCKEDSCALE=\"0\""));
+    QTest::newRow("a picture of negative size")
+        << imageElement(QStringLiteral("WIDTH=\"-5\" HEIGHT=\"-5\" LOCKEDSCALE=\"0\""));
+    QTest::newRow("a picture at 1 x 1 pixels")
+        << imageElement(QStringLiteral("WIDTH=\"2\" HEIGHT=\"2\" LOCKEDSCALE=\"1\""));
+    QTest::newRow("a text 2^32 units wide")
+        << textElement(QStringLiteral("Hello"), QStringLiteral("WIDTH=\"4294967296\""), QString());
+    QTest::newRow("a locked picture 46341 wide")
+        << imageElement(QStringLiteral("WIDTH=\"46341\" HEIGHT=\"1\" LOCKEDSCALE=\"1\""));
+    QTest::newRow("a locked picture of infinite height")
+        << imageElement(QStringLiteral("WIDTH=\"41\" HEIGHT=\"inf\" LOCKEDSCALE=\"1\""));
+}
+
+// Saving what was read, reading it and saving again gives the same text: a picture shown at no
+// size was written WIDTH="0", read back at its own size, and written WIDTH="41" the next time.
+void tst_ReadBounds::resaveGivesTheSameText()
+{
+    QFETCH(QString, items);
+    BrochureScene first;
+    first.loadFromXML(projectText(items));
+    const QString once = first.saveToXML();
+    BrochureScene second;
+    second.loadFromXML(once);
+    QCOMPARE(second.saveToXML(), once);
 }
 
 QTEST_MAIN(tst_ReadBounds)
