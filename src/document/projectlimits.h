@@ -49,3 +49,8 @@ constexpr int MaxUnbrokenRun = 10000;
 // their own.
 constexpr double MaxItemPosition = 10000000;
 constexpr double MaxTextScale = 10000;
+
+// Items (texts, pictures, shapes) of one document, both faces together: more is no brochure, and
+// beyond some tens of thousands opening and exporting take minutes. Those past it are not read
+// (not kept while reading either), and a paste that would pass it adds only up to it.
+constexpr int MaxDocumentItems = 10000;

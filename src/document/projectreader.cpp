@@ -541,6 +541,7 @@ bool ProjectReader::read()
     // Guides kept, by the face named last (none yet, inside, outside) and direction.
     int face = 0;
     int guides[3][2] = {};
+    int items = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::EndElement) {
@@ -570,6 +571,16 @@ bool ProjectReader::read()
         if (!isKept(name)) {
             open.push_back(-1);
             continue;
+        }
+        if (name == QLatin1String("TEXT") || name == QLatin1String("IMAGE")
+            || name == QLatin1String("SHAPE")) {
+            if (items == MaxDocumentItems) {
+                // Its picture's section, if any, is passed with the next picture read.
+                reader.skipCurrentElement();
+                --depth;
+                continue;
+            }
+            ++items;
         }
         if (name == QLatin1String("INSIDE") || name == QLatin1String("OUTSIDE")) {
             face = name == QLatin1String("INSIDE") ? 1 : 2;
@@ -690,12 +701,15 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
     // Items added to a document (pasted) all land on the face shown, in the order they come; the
     // text's paper and faces are the document's own business and are passed over.
     const bool adding = p_Added != nullptr;
+    // Pasted items join those already there within the bound.
+    int room = MaxDocumentItems - (adding ? p_Scene.insideCount() + p_Scene.outsideCount() : 0);
     for (const Element &element : reading.m_Elements) {
         const QString &name = element.m_Name;
         const QXmlStreamAttributes &attributes = element.m_Attributes;
 
-        if (adding && name != QLatin1String("TEXT") && name != QLatin1String("IMAGE")
-            && name != QLatin1String("SHAPE"))
+        const bool isItem = name == QLatin1String("TEXT") || name == QLatin1String("IMAGE")
+            || name == QLatin1String("SHAPE");
+        if ((adding && !isItem) || (isItem && room <= 0))
             continue;
         if (name == QLatin1String("BROCHURE")) {
             // A bleed that is no number or out of range is left unset, as in a file without one.
@@ -781,6 +795,7 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
                 if (scale >= 1 / MaxTextScale && scale <= MaxTextScale)
                     item->setScale(scale);
             }
+            --room;
             if (adding)
                 p_Added->append(item);
         } else if (name == QLatin1String("IMAGE")) {
@@ -849,6 +864,7 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
                     && (!resized || pictures.take(width - 1, height - 1)))
                     item->scaleToSize(truncated(width), truncated(height));
             }
+            --room;
             if (adding)
                 p_Added->append(item);
         } else if (name == QLatin1String("SHAPE")) {
@@ -877,6 +893,7 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
             style.m_Radius = readNumber(attributes, QLatin1String("RADIUS"));
             style.m_Rising = readFlag(attributes, QLatin1String("RISING"));
             item->setStyle(style);
+            --room;
             if (adding)
                 p_Added->append(item);
         }

@@ -161,6 +161,9 @@ void tst_ReadBounds::readerKeepsWhatItActsOn_data()
     QTest::newRow("a million guides")
         << repeated(QStringLiteral("<GUIDE X=\"10\" Y=\"20\"/>"), 1000000)
         << 4 + BrochureScene::MaxGuides << 2 * BrochureScene::MaxGuides;
+    QTest::newRow("twenty thousand shapes")
+        << repeated(QStringLiteral("<SHAPE KIND=\"rectangle\" WIDTH=\"10\" HEIGHT=\"10\"/>"), 20000)
+        << 4 + MaxDocumentItems << 0;
     QTest::newRow("guides of no number") << repeated(QStringLiteral("<GUIDE X=\"a\"/>"), 100000)
             + QStringLiteral("<GUIDE Y=\"30\"/>")
                                          << 5 << 1;
