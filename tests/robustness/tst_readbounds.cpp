@@ -87,6 +87,7 @@ private slots:
     void damagedPdfIsAFailure();
     void resaveGivesTheSameText_data();
     void resaveGivesTheSameText();
+    void pasteStaysWithinTheItemBound();
 };
 
 void tst_ReadBounds::textLayoutIsBounded_data()
@@ -294,6 +295,25 @@ void tst_ReadBounds::resaveGivesTheSameText()
     BrochureScene second;
     second.loadFromXML(once);
     QCOMPARE(second.saveToXML(), once);
+}
+
+// A paste adds items only up to the bound of a document, counting those already there.
+void tst_ReadBounds::pasteStaysWithinTheItemBound()
+{
+    BrochureScene scene;
+    scene.loadFromXML(projectText(
+        repeated(QStringLiteral("<SHAPE KIND=\"rectangle\" WIDTH=\"10\" HEIGHT=\"10\"/>"),
+                 MaxDocumentItems - 2)));
+    QCOMPARE(scene.shapeItems().size(), MaxDocumentItems - 2);
+    QList<QGraphicsItem *> added;
+    QString error;
+    QVERIFY2(pasteItemsText(
+                 scene,
+                 copiedItems(repeated(textElement(QStringLiteral("t"), QString(), QString()), 5)),
+                 &added, &error),
+             qPrintable(error));
+    QCOMPARE(added.size(), 2);
+    QCOMPARE(scene.insideCount() + scene.outsideCount(), MaxDocumentItems);
 }
 
 QTEST_MAIN(tst_ReadBounds)
