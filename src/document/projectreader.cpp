@@ -440,9 +440,21 @@ void readBodyText(BrochureTextItem &p_Item, const Element &p_Text)
     while (!formatting.m_Runs.isEmpty()
            && qint64(formatting.m_Runs.last().m_Start) + formatting.m_Runs.last().m_Length > length)
         formatting.m_Runs.removeLast();
-    if (!formatting.isPlain()
-        && laidOutHeightBound(text, p_Item.font(), formatting, frame) <= MaxTextHeight)
-        p_Item.setFormatting(formatting);
+    if (formatting.isPlain()
+        || laidOutHeightBound(text, p_Item.font(), formatting, frame) > MaxTextHeight)
+        return;
+    p_Item.setFormatting(formatting);
+    // What the document keeps of it is what will be written; anything else (a run over nothing
+    // but paragraph breaks, which the layout shows and the writer cannot say) is let go, so that
+    // the text shown is the text saved, and a resave of what was read gives the same text.
+    // Applying it to the text as it was read clears what is left over (the run's format stays on
+    // the paragraph breaks when only what was kept is applied over it).
+    const TextFormatting kept = p_Item.formatting();
+    if (kept != formatting) {
+        p_Item.setPlainText(text);
+        if (!kept.isPlain())
+            p_Item.setFormatting(kept);
+    }
 }
 
 } // namespace

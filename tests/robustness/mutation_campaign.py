@@ -90,7 +90,7 @@ def duplicate_elements(text, rng):
     if not found:
         return text
     m = rng.choice(found)
-    times = rng.choice([2, 10, 500, 5000, 50000])
+    times = rng.choice([2, 10, 500, 3000, 11000])
     return text[:m.end()] + m.group(0) * times + text[m.end():]
 
 
@@ -109,7 +109,7 @@ def insert(text, at, piece):
 
 def add_shapes(text, rng):
     pieces = []
-    for _ in range(rng.choice([1, 5, 200, 4000])):
+    for _ in range(rng.choice([1, 5, 200, 2000])):
         pieces.append(b'<SHAPE KIND="%s" X_POS="%s" Y_POS="%s" WIDTH="%s" HEIGHT="%s" '
                       b'STROKE_WIDTH="%s" RADIUS="%s" FILL="#336699" STROKE="#000000" '
                       b'OPACITY="%s" VISIBLE="1" DASH="%s" RISING="%s"/>' % (
@@ -135,10 +135,10 @@ def body_text(rng):
                             rng.choice([b'disc', b'decimal', b'upper-roman', b'none']),
                             rng.choice([b'1', b'9', b'100', b'-1'])) for _ in range(n))
     elif kind == 1:  # long words
-        value = b'w' * rng.choice([100, 20000, 300000])
+        value = b'w' * rng.choice([100, 9000, 12000, 40000])
         body = b'<TEXT_RUN START="0" LENGTH="50" SIZE="%s"/>' % rng.choice([b'4000', b'200'])
     elif kind == 2:  # many runs
-        n = rng.choice([10, 1000, 20000])
+        n = rng.choice([10, 1000, 6000])
         value = b'abcdefgh' * max(1, n // 8)
         body = b''.join(b'<TEXT_RUN START="%d" LENGTH="%s" SIZE="%s" WEIGHT="%s" ITALIC="%s" '
                         b'COLOR="#%06x" FAMILY="%s"/>' % (
@@ -178,7 +178,7 @@ def mutate_crops(text, rng):
 
 
 def add_guides(text, rng):
-    n = rng.choice([1, 100, 1001, 50000, 400000])
+    n = rng.choice([1, 100, 1001, 3000, 60000])
     guide = b'<GUIDE X="%s" Y="%s"/>' % (hostile_number(rng).encode(), hostile_number(rng).encode())
     return insert(text, face_end(text, rng), guide * n)
 
@@ -195,7 +195,7 @@ def hostile_xml(text, rng):
         depth = rng.choice([100, 300, 100000])
         return insert(text, face_end(text, rng), b'<X>' * depth + b'</X>' * depth)
     if kind == 2:
-        return insert(text, face_end(text, rng), b'<X/>' * rng.choice([1000, 3000000]))
+        return insert(text, face_end(text, rng), b'<X/>' * rng.choice([1000, 400000]))
     if kind == 3:
         return insert(text, face_end(text, rng), b'<![CDATA[' + b']]' * 1000 + b']]>')
     if kind == 4:

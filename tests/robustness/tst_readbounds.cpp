@@ -278,6 +278,9 @@ void tst_ReadBounds::resaveGivesTheSameText_data()
         << imageElement(QStringLiteral("WIDTH=\"2\" HEIGHT=\"2\" LOCKEDSCALE=\"1\""));
     QTest::newRow("a text 2^32 units wide")
         << textElement(QStringLiteral("Hello"), QStringLiteral("WIDTH=\"4294967296\""), QString());
+    QTest::newRow("a run over nothing but paragraph breaks") << textElement(
+        repeated(QStringLiteral("&#13;&#10;"), 50), QStringLiteral("FRAME_WIDTH=\"900\""),
+        QStringLiteral("<TEXT_RUN START=\"0\" LENGTH=\"3\" SIZE=\"300\"/>"));
     QTest::newRow("a locked picture 46341 wide")
         << imageElement(QStringLiteral("WIDTH=\"46341\" HEIGHT=\"1\" LOCKEDSCALE=\"1\""));
     QTest::newRow("a locked picture of infinite height")
