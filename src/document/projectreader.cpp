@@ -449,10 +449,12 @@ void readBodyText(BrochureTextItem &p_Item, const Element &p_Text)
     // the text shown is the text saved, and a resave of what was read gives the same text.
     // Applying it to the text as it was read clears what is left over (the run's format stays on
     // the paragraph breaks when only what was kept is applied over it).
+    // What is kept meets the bound too, as it will when read again.
     const TextFormatting kept = p_Item.formatting();
     if (kept != formatting) {
         p_Item.setPlainText(text);
-        if (!kept.isPlain())
+        if (!kept.isPlain()
+            && laidOutHeightBound(text, p_Item.font(), kept, frame) <= MaxTextHeight)
             p_Item.setFormatting(kept);
     }
 }
@@ -779,8 +781,14 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
                     guides.append(at);
             }
         } else if (name == QLatin1String("TEXT")) {
-            BrochureTextItem *item
-                = p_Scene.addText(attributes.value(QLatin1String("VALUE")).toString());
+            const QString value = attributes.value(QLatin1String("VALUE")).toString();
+            BrochureTextItem *item = p_Scene.addText(value);
+            // The text as it will be written, letter for letter: a line separator is written as
+            // the paragraph break toPlainText() makes of it, so that the next reading made other
+            // paragraphs of it and gave them other formats.
+            const QString written = item->toPlainText();
+            if (!value.isEmpty() && written != value)
+                item->setPlainText(written);
             const double width = readNumber(attributes, QLatin1String("WIDTH"));
             item->setItemVisible(readFlag(attributes, QLatin1String("VISIBLE")));
             item->setItemName(attributes.value(QLatin1String("NAME")).toString());

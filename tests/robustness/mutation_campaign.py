@@ -10,8 +10,9 @@ is resaved again and must give the same text. What counts against the program:
   hang       the timeout reached
   oom        "not enough memory" or std::bad_alloc within the 4 GiB limit
   exit       an exit status the command never gives (info/resave/export 0 or 1, check 0, 1 or 3), a
-             command refusing a file another command read (or reading one they refuse), or a PDF
-             written with success that qpdf --check does not read cleanly
+             refusal without a reason, info, check and resave disagreeing on whether the file
+             reads, an export writing a file they refuse, or a PDF written with success that
+             qpdf --check does not read cleanly
   roundtrip  a resave of what was read differing from the next resave
 
 Usage (from the top of the repository, after a build):
@@ -254,7 +255,11 @@ def limit_resources(address_limit):
 
 
 def run(cli, arguments, address_limit, timeout):
+    # The leaks the test suite knows of in Qt and the libraries below it are not the program's.
     env = dict(os.environ, QT_QPA_PLATFORM='offscreen')
+    env.setdefault('LSAN_OPTIONS', 'suppressions=%s:print_suppressions=0'
+                   % os.path.join(TOP, 'tools', 'lsan.supp'))
+    env.setdefault('UBSAN_OPTIONS', 'print_stacktrace=1')
     process = subprocess.Popen([cli] + arguments, stdout=subprocess.DEVNULL,
                                stderr=subprocess.PIPE, env=env,
                                preexec_fn=limit_resources(address_limit))
@@ -305,17 +310,27 @@ def attack(cli, path, work, address_limit, timeout):
         if rc not in allowed:
             findings.append(('exit', label, 'exit status %s: %s' % (rc, err.strip()[-200:])))
         outcomes[label] = rc
+        if rc == 1 and not err.strip():
+            findings.append(('exit', label, 'refused without a reason'))
         if rc == 0 and label in ('pdf', 'print'):
             pdf = arguments[2]
             check = subprocess.run(['qpdf', '--check', pdf], capture_output=True)
             if check.returncode != 0:
                 findings.append(('exit', label, 'qpdf --check: ' +
                                  check.stdout.decode(errors='replace').strip()[-200:]))
-    read = {label for label, rc in outcomes.items() if rc == 0 or (label == 'check' and rc == 3)}
-    refused = {label for label, rc in outcomes.items() if rc == 1}
+    # The readers agree; an export may still refuse a document it cannot draw, with its reason
+    # (a paper of no size).
+    readers = ('info', 'check', 'resave')
+    read = {label for label, rc in outcomes.items()
+            if (rc == 0 or (label == 'check' and rc == 3)) and label in readers}
+    refused = {label for label, rc in outcomes.items() if rc == 1 and label in readers}
     if read and refused:
         findings.append(('exit', ','.join(sorted(refused)),
                          'refused while %s read it' % ','.join(sorted(read))))
+    written = {label for label, rc in outcomes.items() if rc == 0 and label not in readers}
+    if refused and not read and written:
+        findings.append(('exit', ','.join(sorted(written)),
+                         'written while %s refused it' % ','.join(sorted(refused))))
     if outcomes.get('resave') == 0:
         first = os.path.join(work, 'a.brc')
         second = os.path.join(work, 'b.brc')

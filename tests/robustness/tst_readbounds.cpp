@@ -281,6 +281,11 @@ void tst_ReadBounds::resaveGivesTheSameText_data()
     QTest::newRow("a run over nothing but paragraph breaks") << textElement(
         repeated(QStringLiteral("&#13;&#10;"), 50), QStringLiteral("FRAME_WIDTH=\"900\""),
         QStringLiteral("<TEXT_RUN START=\"0\" LENGTH=\"3\" SIZE=\"300\"/>"));
+    QTest::newRow("line separators in formatted paragraphs") << textElement(
+        QStringLiteral("a&#x2028;b&#x2028;c&#10;d"), QStringLiteral("FRAME_WIDTH=\"20\""),
+        QStringLiteral("<TEXT_PARAGRAPH SPACE_AFTER=\"30\"/><TEXT_PARAGRAPH "
+                       "ALIGN=\"center\"/><TEXT_RUN START=\"0\" LENGTH=\"3\" "
+                       "SIZE=\"300\"/>"));
     QTest::newRow("a locked picture 46341 wide")
         << imageElement(QStringLiteral("WIDTH=\"46341\" HEIGHT=\"1\" LOCKEDSCALE=\"1\""));
     QTest::newRow("a locked picture of infinite height")
