@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QGraphicsItem>
 #include <QImage>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -88,6 +89,7 @@ private slots:
     void resaveGivesTheSameText_data();
     void resaveGivesTheSameText();
     void pasteStaysWithinTheItemBound();
+    void pastedTextSavesAsItReads();
 };
 
 void tst_ReadBounds::textLayoutIsBounded_data()
@@ -322,6 +324,26 @@ void tst_ReadBounds::pasteStaysWithinTheItemBound()
              qPrintable(error));
     QCOMPARE(added.size(), 2);
     QCOMPARE(scene.insideCount() + scene.outsideCount(), MaxDocumentItems);
+}
+
+// Plain text pasted with a control character XML cannot hold leaves it out: the document saved
+// with it did not read again.
+void tst_ReadBounds::pastedTextSavesAsItReads()
+{
+    BrochureScene scene;
+    scene.loadFromXML(projectText(QString()));
+    QMimeData data;
+    data.setText(QStringLiteral("\u00dcber uns\nzweit\u001de Zeile\u0001"));
+    QList<QGraphicsItem *> added;
+    QString error;
+    QVERIFY2(pasteMimeData(scene, data, &added, &error), qPrintable(error));
+    BrochureTextItem *text = onlyText(scene);
+    QVERIFY(text);
+    QCOMPARE(text->toPlainText(), QStringLiteral("\u00dcber uns\nzweite Zeile"));
+    BrochureScene again;
+    again.loadFromXML(scene.saveToXML());
+    QVERIFY(onlyText(again));
+    QCOMPARE(onlyText(again)->toPlainText(), text->toPlainText());
 }
 
 QTEST_MAIN(tst_ReadBounds)
