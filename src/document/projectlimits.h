@@ -51,6 +51,7 @@ constexpr double MaxItemPosition = 10000000;
 constexpr double MaxTextScale = 10000;
 
 // Items (texts, pictures, shapes) of one document, both faces together: more is no brochure, and
-// beyond some tens of thousands opening and exporting take minutes. Those past it are not read
+// beyond some thousands opening and exporting take minutes (ten thousand large overlapping
+// shapes took 5 GB to export as PDF). Those past it are not read
 // (not kept while reading either), and a paste that would pass it adds only up to it.
-constexpr int MaxDocumentItems = 10000;
+constexpr int MaxDocumentItems = 5000;
