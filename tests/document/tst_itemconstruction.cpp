@@ -17,6 +17,18 @@
 #include <limits>
 #include <new>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLEXAFOLD_LEAK_CHECK 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define PLEXAFOLD_LEAK_CHECK 1
+#endif
+#ifdef PLEXAFOLD_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 // The allocation, counted from the arming, that fails; -1 when none does. Only this thread's
@@ -107,6 +119,11 @@ void tst_ItemConstruction::constructorsThrowCleanly()
         auto *parent = new QGraphicsRectItem(0, 0, 100, 100);
         scene.addItem(parent);
         QGraphicsItem *item = nullptr;
+#ifdef PLEXAFOLD_LEAK_CHECK
+        // Qt's connect() leaks its slot object when the connection cannot be made for want of
+        // memory; that is Qt's, and this test makes it happen on purpose.
+        __lsan::ScopedDisabler qtLeaksWhenConnectThrows;
+#endif
         t_FailAt = failAt;
         try {
             item = make(parent);
