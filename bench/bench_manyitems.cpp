@@ -9,41 +9,76 @@
 #include "brochureview.h"
 #include "clicommands.h"
 #include "mainwindow.h"
+#include "pixmapitem.h"
 #include "projectfile.h"
+#include "shapeitem.h"
 #include "sidetype.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-const int s_Items = 2000;
+// The projects measured: 2,000 texts, 4,000 shapes, 4,000 pictures. Shapes and pictures carry
+// resize handles, which once made each item placed cost a walk over all the handles before it.
+enum Kind { Texts, Shapes, Pictures };
 
-// A project of s_Items texts, half on each face, spread over the sheet, written once per run.
-QString projectPath()
+int itemCount(Kind p_Kind)
+{
+    return p_Kind == Texts ? 2000 : 4000;
+}
+
+int itemsOpened(BrochureScene &p_Scene, Kind p_Kind)
+{
+    switch (p_Kind) {
+    case Texts:
+        return p_Scene.textItems().size();
+    case Shapes:
+        return p_Scene.shapeItems().size();
+    case Pictures:
+        return p_Scene.imageItems().size();
+    }
+    return 0;
+}
+
+// A project of items of one kind, half on each face, spread over the sheet, written once per run.
+QString projectPath(Kind p_Kind)
 {
     static QTemporaryDir folder;
-    static const QString path = [] {
-        const QString file = folder.filePath(QStringLiteral("many-items.brc"));
-        BrochureScene scene;
-        scene.addPaper(QStringLiteral("A4"), QSizeF(2480, 3508));
-        scene.selectPaperSize(0);
-        for (SideType side : { Inside, Outside }) {
-            scene.switchSide(side);
-            scene.setOrientation(Qt::Horizontal);
-            for (int i = 0; i < s_Items / 2; ++i) {
-                BrochureTextItem *text
-                    = scene.addText(QStringLiteral("Item number %1 of the brochure").arg(i));
-                text->setPos((i % 20) * 170, (i / 20) * 48);
-            }
+    static QString paths[3];
+    QString &path = paths[p_Kind];
+    if (!path.isEmpty())
+        return path;
+    const QString file = folder.filePath(QStringLiteral("many-items-%1.brc").arg(int(p_Kind)));
+    BrochureScene scene;
+    scene.addPaper(QStringLiteral("A4"), QSizeF(2480, 3508));
+    scene.selectPaperSize(0);
+    QImage picture(16, 12, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QPixmap pixmap = QPixmap::fromImage(picture);
+    for (SideType side : { Inside, Outside }) {
+        scene.switchSide(side);
+        scene.setOrientation(Qt::Horizontal);
+        for (int i = 0; i < itemCount(p_Kind) / 2; ++i) {
+            QGraphicsItem *item = nullptr;
+            if (p_Kind == Texts)
+                item = scene.addText(QStringLiteral("Item number %1 of the brochure").arg(i));
+            else if (p_Kind == Shapes)
+                item = scene.addShape(ShapeItem::Rectangle);
+            else
+                item = scene.addImage(pixmap);
+            item->setPos((i % 20) * 170, (i / 20) * 48);
         }
-        QString error;
-        return saveProject(scene, file, &error) ? file : QString();
-    }();
+    }
+    QString error;
+    if (saveProject(scene, file, &error))
+        path = file;
     return path;
 }
 
@@ -72,9 +107,9 @@ struct Window : BenchWindow
     }
 };
 
-void manyitems_plexafold(benchmark::State &p_State)
+void openInWindow(benchmark::State &p_State, Kind p_Kind)
 {
-    const QString path = projectPath();
+    const QString path = projectPath(p_Kind);
     if (path.isEmpty()) {
         p_State.SkipWithError("the project could not be written");
         return;
@@ -88,20 +123,20 @@ void manyitems_plexafold(benchmark::State &p_State)
             return;
         }
         p_State.PauseTiming();
-        const int items = window.window->scene()->textItems().size();
+        const int items = itemsOpened(*window.window->scene(), p_Kind);
         window.clear();
         p_State.ResumeTiming();
-        if (items != s_Items) {
+        if (items != itemCount(p_Kind)) {
             p_State.SkipWithError("the window did not open every item");
             return;
         }
     }
-    p_State.counters["items"] = s_Items;
+    p_State.counters["items"] = itemCount(p_Kind);
 }
 
-void manyitems_cliInfo(benchmark::State &p_State)
+void infoInProcess(benchmark::State &p_State, Kind p_Kind)
 {
-    const QString path = projectPath();
+    const QString path = projectPath(p_Kind);
     for (auto _ : p_State) {
         QByteArray summary;
         QBuffer out(&summary);
@@ -114,10 +149,44 @@ void manyitems_cliInfo(benchmark::State &p_State)
         }
         benchmark::DoNotOptimize(summary.constData());
     }
-    p_State.counters["items"] = s_Items;
+    p_State.counters["items"] = itemCount(p_Kind);
+}
+
+void manyitems_plexafold(benchmark::State &p_State)
+{
+    openInWindow(p_State, Texts);
+}
+
+void manyitems_cliInfo(benchmark::State &p_State)
+{
+    infoInProcess(p_State, Texts);
+}
+
+void manyitems_plexafoldShapes(benchmark::State &p_State)
+{
+    openInWindow(p_State, Shapes);
+}
+
+void manyitems_cliInfoShapes(benchmark::State &p_State)
+{
+    infoInProcess(p_State, Shapes);
+}
+
+void manyitems_plexafoldPictures(benchmark::State &p_State)
+{
+    openInWindow(p_State, Pictures);
+}
+
+void manyitems_cliInfoPictures(benchmark::State &p_State)
+{
+    infoInProcess(p_State, Pictures);
 }
 
 } // namespace
 
 BENCHMARK(manyitems_cliInfo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(manyitems_plexafold)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(manyitems_cliInfoShapes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(manyitems_plexafoldShapes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(manyitems_cliInfoPictures)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(manyitems_plexafoldPictures)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -32,6 +32,14 @@ FIGURES = [
      "reading the same templates into scenes"),
     ("open 2,000 items in the window", "manyitems_plexafold", "manyitems_cliInfo", 8.0,
      "plexafold-cli info of the same project, in process"),
+    ("open 4,000 shapes in the window", "manyitems_plexafoldShapes", "manyitems_cliInfoShapes", 8.0,
+     "plexafold-cli info of the same project, in process"),
+    ("open 4,000 pictures in the window", "manyitems_plexafoldPictures",
+     "manyitems_cliInfoPictures", 8.0, "plexafold-cli info of the same project, in process"),
+    # Twice the items of the texts' project: linear reading gives about 2 and more for the
+    # handles; it was 32 while every item placed walked all the handles before it.
+    ("read 4,000 shapes against 2,000 texts", "manyitems_cliInfoShapes", "manyitems_cliInfo", 6.0,
+     "plexafold-cli info of the 2,000 texts, in process"),
     ("export PNG, whole process", "export_plexafoldPng", ("export_inkscapePng", "export_rsvgPng"),
      0.5, "faster of inkscape and rsvg-convert on our SVG of the face"),
     ("export PDF, whole process", "export_plexafoldPdf", ("export_inkscapePdf", "export_rsvgPdf"),

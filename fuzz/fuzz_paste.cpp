@@ -2,8 +2,11 @@
 // chooses the type the rest is offered as: our own items, PNG or JPEG bytes, or plain text. File
 // URLs are left out: they name files of this computer, which no input should choose.
 #include "brochurescene.h"
+#include "brochuretextitem.h"
 #include "fuzzsupport.h"
 #include "itemclipboard.h"
+#include "projectlimits.h"
+#include "textformatting.h"
 
 #include <QByteArray>
 #include <QGraphicsItem>
@@ -67,6 +70,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *p_Data, size_t p_Size)
     fuzzCheck(pasteItemsText(other, scene.itemsToXmlUtf8(added), &again, &error),
               "pasted items copy again", error);
     fuzzCheck(again.size() == added.size(), "pasted items copy again, all of them");
+    // Pasted body text is laid out within the bounds, and copies as it is: its frame, paragraphs
+    // and runs.
+    for (int i = 0; i < added.size() && i < again.size(); ++i) {
+        const auto *text = dynamic_cast<BrochureTextItem *>(added.at(i));
+        if (!text)
+            continue;
+        fuzzCheck(text->boundingRect().height() <= MaxTextHeight + 1000,
+                  "a pasted text stays within the height bound");
+        const auto *copy = dynamic_cast<BrochureTextItem *>(again.at(i));
+        fuzzCheck(copy && copy->toPlainText() == text->toPlainText()
+                      && copy->frameWidth() == text->frameWidth()
+                      && copy->formatting() == text->formatting(),
+                  "pasted body text copies as it is");
+    }
 
     showDocument(scene);
     checkSavedDocumentReopens(scene);

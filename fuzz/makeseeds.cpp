@@ -361,6 +361,29 @@ bool writePastes(const QDir &p_Folder)
                 return false;
         }
     }
+    // Body text at and beyond the bounds of what a text may lay out, as copied items: the
+    // paragraphs' spacing, the largest letters at the largest line height, a word wider than its
+    // frame.
+    const auto items = [](const QString &p_Text) {
+        return QByteArray(1, '\0')
+            + QStringLiteral("<?xml version=\"1.0\"?>\n<BROCHURE>\n<INSIDE ORIENTATION=\"2\" "
+                             "COLOR=\"#ffffff\">\n%1</INSIDE>\n</BROCHURE>\n")
+                  .arg(p_Text)
+                  .toUtf8();
+    };
+    const QString spaced = QStringLiteral(
+        "<TEXT VALUE=\"a&#10;b&#10;c\" X_POS=\"0\" Y_POS=\"0\" OPACITY=\"1\" VISIBLE=\"1\" "
+        "FRAME_WIDTH=\"300\"><TEXT_PARAGRAPH SPACE_AFTER=\"10000\" LINE_HEIGHT=\"1000\"/>"
+        "<TEXT_PARAGRAPH SPACE_AFTER=\"10000\" ALIGN=\"justify\"/><TEXT_RUN START=\"0\" "
+        "LENGTH=\"5\" SIZE=\"4000\" FAMILY=\"Carlito\" WEIGHT=\"75\"/></TEXT>\n");
+    const QString word
+        = QStringLiteral(
+              "<TEXT VALUE=\"%1\" X_POS=\"0\" Y_POS=\"0\" OPACITY=\"1\" VISIBLE=\"1\" "
+              "FRAME_WIDTH=\"20\"><TEXT_RUN START=\"0\" LENGTH=\"9000\" SIZE=\"200\"/></TEXT>\n")
+              .arg(QString(12000, QLatin1Char('w')));
+    if (!writeFile(p_Folder.filePath(QStringLiteral("items-body-text-spaced")), items(spaced))
+        || !writeFile(p_Folder.filePath(QStringLiteral("items-body-text-long-word")), items(word)))
+        return false;
     return writeFile(p_Folder.filePath(QStringLiteral("picture.png")),
                      QByteArray(1, '\1') + encoded(picture(QImage::Format_ARGB32, { 6, 4 }), "PNG"))
         && writeFile(p_Folder.filePath(QStringLiteral("picture.jpeg")),

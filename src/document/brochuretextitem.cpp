@@ -1,4 +1,5 @@
 #include "brochuretextitem.h"
+#include "receiverrecord.h"
 #include "sizeritem.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -18,9 +19,13 @@
 #include <algorithm>
 #include <cmath>
 
+// Made without a parent, which takes it only once it is whole: QGraphicsTextItem's constructor
+// allocates after it has joined its parent, so that running out of memory there left the parent
+// a child that was never made.
 BrochureTextItem::BrochureTextItem(QString p_Text, QGraphicsItem *p_Parent)
-    : QGraphicsTextItem(p_Parent)
+    : QGraphicsTextItem(nullptr)
 {
+    makeReceiverRecord(this);
     setPlainText(p_Text.isEmpty() ? QStringLiteral("New Text Item") : p_Text);
     m_ScaleLocked = true;
     QFont f = font();
@@ -43,6 +48,7 @@ BrochureTextItem::BrochureTextItem(QString p_Text, QGraphicsItem *p_Parent)
             [this] { emit itemResized(this); });
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             &BrochureTextItem::placeFrameHandles);
+    setParentItem(p_Parent);
 }
 
 void BrochureTextItem::setFont(const QFont &p_Font)

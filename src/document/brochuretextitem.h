@@ -44,6 +44,9 @@ public:
     QJsonObject infoJson() const override;
     QVector<ItemFinding> preflightFindings(const ItemCheckContext &p_Context) const override;
     static DocumentItem *readXml(ItemReading &p_Reading);
+    // A TEXT_PARAGRAPH or TEXT_RUN directly in a TEXT, read into its TextFormatting as it comes.
+    static void readXmlChild(std::any &p_Collected, const QXmlStreamAttributes &p_Item,
+                             const QStringRef &p_Name, const QXmlStreamAttributes &p_Child);
     // The text is being typed in (a double-click started it).
     bool isEditing() const override { return textInteractionFlags() & Qt::TextEditable; }
     // Ends typing in the text; the item stays selected and movable.

@@ -6,11 +6,14 @@
 #include "itemreading.h"
 #include "itemsnapshot.h"
 #include "metriccompatiblefonts.h"
+#include "projectlimits.h"
 #include "projectnumber.h"
 #include "scenestate.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QXmlStreamWriter>
 
@@ -23,7 +26,10 @@ const ItemKind BrochureTextItem::DocumentKind { BrochureTextItem::Type,
                                                 QStringLiteral("text"),
                                                 false,
                                                 QT_TRANSLATE_NOOP("SceneHistory", "Add text"),
-                                                &BrochureTextItem::readXml };
+                                                &BrochureTextItem::readXml,
+                                                { QLatin1String("TEXT_PARAGRAPH"),
+                                                  QLatin1String("TEXT_RUN") },
+                                                &BrochureTextItem::readXmlChild };
 
 namespace {
 
@@ -82,24 +88,96 @@ double readTextScale(const QXmlStreamAttributes &p_Attributes, const QSizeF &p_N
     return byWidth;
 }
 
-// A text's frame (FRAME_WIDTH) and the paragraph formats and character runs of the elements
-// inside it. A frame that is no number, not positive or wider than any sheet is no frame.
+// The most characters between two places where a line may break.
+int longestUnbrokenRun(const QString &p_Text)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, p_Text);
+    int longest = 0;
+    int previous = 0;
+    for (int at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+        longest = std::max(longest, at - previous);
+        previous = at;
+    }
+    return std::max(longest, int(p_Text.size()) - previous);
+}
+
+// More than the height the text can take when laid out with this formatting in a frame of
+// p_Frame (0 for none): each paragraph has at most a line per place to break plus as many as its
+// letters fill at their widest, each line twice the largest letter size high at the paragraph's
+// line height, and the spacing after it. Reckoned from the text alone, before Qt lays it out.
+double laidOutHeightBound(const QString &p_Text, const QFont &p_Font,
+                          const TextFormatting &p_Formatting, double p_Frame)
+{
+    double letter = 2 * QFontMetricsF(p_Font).lineSpacing();
+    for (const TextFormatting::Run &run : p_Formatting.m_Runs)
+        letter = std::max(letter, 2.0 * run.m_PixelSize);
+    letter = std::max(letter, 1.0);
+    double height = 0;
+    int paragraph = 0;
+    double lines = 1;
+    int letters = 0;
+    const auto endParagraph = [&] {
+        const TextFormatting::Paragraph format = p_Formatting.paragraph(paragraph);
+        if (p_Frame > 0)
+            lines += letters * letter / p_Frame;
+        height += lines * letter * std::max(1, format.m_LineHeight) / 100.0 + format.m_SpaceAfter;
+        ++paragraph;
+        lines = 1;
+        letters = 0;
+    };
+    for (const QChar c : p_Text) {
+        if (c == QLatin1Char('\n') || c == QChar::ParagraphSeparator) {
+            endParagraph();
+            continue;
+        }
+        ++letters;
+        if (c == QChar::LineSeparator || (p_Frame > 0 && c.isSpace()))
+            ++lines;
+    }
+    endParagraph();
+    return height;
+}
+
+// A text's frame (FRAME_WIDTH) and the paragraph formats and character runs read from the
+// elements inside it (readXmlChild). A frame that is no number, not positive or wider than any
+// sheet is no frame; the bounds of projectlimits.h may leave out the frame or the formatting.
 void readBodyText(BrochureTextItem &p_Item, const ItemReading &p_Reading)
 {
-    const double frame = p_Reading.number(QLatin1String("FRAME_WIDTH"));
-    if (frame > 0 && frame <= BrochureTextItem::MaxFrameWidth)
+    const QString text = p_Item.toPlainText();
+    double frame = p_Reading.number(QLatin1String("FRAME_WIDTH"));
+    if (!(frame > 0 && frame <= BrochureTextItem::MaxFrameWidth)
+        || longestUnbrokenRun(text) > MaxUnbrokenRun)
+        frame = 0;
+    if (frame > 0)
         p_Item.setFrameWidth(frame);
-    TextFormatting formatting;
-    const int length = p_Item.toPlainText().size();
+    const auto *read = std::any_cast<TextFormatting>(&p_Reading.collected());
+    TextFormatting formatting = read ? *read : TextFormatting();
+    // Read for VALUE as it stands; the document may count the text otherwise (a "\r\n" is one
+    // paragraph break), and what lies beyond its paragraphs or characters describes nothing.
     const int paragraphs = p_Item.document()->blockCount();
-    for (const ItemReading::Child &child : p_Reading.children()) {
-        if (child.first == QLatin1String("TEXT_PARAGRAPH"))
-            formatting.readParagraph(child.second, paragraphs);
-        else if (child.first == QLatin1String("TEXT_RUN"))
-            formatting.readRun(child.second, length);
+    if (formatting.m_Paragraphs.size() > paragraphs)
+        formatting.m_Paragraphs.resize(paragraphs);
+    const int length = text.size();
+    while (!formatting.m_Runs.isEmpty()
+           && qint64(formatting.m_Runs.last().m_Start) + formatting.m_Runs.last().m_Length > length)
+        formatting.m_Runs.removeLast();
+    if (formatting.isPlain()
+        || laidOutHeightBound(text, p_Item.font(), formatting, frame) > MaxTextHeight)
+        return;
+    p_Item.setFormatting(formatting);
+    // What the document keeps of it is what will be written; anything else (a run over nothing
+    // but paragraph breaks, which the layout shows and the writer cannot say) is let go, so that
+    // the text shown is the text saved, and a resave of what was read gives the same text.
+    // Applying it to the text as it was read clears what is left over (the run's format stays on
+    // the paragraph breaks when only what was kept is applied over it).
+    // What is kept meets the bound too, as it will when read again.
+    const TextFormatting kept = p_Item.formatting();
+    if (kept != formatting) {
+        p_Item.setPlainText(text);
+        if (!kept.isPlain()
+            && laidOutHeightBound(text, p_Item.font(), kept, frame) <= MaxTextHeight)
+            p_Item.setFormatting(kept);
     }
-    if (!formatting.isPlain())
-        p_Item.setFormatting(formatting);
 }
 
 struct TextSnapshot : ItemSnapshot
@@ -150,9 +228,30 @@ void BrochureTextItem::writeXml(QXmlStreamWriter &p_Writer, QList<const Document
     p_Writer.writeEndElement();
 }
 
+void BrochureTextItem::readXmlChild(std::any &p_Collected, const QXmlStreamAttributes &p_Item,
+                                    const QStringRef &p_Name, const QXmlStreamAttributes &p_Child)
+{
+    // Read for a text of VALUE's length; readBodyText() trims what the document counts otherwise.
+    if (!p_Collected.has_value())
+        p_Collected = TextFormatting();
+    TextFormatting &formatting = std::any_cast<TextFormatting &>(p_Collected);
+    const int length = p_Item.value(QLatin1String("VALUE")).size();
+    if (p_Name == QLatin1String("TEXT_RUN"))
+        formatting.readRun(p_Child, length);
+    else
+        formatting.readParagraph(p_Child, length + 1);
+}
+
 DocumentItem *BrochureTextItem::readXml(ItemReading &p_Reading)
 {
-    BrochureTextItem *item = p_Reading.scene().addText(p_Reading.text(QLatin1String("VALUE")));
+    const QString value = p_Reading.text(QLatin1String("VALUE"));
+    BrochureTextItem *item = p_Reading.scene().addText(value);
+    // The text as it will be written, letter for letter: a line separator is written as the
+    // paragraph break toPlainText() makes of it, so that the next reading made other paragraphs
+    // of it and gave them other formats.
+    const QString written = item->toPlainText();
+    if (!value.isEmpty() && written != value)
+        item->setPlainText(written);
     const double width = p_Reading.number(QLatin1String("WIDTH"));
     item->readVisibleAndName(p_Reading);
     // fromString() leaves a default font as it is when the description is empty; asking it only
@@ -171,8 +270,10 @@ DocumentItem *BrochureTextItem::readXml(ItemReading &p_Reading)
     // a scale of 0.
     const QSizeF natural = item->boundingRect().size();
     if (width > 0 && std::isfinite(width) && natural.width() > 0) {
+        const double scale = readTextScale(p_Reading.attributes(), natural);
         item->resetTransform();
-        item->setScale(readTextScale(p_Reading.attributes(), natural));
+        if (scale >= 1 / MaxTextScale && scale <= MaxTextScale)
+            item->setScale(scale);
     }
     return item;
 }

@@ -2,6 +2,9 @@
 #include <QGraphicsItem>
 #include <QString>
 #include <QVector>
+#include <QXmlStreamAttributes>
+
+#include <any>
 
 class DocumentItem;
 class ItemReading;
@@ -28,6 +31,16 @@ public:
     // Makes the item an element describes on the scene's face shown; null when the element
     // describes none this version shows (it is then passed over, as an unknown element is).
     DocumentItem *(*m_Read)(ItemReading &p_Reading) = nullptr;
+    // The elements directly inside the kind's element that it reads ("TEXT_RUN"); the reader
+    // passes any other over as it is read, and these anywhere but directly in the kind's element.
+    QVector<QLatin1String> m_ChildElements;
+    // Reads one of m_ChildElements as the reader meets it into what the item's reading collects
+    // (ItemReading::collected()), given its item element's attributes. The child is not kept
+    // itself, so that the memory reading takes follows what the document holds, not the file's
+    // length.
+    void (*m_ReadChild)(std::any &p_Collected, const QXmlStreamAttributes &p_Item,
+                        const QStringRef &p_Name, const QXmlStreamAttributes &p_Child)
+        = nullptr;
 
     // Every kind, in the order they were registered.
     static const QVector<const ItemKind *> &all();

@@ -8,6 +8,7 @@
 #include <QVector>
 #include <QXmlStreamAttributes>
 
+#include <any>
 #include <utility>
 
 class BrochureScene;
@@ -16,27 +17,27 @@ class PictureBudget;
 #include "decodedpicture.h"
 
 // One item element as the project reader hands it to its kind's reader (ItemKind::m_Read): its
-// attributes, read with the file's tolerance, the elements directly inside it, and for a kind
+// attributes, read with the file's tolerance, what its kind collected of the elements directly
+// inside it (ItemKind::m_ReadChild), and for a kind
 // that embeds a picture, the picture decoded ahead. Made by the project reader only.
 class ItemReading
 {
 public:
-    using Child = std::pair<QString, QXmlStreamAttributes>;
-
     BrochureScene &scene() const { return m_Scene; }
     const QXmlStreamAttributes &attributes() const { return m_Attributes; }
     // The items are being added to a document (pasted) rather than making one: they carry their
     // pictures, and a file name in them is never opened.
     bool isAdding() const { return m_Adding; }
-    // The elements standing directly in this one, in order.
-    const QVector<Child> &children() const { return m_Children; }
+    // What ItemKind::m_ReadChild made of the elements standing directly in this one; empty
+    // when there were none.
+    const std::any &collected() const { return *m_Collected; }
 
     QString text(QLatin1String p_Name) const;
     // Every number is read in single precision, as the files have always been read.
     double number(QLatin1String p_Name) const;
     bool flag(QLatin1String p_Name) const;
     QColor color(QLatin1String p_Name) const;
-    // X_POS and Y_POS; a place that is not finite reads as 0.
+    // X_POS and Y_POS; a place beyond MaxItemPosition (or not finite) reads as 0.
     QPointF position() const;
 
     // The picture of an element of a kind that embeds one (ItemKind::m_EmbedsPicture).
@@ -61,7 +62,7 @@ private:
     const QXmlStreamAttributes &m_Attributes;
     PictureBudget &m_Budget;
     bool m_Adding = false;
-    QVector<Child> m_Children;
+    const std::any *m_Collected = nullptr;
     QFuture<DecodedPicture> m_Picture;
     bool m_HasPicture = false;
     QString m_ProjectFolder;

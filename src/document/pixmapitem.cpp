@@ -3,6 +3,7 @@
 #include "cropghostitem.h"
 #include "decodedpicture.h"
 #include "projectlimits.h"
+#include "receiverrecord.h"
 #include "sizeritem.h"
 
 #include <QBuffer>
@@ -21,6 +22,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -90,6 +92,7 @@ PixmapItem::PixmapItem(QGraphicsItem *p_Parent, QPixmap p_Pixmap)
     , m_CropPreviewShown(false)
 {
     m_ScaleLocked = true;
+    makeReceiverRecord(this);
     setPixmap(m_OriginalPixmap);
     setFlag(ItemIsMovable, true);
     setFlag(ItemIsSelectable, true);
@@ -275,12 +278,14 @@ QSize PixmapItem::smoothScaledSize(const QSize &p_Original, Scaling p_Scaling, i
         factorY = double(p_Height) / p_Original.height();
         break;
     }
-    // QImage::transformed() with SmoothTransformation.
-    const int width = int(std::abs(factorX) * p_Original.width() + 0.9999);
-    const int height = int(std::abs(factorY) * p_Original.height() + 0.9999);
-    if (width == 0 || height == 0)
+    // QImage::transformed() with SmoothTransformation. A side beyond int's range is no size that
+    // picture can have (QImage refuses it too); converting it would be undefined.
+    const double width = std::abs(factorX) * p_Original.width() + 0.9999;
+    const double height = std::abs(factorY) * p_Original.height() + 0.9999;
+    const double most = std::numeric_limits<int>::max();
+    if (!(width < most && height < most) || int(width) == 0 || int(height) == 0)
         return QSize();
-    return QSize(width, height);
+    return QSize(int(width), int(height));
 }
 
 QPixmap PixmapItem::scaledOriginal(Scaling p_Scaling, int p_Width, int p_Height) const

@@ -23,7 +23,9 @@ const ItemKind PixmapItem::DocumentKind { PixmapItem::Type,
                                           QStringLiteral("image"),
                                           true,
                                           QT_TRANSLATE_NOOP("SceneHistory", "Add picture"),
-                                          &PixmapItem::readXml };
+                                          &PixmapItem::readXml,
+                                          {},
+                                          nullptr };
 
 namespace {
 
@@ -63,6 +65,14 @@ int truncated(double p_Value)
         return 0;
     const double limit = std::numeric_limits<int>::max();
     return static_cast<int>(std::max(-limit, std::min(limit, p_Value)));
+}
+
+// Whether a picture that has pixels would show none at the size a file gives: such a picture is
+// read at its own size, as one without a size is. Shown at no size it was written WIDTH="0", read
+// back at its own size, and written otherwise on the next save.
+bool noPixels(const QSize &p_Source, const QSize &p_Shown)
+{
+    return !p_Source.isEmpty() && p_Shown.isEmpty();
 }
 
 // The picture shown is kept as its size only, since it is always a rescale of the original; the
@@ -165,7 +175,9 @@ DocumentItem *PixmapItem::readXml(ItemReading &p_Reading)
         const QSize saved(truncated(width) - 1, truncated(height) - 1);
         const bool byHeight = smoothScaledSize(source, ToWidth, saved.width(), 0) != saved
             && smoothScaledSize(source, ToHeight, 0, saved.height()) == saved;
-        if (withinPictureBound(width - 1, shownHeight)
+        const QSize shown = byHeight ? smoothScaledSize(source, ToHeight, 0, saved.height())
+                                     : smoothScaledSize(source, ToWidth, saved.width(), 0);
+        if (!noPixels(source, shown) && withinPictureBound(width - 1, shownHeight)
             && (!resized || pictures.take(width - 1, shownHeight))) {
             if (byHeight)
                 item->scaleToHeight(truncated(height));
@@ -173,8 +185,10 @@ DocumentItem *PixmapItem::readXml(ItemReading &p_Reading)
                 item->scaleToWidth(truncated(width));
         }
     } else {
-        const bool resized = QSize(truncated(width) - 1, truncated(height) - 1) != source;
-        if (withinPictureBound(width - 1, height - 1)
+        const QSize saved(truncated(width) - 1, truncated(height) - 1);
+        const bool resized = saved != source;
+        const QSize shown = smoothScaledSize(source, ToSize, saved.width(), saved.height());
+        if (!noPixels(source, shown) && withinPictureBound(width - 1, height - 1)
             && (!resized || pictures.take(width - 1, height - 1)))
             item->scaleToSize(truncated(width), truncated(height));
     }

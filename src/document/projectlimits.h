@@ -30,3 +30,28 @@ constexpr bool withinPictureBound(double p_Width, double p_Height)
 {
     return p_Width < 1 || p_Height < 1 || p_Width * p_Height <= MaxPicturePixels;
 }
+
+// What one text may lay out. Qt's text layout never finishes once a text grows past about 2^23
+// units, and it takes the square of a word's length to break a word wider than its frame; a
+// brochure's texts stay far below both. A text whose paragraph formats and character runs could
+// lay it out taller than MaxTextHeight (counted generously: every line at twice the largest
+// letter size, at its paragraph's line height, with the spacing after it) is read without them,
+// and a text with a run of more than MaxUnbrokenRun characters without a place to break a line
+// is read without its frame, on one line per paragraph.
+constexpr double MaxTextHeight = 1 << 22;
+constexpr int MaxUnbrokenRun = 10000;
+
+// Where an item may stand and how far a text may be scaled: ten times the largest sheet's side
+// and a text 10000 times its size either way. Qt's PDF writer prints numbers of 2^32 or more as
+// bytes that are no number, and a text WIDTH of 2^32 made a page that renders blank; within these
+// bounds every number a painter sees stays far below. A position beyond them reads as 0, a scale
+// beyond them as none (the text at its natural size). Shapes, frames and pictures have bounds of
+// their own.
+constexpr double MaxItemPosition = 10000000;
+constexpr double MaxTextScale = 10000;
+
+// Items (texts, pictures, shapes) of one document, both faces together: more is no brochure, and
+// beyond some thousands opening and exporting take minutes (ten thousand large overlapping
+// shapes took 5 GB to export as PDF). Those past it are not read
+// (not kept while reading either), and a paste that would pass it adds only up to it.
+constexpr int MaxDocumentItems = 5000;

@@ -31,6 +31,7 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <any>
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -57,12 +58,13 @@ double readPaperSide(const QXmlStreamAttributes &p_Attributes, QLatin1String p_N
 }
 
 // The same for a position: an item at an infinite place, on a sheet whose size is 0 (so that the
-// scene takes its size from the items), made the view's scroll bars divide by zero too.
+// scene takes its size from the items), made the view's scroll bars divide by zero too; and one
+// beyond MaxItemPosition (which NaN is too) is no place on any sheet.
 QPointF readPosition(const QXmlStreamAttributes &p_Attributes)
 {
     const double x = readNumber(p_Attributes, QLatin1String("X_POS"));
     const double y = readNumber(p_Attributes, QLatin1String("Y_POS"));
-    return QPointF(std::isfinite(x) ? x : 0, std::isfinite(y) ? y : 0);
+    return QPointF(std::abs(x) <= MaxItemPosition ? x : 0, std::abs(y) <= MaxItemPosition ? y : 0);
 }
 
 bool readFlag(const QXmlStreamAttributes &p_Attributes, QLatin1String p_Name)
@@ -224,10 +226,48 @@ struct Element
     QXmlStreamAttributes m_Attributes;
     QFuture<DecodedPicture> m_Picture; // kinds that embed a picture only
     bool m_HasPicture = false;
-    // The index of the element this one stands in, -1 at the top: a text's formatting is read
-    // from its own child elements only.
-    int m_Parent = -1;
+    // Items only: what the kind's m_ReadChild made of the elements directly inside this one, read
+    // as they came. Those elements are not kept themselves.
+    std::any m_Collected;
 };
+
+// The element names the reader acts on: the document's own and every item kind's. Any other is
+// passed over as it is read, and so are the elements a kind reads anywhere but directly in its
+// own element.
+bool isKept(const QString &p_Name)
+{
+    static const QLatin1String Names[]
+        = { QLatin1String("BROCHURE"), QLatin1String("PAPER"), QLatin1String("INSIDE"),
+            QLatin1String("OUTSIDE"),  QLatin1String("GUIDE"), QLatin1String("SWATCH") };
+    return std::any_of(std::begin(Names), std::end(Names),
+                       [&](QLatin1String p_Kept) { return p_Name == p_Kept; })
+        || ItemKind::ofElement(p_Name);
+}
+
+// Whether a guide position reads as one: a number within what any sheet can hold.
+bool readGuidePosition(const QXmlStreamAttributes &p_Attributes, int p_Axis, double *p_At)
+{
+    bool ok = false;
+    const QStringRef text
+        = p_Attributes.value(p_Axis == 0 ? QLatin1String("X") : QLatin1String("Y"));
+    *p_At = static_cast<double>(text.toString().toFloat(&ok));
+    return ok && std::abs(*p_At) <= std::numeric_limits<int>::max();
+}
+
+// A swatch as the file describes it, when its colour and inks are understood.
+bool readSwatch(const QXmlStreamAttributes &p_Attributes, CmykSwatch *p_Swatch)
+{
+    p_Swatch->m_Name = p_Attributes.value(QLatin1String("NAME")).toString();
+    p_Swatch->m_Color = QColor(p_Attributes.value(QLatin1String("COLOR")).toString());
+    bool ok = p_Swatch->m_Color.isValid() && p_Attributes.value(QLatin1String("COLOR")).size() == 7;
+    const char *const inks[] = { "C", "M", "Y", "K" };
+    for (size_t i = 0; i < 4 && ok; ++i) {
+        const double ink = p_Attributes.value(QLatin1String(inks[i])).toDouble(&ok);
+        ok = ok && ink >= 0 && ink <= 100;
+        p_Swatch->m_Cmyk[i] = ok ? ink : 0;
+    }
+    return ok;
+}
 
 } // namespace
 
@@ -314,10 +354,20 @@ bool ProjectReader::read()
             }
         }
     };
+    // Only what will be acted on is kept, and guides and swatches only as many as the document
+    // takes, so that the memory read() takes is bounded by the document it makes rather than by
+    // the file's length (three million empty elements of an unknown name, 12 KB compressed, took
+    // 5 GB).
     std::vector<Element> &elements = reading.m_Elements;
     QXmlStreamReader reader(markup);
     int depth = 0;
-    std::vector<int> open; // the elements the reader stands in
+    // The elements the reader stands in: each one's index among those kept, -1 for one not kept.
+    std::vector<int> open;
+    // Guides kept, by the face named last (none yet, inside, outside) and direction.
+    int face = 0;
+    int guides[3][2] = {};
+    int swatches = 0;
+    int items = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::EndElement) {
@@ -331,12 +381,62 @@ bool ProjectReader::read()
             reader.raiseError(QStringLiteral("nested too deeply"));
             break;
         }
-        Element element;
+        const int parent = open.empty() ? -1 : open.back();
         // Copies: the reader reuses the storage its names point into.
-        element.m_Name = reader.name().toString();
+        const QString name = reader.name().toString();
+        const ItemKind *parentKind
+            = parent >= 0 ? ItemKind::ofElement(elements.at(parent).m_Name) : nullptr;
+        if (parentKind && parentKind->m_ReadChild
+            && std::any_of(parentKind->m_ChildElements.begin(), parentKind->m_ChildElements.end(),
+                           [&](QLatin1String p_Child) { return name == p_Child; })) {
+            Element &item = elements.at(parent);
+            parentKind->m_ReadChild(item.m_Collected, item.m_Attributes, reader.name(),
+                                    reader.attributes());
+            open.push_back(-1);
+            continue;
+        }
+        if (!isKept(name)) {
+            open.push_back(-1);
+            continue;
+        }
+        const ItemKind *kind = ItemKind::ofElement(name);
+        if (kind) {
+            if (items == MaxDocumentItems) {
+                // Its picture's section, if any, is passed with the next picture read.
+                reader.skipCurrentElement();
+                --depth;
+                continue;
+            }
+            ++items;
+        }
+        if (name == QLatin1String("INSIDE") || name == QLatin1String("OUTSIDE")) {
+            face = name == QLatin1String("INSIDE") ? 1 : 2;
+        } else if (name == QLatin1String("GUIDE")) {
+            bool wanted = false;
+            for (int axis = 0; axis < 2; ++axis) {
+                double at = 0;
+                if (readGuidePosition(reader.attributes(), axis, &at)
+                    && guides[face][axis] < BrochureScene::MaxGuides) {
+                    ++guides[face][axis];
+                    wanted = true;
+                }
+            }
+            if (!wanted) {
+                open.push_back(-1);
+                continue;
+            }
+        } else if (name == QLatin1String("SWATCH")) {
+            CmykSwatch swatch;
+            if (swatches == BrochureScene::MaxSwatches
+                || !readSwatch(reader.attributes(), &swatch)) {
+                open.push_back(-1);
+                continue;
+            }
+            ++swatches;
+        }
+        Element element;
+        element.m_Name = name;
         element.m_Attributes = reader.attributes();
-        element.m_Parent = open.empty() ? -1 : open.back();
-        const ItemKind *kind = ItemKind::ofElement(element.m_Name);
         if (kind && kind->m_EmbedsPicture) {
             element.m_HasPicture = true;
             const QString text = reader.readElementText();
@@ -366,6 +466,11 @@ bool ProjectReader::read()
     passTo(unwanted.size());
     reading.m_ReadWhole = !reader.hasError();
     return reading.m_ReadWhole;
+}
+
+int ProjectReader::keptElements() const
+{
+    return int(m_Reading->m_Elements.size());
 }
 
 bool ProjectReader::picturesOutOfMemory() const
@@ -431,13 +536,15 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
     // Items added to a document (pasted) all land on the face shown, in the order they come; the
     // text's paper and faces are the document's own business and are passed over.
     const bool adding = p_Added != nullptr;
+    // Pasted items join those already there within the bound.
+    int room = MaxDocumentItems - (adding ? p_Scene.insideCount() + p_Scene.outsideCount() : 0);
     for (const Element &element : reading.m_Elements) {
         const QString &name = element.m_Name;
         const QXmlStreamAttributes &attributes = element.m_Attributes;
 
         // Only items are added; the paper and the faces belong to the document added to.
         const ItemKind *kind = ItemKind::ofElement(name);
-        if (adding && !kind)
+        if ((adding && !kind) || (kind && room <= 0))
             continue;
         if (name == QLatin1String("BROCHURE")) {
             // A bleed that is no number or out of range is left unset, as in a file without one.
@@ -491,29 +598,16 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
         } else if (name == QLatin1String("SWATCH")) {
             // A swatch whose colour or inks are not understood is left out rather than guessed.
             CmykSwatch swatch;
-            swatch.m_Name = attributes.value(QLatin1String("NAME")).toString();
-            swatch.m_Color = QColor(attributes.value(QLatin1String("COLOR")).toString());
-            bool ok = swatch.m_Color.isValid()
-                && attributes.value(QLatin1String("COLOR")).size() == 7
-                && p_Scene.m_Palette.size() < BrochureScene::MaxSwatches;
-            const char *const inks[] = { "C", "M", "Y", "K" };
-            for (size_t i = 0; i < 4 && ok; ++i) {
-                const double ink = attributes.value(QLatin1String(inks[i])).toDouble(&ok);
-                ok = ok && ink >= 0 && ink <= 100;
-                swatch.m_Cmyk[i] = ok ? ink : 0;
-            }
-            if (ok)
+            if (readSwatch(attributes, &swatch)
+                && p_Scene.m_Palette.size() < BrochureScene::MaxSwatches)
                 p_Scene.m_Palette.append(swatch);
         } else if (name == QLatin1String("GUIDE")) {
             // Belongs to the face named last, as an item does. A position that is no number, or
             // beyond anything a sheet can hold, is no guide.
             for (int axis = 0; axis < 2; ++axis) {
-                bool ok = false;
-                const QStringRef text
-                    = attributes.value(axis == 0 ? QLatin1String("X") : QLatin1String("Y"));
-                const double at = static_cast<double>(text.toString().toFloat(&ok));
+                double at = 0;
                 QList<qreal> &guides = p_Scene.m_Guides[p_Scene.m_Side][axis];
-                if (ok && std::abs(at) <= std::numeric_limits<int>::max()
+                if (readGuidePosition(attributes, axis, &at)
                     && guides.size() < BrochureScene::MaxGuides)
                     guides.append(at);
             }
@@ -524,15 +618,10 @@ void ProjectReader::readElements(BrochureScene &p_Scene, const QHash<QString, bo
             item.m_HasPicture = element.m_HasPicture;
             item.m_ProjectFolder = reading.m_ProjectFolder;
             item.m_OutsideFiles = &p_OutsideFiles;
-            // The item's own elements follow it, each with a parent at or after it.
-            const int index = int(&element - reading.m_Elements.data());
-            for (size_t i = index + 1;
-                 i < reading.m_Elements.size() && reading.m_Elements.at(i).m_Parent >= index; ++i) {
-                const Element &child = reading.m_Elements.at(i);
-                if (child.m_Parent == index)
-                    item.m_Children.append({ child.m_Name, child.m_Attributes });
-            }
+            item.m_Collected = &element.m_Collected;
             DocumentItem *made = kind->m_Read(item);
+            if (made)
+                --room;
             if (made && adding)
                 p_Added->append(made->graphicsItem());
         }

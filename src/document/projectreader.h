@@ -47,6 +47,10 @@ public:
     bool picturesOutOfMemory() const;
     // The whole text as it was handed over.
     QByteArray text() const;
+    // After read(): how many elements it kept to act on. Elements it passes over (unknown names,
+    // guides beyond what a face takes, a text's formatting, read as it comes) are not kept, so
+    // that the memory read() takes follows what the document holds, not the file's length.
+    int keptElements() const;
     // Replaces the scene's document by what was read (reading first if that is still to do); the
     // document is then unmodified and shows its inside.
     void apply(BrochureScene &p_Scene);

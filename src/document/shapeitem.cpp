@@ -3,6 +3,7 @@
 #include "itemreading.h"
 #include "itemsnapshot.h"
 #include "projectnumber.h"
+#include "receiverrecord.h"
 #include "scenestate.h"
 #include "sizeritem.h"
 
@@ -79,6 +80,7 @@ ShapeItem::ShapeItem(Kind p_Kind, QGraphicsItem *p_Parent)
         m_Style.m_StrokeWidth = 8;
         break;
     }
+    makeReceiverRecord(this);
     setFlag(ItemIsMovable, true);
     setFlag(ItemIsSelectable, true);
     setFlag(ItemSendsScenePositionChanges, true);
@@ -493,7 +495,9 @@ const ItemKind ShapeItem::DocumentKind { ShapeItem::Type,
                                          QStringLiteral("shape"),
                                          false,
                                          QT_TRANSLATE_NOOP("SceneHistory", "Add shape"),
-                                         &ShapeItem::readXml };
+                                         &ShapeItem::readXml,
+                                         {},
+                                         nullptr };
 
 namespace {
 

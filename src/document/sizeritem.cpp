@@ -12,8 +12,10 @@ SizerItem::SizerItem(QGraphicsItem *p_Parent)
     setBrush(QBrush(Qt::black, Qt::SolidPattern));
     setFlag(ItemIsMovable, false);
     setFlag(ItemIsSelectable, false);
-    setFlag(ItemSendsScenePositionChanges, true);
-    setFlag(ItemSendsGeometryChanges, true);
+    // No ItemSendsScenePositionChanges: nothing listens for a handle's scene position, and every
+    // item whose descendants ask for it walks the scene's whole list of such items each time it
+    // is placed, which made opening a project of many pictures or shapes take the square of
+    // their number.
     setFlag(ItemIgnoresTransformations, true);
 }
 

@@ -18,6 +18,7 @@
 #include <QImageReader>
 #include <QMimeData>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 
@@ -215,7 +216,11 @@ bool pasteMimeData(BrochureScene &p_Scene, const QMimeData &p_Data, QList<QGraph
         return false;
     }
     if (p_Data.hasText()) {
-        const QString text = p_Data.text();
+        // Control characters XML cannot hold are left out: the project file could not say them,
+        // and a text holding one was written as a file that no longer reads.
+        QString text = p_Data.text();
+        text.remove(QRegularExpression(
+            QStringLiteral("[\\x00-\\x08\\x0b\\x0c\\x0e-\\x1f\\x{fffe}\\x{ffff}]")));
         if (text.trimmed().isEmpty()) {
             setError(p_Error, tr("the text is empty"));
             return false;

@@ -242,6 +242,29 @@ void spreadColourUnderMask(QPDFObjectHandle &p_Image)
     p_Image.replaceStreamData(colours, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
 }
 
+// What qpdf --check reads of a finished file: its structure and every page's content stream. Qt's
+// PDF writer prints a number of 2^32 or more as bytes that are no number; such a page renders
+// blank, so the export is a failure rather than a file that looks written. Empty when it reads
+// without a warning, else the first warning.
+QString damageOf(const Buffer &p_Pdf)
+{
+    struct Discard : QPDFObjectHandle::ParserCallbacks
+    {
+        void handleObject(QPDFObjectHandle) override { }
+        void handleEOF() override { }
+    };
+    QPDF pdf;
+    pdf.setSuppressWarnings(true);
+    pdf.processMemoryFile("the finished PDF", reinterpret_cast<const char *>(p_Pdf.getBuffer()),
+                          p_Pdf.getSize());
+    Discard discard;
+    for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(pdf).getAllPages())
+        page.parseContents(&discard);
+    if (!pdf.anyWarnings())
+        return QString();
+    return QString::fromLocal8Bit(pdf.getWarnings().front().what());
+}
+
 } // namespace
 
 // The one entry point the editor resolves by name when it first finishes a PDF.
@@ -300,6 +323,12 @@ extern "C" Q_DECL_EXPORT bool plexafoldFinishPdf(const PdfFinisher &p_Settings,
             writer.setMinimumPDFVersion("1.6");
         writer.write();
         std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
+        const QString damage = damageOf(*buffer);
+        if (!damage.isEmpty()) {
+            if (p_Error)
+                *p_Error = tr("the PDF written is damaged: %1").arg(damage);
+            return false;
+        }
         *p_Result = QByteArray(reinterpret_cast<const char *>(buffer->getBuffer()),
                                static_cast<int>(buffer->getSize()));
         return true;
