@@ -2262,6 +2262,10 @@ Möchten Sie es auf %4 verkleinert hinzufügen?</translation>
         <source>the output profile is not a printer&apos;s CMYK profile</source>
         <translation>das Ausgabeprofil ist kein CMYK-Druckprofil</translation>
     </message>
+    <message>
+        <source>the PDF written is damaged: %1</source>
+        <translation>die geschriebene PDF-Datei ist beschädigt: %1</translation>
+    </message>
 </context>
 <context>
     <name>PixmapItem</name>

@@ -2262,6 +2262,10 @@ Voulez-vous l’ajouter réduit à %4&#xa0;?</translation>
         <source>the output profile is not a printer&apos;s CMYK profile</source>
         <translation>le profil de sortie n’est pas un profil CMJN d’impression</translation>
     </message>
+    <message>
+        <source>the PDF written is damaged: %1</source>
+        <translation>le PDF écrit est endommagé : %1</translation>
+    </message>
 </context>
 <context>
     <name>PixmapItem</name>
