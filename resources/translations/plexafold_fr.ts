@@ -2264,7 +2264,7 @@ Voulez-vous l’ajouter réduit à %4&#xa0;?</translation>
     </message>
     <message>
         <source>the PDF written is damaged: %1</source>
-        <translation>le PDF écrit est endommagé : %1</translation>
+        <translation>le PDF écrit est endommagé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
