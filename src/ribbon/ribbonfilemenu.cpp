@@ -253,7 +253,17 @@ QToolButton *RibbonFileMenu::addSaveAsButton(const QString &p_Name, const QStrin
                                              const QString &p_ToolTip, const QIcon &p_Icon,
                                              QWidget *p_After)
 {
-    auto *button = new QToolButton(ui->save_as_page);
+    QToolButton *button = makePageButton(ui->save_as_page, p_Name, p_Text, p_ToolTip, p_Icon);
+    ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(p_After) + 1, button);
+    return button;
+}
+
+QToolButton *RibbonFileMenu::makePageButton(QWidget *p_Page, const QString &p_Name,
+                                            const QString &p_Text, const QString &p_ToolTip,
+                                            const QIcon &p_Icon)
+{
+    // Made like the Designer's page buttons.
+    auto *button = new QToolButton(p_Page);
     button->setObjectName(p_Name);
     button->setText(p_Text);
     button->setToolTip(p_ToolTip);
@@ -263,7 +273,6 @@ QToolButton *RibbonFileMenu::addSaveAsButton(const QString &p_Name, const QStrin
     button->setSizePolicy(ui->save_svg_button->sizePolicy());
     button->setMaximumSize(ui->save_svg_button->maximumSize());
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(p_After) + 1, button);
     return button;
 }
 
@@ -322,31 +331,17 @@ void RibbonFileMenu::newFromButton(QToolButton *p_Button)
 
 void RibbonFileMenu::addTemplateButtons()
 {
-    // Made like the Designer's page buttons: the first of the new-document page, and the last
-    // of the save-as page's saving commands before its exports.
-    const auto add = [this](QWidget *p_Page, const QString &p_Name, const QString &p_Text,
-                            const QString &p_ToolTip, const QIcon &p_Icon) {
-        auto *button = new QToolButton(p_Page);
-        button->setObjectName(p_Name);
-        button->setText(p_Text);
-        button->setToolTip(p_ToolTip);
-        button->setAccessibleDescription(p_ToolTip);
-        button->setIcon(p_Icon);
-        button->setIconSize(ui->save_svg_button->iconSize());
-        button->setSizePolicy(ui->save_svg_button->sizePolicy());
-        button->setMaximumSize(ui->save_svg_button->maximumSize());
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        return button;
-    };
-    QToolButton *fromTemplate
-        = add(ui->new_file_page, QStringLiteral("new_template_button"), tr("From template..."),
-              tr("Start a new brochure from a ready-made design or from one of your own templates"),
-              ui->new_button->icon());
+    // The first of the new-document page, and the last of the save-as page's saving commands
+    // before its exports.
+    QToolButton *fromTemplate = makePageButton(
+        ui->new_file_page, QStringLiteral("new_template_button"), tr("From template..."),
+        tr("Start a new brochure from a ready-made design or from one of your own templates"),
+        ui->new_button->icon());
     ui->verticalLayout1->insertWidget(0, fromTemplate);
-    QToolButton *saveTemplate
-        = add(ui->save_as_page, QStringLiteral("save_template_button"), tr("Save as template..."),
-              tr("Keep the brochure as a template of your own, offered by \"From template...\""),
-              ui->save_as_button->icon());
+    QToolButton *saveTemplate = makePageButton(
+        ui->save_as_page, QStringLiteral("save_template_button"), tr("Save as template..."),
+        tr("Keep the brochure as a template of your own, offered by \"From template...\""),
+        ui->save_as_button->icon());
     ui->verticalLayout->insertWidget(0, saveTemplate);
     connect(fromTemplate, &QToolButton::clicked, this, &RibbonFileMenu::newFromTemplateClicked);
     connect(saveTemplate, &QToolButton::clicked, this, &RibbonFileMenu::saveAsTemplateClicked);

@@ -87,6 +87,9 @@ private:
     void newFromButton(QToolButton *p_Button);
     void addPrintButtons();
     // A button made like the Designer's save-as buttons, right after p_After.
+    // A button of a page made like the Designer's page buttons.
+    QToolButton *makePageButton(QWidget *p_Page, const QString &p_Name, const QString &p_Text,
+                                const QString &p_ToolTip, const QIcon &p_Icon);
     QToolButton *addSaveAsButton(const QString &p_Name, const QString &p_Text,
                                  const QString &p_ToolTip, const QIcon &p_Icon, QWidget *p_After);
     void addTemplateButtons();
