@@ -338,6 +338,9 @@ private:
     QList<QKeySequence> freeKeys(const QList<QKeySequence> &p_Keys) const;
     // The geometry boxes for several selected items: blank where they differ.
     void showSharedGeometry();
+    // The font and paragraph controls for several selected texts: none chosen where they differ.
+    void showSharedTextFormat();
+    QList<BrochureTextItem *> selectedTexts() const;
     void laterShowSharedGeometry();
     void buildEditActions();
     // A ribbon section of buttons that trigger these actions and follow their enabled state.

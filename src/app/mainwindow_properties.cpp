@@ -6,6 +6,7 @@
 #include "brochuretextitem.h"
 #include "colorchooserbutton.h"
 #include "colorlisteditor.h"
+#include "decimalspinbox.h"
 #include "fontpoints.h"
 #include "objectlist.h"
 #include "panelvalue.h"
@@ -15,6 +16,7 @@
 #include "shapeitem.h"
 #include "ui_mainwindow.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDial>
 #include <QDoubleSpinBox>
@@ -24,10 +26,13 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTextCharFormat>
 #include <QTimer>
 #include <QToolButton>
 #include <QtMath>
+
+#include <algorithm>
 
 void MainWindow::itemSeleced(QGraphicsItem *p_Item)
 {
@@ -182,6 +187,15 @@ void MainWindow::showSharedGeometry()
         ui->i_button->setChecked(italic);
         ui->u_button->setChecked(underline);
         ui->s_button->setChecked(strikeOut);
+        showSharedTextFormat();
+    }
+    // A dial has no blank: one the pictures differ in keeps what it showed.
+    if (images.size() > 1) {
+        const double opacity = images.first()->opacity();
+        if (std::all_of(images.cbegin(), images.cend(), [opacity](const PixmapItem *p_Image) {
+                return dialValue(p_Image->opacity()) == dialValue(opacity);
+            }))
+            ui->opacity_slider_image->setValue(dialValue(opacity));
     }
     xs.clear();
     ys.clear();
@@ -213,6 +227,76 @@ void MainWindow::showSharedGeometry()
     show(m_Shape.m_Y, ys);
     show(m_Shape.m_Width, ws);
     show(m_Shape.m_Height, hs);
+}
+
+void MainWindow::showSharedTextFormat()
+{
+    // The font, size, colour and paragraph the selected texts share show; one they differ in shows
+    // as none chosen, and what is chosen then applies to every one of them.
+    const QList<BrochureTextItem *> texts = selectedTexts();
+    if (texts.size() < 2)
+        return;
+    const BrochureTextItem *first = texts.first();
+    const auto shared = [&texts, first](const auto &p_Value) {
+        return std::all_of(texts.cbegin(), texts.cend(), [&](const BrochureTextItem *p_Text) {
+            return p_Value(p_Text) == p_Value(first);
+        });
+    };
+    if (shared([](const BrochureTextItem *p_Text) { return p_Text->font().family(); })) {
+        ui->font_box->setCurrentText(first->font().family());
+    } else {
+        ui->font_box->setCurrentIndex(-1);
+        ui->font_box->setEditText(QString());
+    }
+    if (shared([](const BrochureTextItem *p_Text) { return p_Text->font().pixelSize(); })) {
+        ui->font_size_box->setCurrentText(fontpoints::pointsText(first->font().pixelSize()));
+    } else {
+        ui->font_size_box->setCurrentIndex(-1);
+        ui->font_size_box->setEditText(QString());
+    }
+    const bool oneColor
+        = shared([](const BrochureTextItem *p_Text) { return p_Text->defaultTextColor(); });
+    {
+        const QSignalBlocker blocker(m_TextColorBox);
+        if (oneColor)
+            m_TextColorBox->setColor(first->defaultTextColor());
+        else
+            m_TextColorBox->setCurrentIndex(-1);
+    }
+    m_TextColorMore->setColor(oneColor ? first->defaultTextColor() : QColor());
+    if (shared([](const BrochureTextItem *p_Text) { return dialValue(p_Text->opacity()); }))
+        ui->opacity_slider_text->setValue(dialValue(first->opacity()));
+
+    const TextFormatting::Paragraph paragraph = first->paragraphAtCursor();
+    if (shared([](const BrochureTextItem *p_Text) {
+            return p_Text->paragraphAtCursor().m_Alignment;
+        })) {
+        if (QAbstractButton *button = m_AlignGroup->button(paragraph.m_Alignment))
+            button->setChecked(true);
+    } else if (QAbstractButton *checked = m_AlignGroup->checkedButton()) {
+        // An exclusive group keeps one button checked; none is, for alignments that differ.
+        m_AlignGroup->setExclusive(false);
+        checked->setChecked(false);
+        m_AlignGroup->setExclusive(true);
+    }
+    // The spin boxes have no blank; one the texts differ in keeps what it showed.
+    if (shared([](const BrochureTextItem *p_Text) {
+            return p_Text->paragraphAtCursor().m_LineHeight;
+        }))
+        m_LineHeightBox->setValue(paragraph.m_LineHeight);
+    if (shared([](const BrochureTextItem *p_Text) {
+            return p_Text->paragraphAtCursor().m_SpaceAfter;
+        }))
+        m_SpaceAfterBox->setValue(paragraph.m_SpaceAfter);
+}
+
+QList<BrochureTextItem *> MainWindow::selectedTexts() const
+{
+    QList<BrochureTextItem *> texts;
+    for (QGraphicsItem *item : m_Scene->selectedItems())
+        if (auto *text = dynamic_cast<BrochureTextItem *>(item))
+            texts.append(text);
+    return texts;
 }
 
 void MainWindow::laterShowSharedGeometry()
@@ -305,11 +389,13 @@ void MainWindow::currentFontChanged(QFont p_Font)
     if (formatEditedText(format))
         return;
     const SceneChange change(m_Scene, QString(), SceneChange::FontFamily);
-    // Only the family: size, weight and the other attributes are the item's own.
-    QFont font = m_SelectedText->font();
-    font.setFamily(p_Font.family());
-    m_SelectedText->setFont(font);
-    m_SelectedText->clearRunProperties(QFont::FamilyResolved);
+    // Only the family: size, weight and the other attributes are each item's own.
+    for (BrochureTextItem *text : selectedTexts()) {
+        QFont font = text->font();
+        font.setFamily(p_Font.family());
+        text->setFont(font);
+        text->clearRunProperties(QFont::FamilyResolved);
+    }
 }
 
 void MainWindow::fontSizeChanged(QString p_Size)
@@ -331,10 +417,12 @@ void MainWindow::fontSizeChanged(QString p_Size)
     if (pixels <= 0)
         return;
     const SceneChange change(m_Scene, QString(), SceneChange::FontSize);
-    QFont font = m_SelectedText->font();
-    font.setPixelSize(pixels);
-    m_SelectedText->setFont(font);
-    m_SelectedText->clearRunProperties(QFont::SizeResolved);
+    for (BrochureTextItem *text : selectedTexts()) {
+        QFont font = text->font();
+        font.setPixelSize(pixels);
+        text->setFont(font);
+        text->clearRunProperties(QFont::SizeResolved);
+    }
 }
 
 void MainWindow::opacityChanged(int p_Opacity)

@@ -45,16 +45,6 @@ void describeControl(QWidget *p_Widget, const QString &p_Name, const QString &p_
     p_Widget->setAccessibleDescription(p_ToolTip);
 }
 
-QList<BrochureTextItem *> selectedTexts(BrochureScene *p_Scene)
-{
-    QList<BrochureTextItem *> texts;
-    const QList<QGraphicsItem *> selected = p_Scene->selectedItems();
-    for (QGraphicsItem *item : selected)
-        if (auto *text = dynamic_cast<BrochureTextItem *>(item))
-            texts.append(text);
-    return texts;
-}
-
 } // namespace
 
 void MainWindow::addParagraphSection(QRibbonTabs *p_Ribbon)
@@ -246,7 +236,7 @@ void MainWindow::changeParagraphs(const QString &p_Name, int p_MergeKey,
         return;
     }
     const SceneChange change(m_Scene, p_Name, p_MergeKey);
-    for (BrochureTextItem *text : selectedTexts(m_Scene))
+    for (BrochureTextItem *text : selectedTexts())
         text->changeParagraphs(p_Change);
 }
 
@@ -352,6 +342,8 @@ void MainWindow::showTextFormat(QGraphicsItem *p_Item)
     m_SpaceAfterBox->setValue(paragraph.m_SpaceAfter);
     m_ListBox->setCurrentIndex(qMax(0, m_ListBox->findData(paragraph.m_List)));
     showFrameWidth(text);
+    if (!text->isEditing())
+        showSharedTextFormat();
 }
 
 void MainWindow::showFrameWidth(BrochureTextItem *p_Text)

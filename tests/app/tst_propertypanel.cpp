@@ -1,5 +1,6 @@
 #include "brochuretextitem.h"
 #include "colorlisteditor.h"
+#include "fontpoints.h"
 #include "pixmapitem.h"
 #include "sizeritem.h"
 #include "startup.h"
@@ -61,6 +62,8 @@ private slots:
     void showingValuesSendsNoCommands();
     void severalSelectedShareTheBoxes();
     void severalTextsShareTheirStyles();
+    void severalTextsShareTheirFont();
+    void severalTextsShareTheirParagraphs();
     void numbersInTheUsersLocale_data();
     void numbersInTheUsersLocale();
 
@@ -289,6 +292,146 @@ void tst_PropertyPanel::severalTextsShareTheirStyles()
     QVERIFY(items.text->font().weight() > QFont::Normal);
     QVERIFY(second->font().weight() > QFont::Normal);
     QCOMPARE(fixture.scene().undoStack()->count(), 1);
+}
+
+namespace {
+
+// Three texts selected with Ctrl+click, the first two alike and the third not.
+struct ThreeTexts
+{
+    TwoItems items;
+    Fixture &fixture = items.fixture;
+    QList<BrochureTextItem *> texts;
+
+    ThreeTexts()
+    {
+        texts = { items.text, static_cast<BrochureTextItem *>(fixture.addTextFromRibbon()),
+                  static_cast<BrochureTextItem *>(fixture.addTextFromRibbon()) };
+        texts.at(1)->setPos(100, 1300);
+        texts.at(2)->setPos(100, 1700);
+    }
+
+    bool select()
+    {
+        if (!fixture.show())
+            return false;
+        fixture.clickItem(texts.at(0));
+        fixture.clickItem(texts.at(1), Qt::ControlModifier);
+        fixture.clickItem(texts.at(2), Qt::ControlModifier);
+        fixture.scene().resetHistory();
+        return fixture.scene().selectedCount() == 3;
+    }
+};
+
+} // namespace
+
+// Sizes, families and colours the texts differ in show as none; one chosen reaches all three in
+// one step, and one undo gives each back its own.
+void tst_PropertyPanel::severalTextsShareTheirFont()
+{
+    ThreeTexts three;
+    Fixture &fixture = three.fixture;
+    const QList<BrochureTextItem *> &texts = three.texts;
+    for (int i = 0; i < 3; ++i) {
+        QFont font = texts.at(i)->font();
+        font.setPixelSize(i < 2 ? 50 : 100);
+        texts.at(i)->setFont(font);
+        texts.at(i)->setOpacity(0.5);
+    }
+    QFont third = texts.at(2)->font();
+    const QFontComboBox fonts;
+    third.setFamily(fonts.itemText(fonts.itemText(1) == third.family() ? 2 : 1));
+    texts.at(2)->setFont(third);
+    texts.at(0)->setColor(QColor(QStringLiteral("teal")));
+    texts.at(1)->setColor(QColor(QStringLiteral("teal")));
+    texts.at(2)->setColor(QColor(QStringLiteral("navy")));
+    QVERIFY(three.select());
+
+    auto *sizes = fixture.find<QComboBox>("font_size_box");
+    auto *families = fixture.find<QFontComboBox>("font_box");
+    auto *colours = fixture.find<ColorListEditor>("text_color_box");
+    auto *dial = fixture.find<QDial>("opacity_slider_text");
+    QTRY_COMPARE(sizes->currentText(), QString());
+    QCOMPARE(families->currentText(), QString());
+    QCOMPARE(colours->currentIndex(), -1);
+    QCOMPARE(colours->currentText(), QString());
+    QCOMPARE(dial->value(), 127);
+
+    // A size typed, in points.
+    sizes->setFocus();
+    sizes->lineEdit()->selectAll();
+    QTest::keyClicks(sizes, QStringLiteral("24"));
+    QTest::keyClick(sizes, Qt::Key_Return);
+    const int pixels = fontpoints::pixelsOfPoints(QStringLiteral("24"));
+    for (const BrochureTextItem *text : texts)
+        QCOMPARE(text->font().pixelSize(), pixels);
+    QCOMPARE(fixture.scene().undoStack()->count(), 1);
+    fixture.scene().undo();
+    QCOMPARE(texts.at(0)->font().pixelSize(), 50);
+    QCOMPARE(texts.at(1)->font().pixelSize(), 50);
+    QCOMPARE(texts.at(2)->font().pixelSize(), 100);
+
+    // A family typed; each text keeps its size.
+    fixture.scene().resetHistory();
+    const QString family = texts.at(0)->font().family();
+    families->setFocus();
+    families->lineEdit()->selectAll();
+    QTest::keyClicks(families, family);
+    QTest::keyClick(families, Qt::Key_Return);
+    for (const BrochureTextItem *text : texts)
+        QCOMPARE(text->font().family(), family);
+    QCOMPARE(texts.at(2)->font().pixelSize(), 100);
+    QCOMPARE(fixture.scene().undoStack()->count(), 1);
+    fixture.scene().undo();
+    QCOMPARE(texts.at(2)->font().family(), third.family());
+
+    // A colour chosen with the arrow key: from none chosen, the list's first.
+    fixture.scene().resetHistory();
+    colours->setFocus();
+    QTest::keyClick(colours, Qt::Key_Down);
+    QCOMPARE(colours->currentIndex(), 0);
+    QVERIFY(colours->color().isValid());
+    for (const BrochureTextItem *text : texts)
+        QCOMPARE(text->defaultTextColor(), colours->color());
+    QCOMPARE(fixture.scene().undoStack()->count(), 1);
+    fixture.scene().undo();
+    QCOMPARE(texts.at(1)->defaultTextColor(), QColor(QStringLiteral("teal")));
+    QCOMPARE(texts.at(2)->defaultTextColor(), QColor(QStringLiteral("navy")));
+
+    // The opacity they share, turned down.
+    fixture.scene().resetHistory();
+    dial->setFocus();
+    QTest::keyClick(dial, Qt::Key_PageDown);
+    for (const BrochureTextItem *text : texts)
+        QCOMPARE(text->opacity(), 111 / 255.0);
+    QCOMPARE(fixture.scene().undoStack()->count(), 1);
+    fixture.scene().undo();
+    for (const BrochureTextItem *text : texts)
+        QCOMPARE(text->opacity(), 0.5);
+}
+
+// Alignments that differ leave every alignment button unchecked; one clicked aligns all three.
+void tst_PropertyPanel::severalTextsShareTheirParagraphs()
+{
+    ThreeTexts three;
+    Fixture &fixture = three.fixture;
+    const QList<BrochureTextItem *> &texts = three.texts;
+    texts.at(2)->changeParagraphs([](TextFormatting::Paragraph &p_Paragraph) {
+        p_Paragraph.m_Alignment = TextFormatting::AlignRight;
+    });
+    QVERIFY(three.select());
+    for (const char *name : { "align_left_button", "align_center_button", "align_right_button",
+                              "align_justify_button" })
+        QTRY_VERIFY2(!fixture.find<QPushButton>(name)->isChecked(), name);
+
+    fixture.clickButton("align_center_button");
+    for (const BrochureTextItem *text : texts)
+        QCOMPARE(text->paragraphAtCursor().m_Alignment, int(TextFormatting::AlignCenter));
+    QVERIFY(fixture.find<QPushButton>("align_center_button")->isChecked());
+    QCOMPARE(fixture.scene().undoStack()->count(), 1);
+    fixture.scene().undo();
+    QCOMPARE(texts.at(0)->paragraphAtCursor().m_Alignment, int(TextFormatting::AlignLeft));
+    QCOMPARE(texts.at(2)->paragraphAtCursor().m_Alignment, int(TextFormatting::AlignRight));
 }
 
 void tst_PropertyPanel::numbersInTheUsersLocale_data()
