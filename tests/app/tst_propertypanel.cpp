@@ -365,11 +365,14 @@ void tst_PropertyPanel::severalTextsShareTheirFont()
     const int pixels = fontpoints::pixelsOfPoints(QStringLiteral("24"));
     for (const BrochureTextItem *text : texts)
         QCOMPARE(text->font().pixelSize(), pixels);
+    QCOMPARE(sizes->currentText(), QStringLiteral("24"));
     QCOMPARE(fixture.scene().undoStack()->count(), 1);
     fixture.scene().undo();
     QCOMPARE(texts.at(0)->font().pixelSize(), 50);
     QCOMPARE(texts.at(1)->font().pixelSize(), 50);
     QCOMPARE(texts.at(2)->font().pixelSize(), 100);
+    // The sizes differ again, and the box says so.
+    QTRY_COMPARE(sizes->currentText(), QString());
 
     // A family typed; each text keeps its size.
     fixture.scene().resetHistory();
