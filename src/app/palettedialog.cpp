@@ -22,7 +22,9 @@ PaletteDialog::PaletteDialog(const QVector<CmykSwatch> &p_Palette, QWidget *p_Pa
     m_Table->setObjectName(QStringLiteral("palette_table"));
     m_Table->setHorizontalHeaderLabels(
         { tr("Name"), tr("Cyan %"), tr("Magenta %"), tr("Yellow %"), tr("Black %") });
+    m_Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_Table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_Table->verticalHeader()->hide();
     m_Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (const CmykSwatch &swatch : p_Palette)
         addRow(swatch);
@@ -56,7 +58,7 @@ PaletteDialog::PaletteDialog(const QVector<CmykSwatch> &p_Palette, QWidget *p_Pa
     layout->addWidget(m_Table);
     layout->addLayout(rows);
     layout->addWidget(buttons);
-    resize(560, 320);
+    resize(680, 320);
 }
 
 void PaletteDialog::addRow(const CmykSwatch &p_Swatch)
