@@ -90,6 +90,7 @@ public:
     // Every modal question and file dialog of the window (and of the dialogs it opens) goes
     // through these.
     void setPrompts(const Prompts &p_Prompts);
+    const Prompts &prompts() const { return m_Prompts; }
 
     // Offers each copy of unsaved work that an editor which did not end cleanly left behind;
     // returns how many were recovered.
@@ -329,6 +330,10 @@ private:
     // The colours the full chooser offers as swatches: those chosen lately, newest first, then
     // the others the document uses.
     QVector<QColor> documentColors() const;
+    // The document's swatches, by name, at the top of every colour box.
+    void showPaletteInColorBoxes();
+    // The Brochure tab's "Palette..." button: the palette edited in one undoable step.
+    void editPalette();
     void rememberColor(const QColor &p_Color);
 
     // mainwindow_edit.cpp

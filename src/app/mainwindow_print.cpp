@@ -12,6 +12,7 @@
 #include "qribbontabs.h"
 #include "ribbonfilemenu.h"
 #include "ribbonsection.h"
+#include "scenechange.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
@@ -23,6 +24,8 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QToolButton>
+
+#include <optional>
 
 void MainWindow::connectPrintCommands()
 {
@@ -119,6 +122,20 @@ void MainWindow::connectPrintCommands()
         m_Scene->setBleedMm(p_Mm);
         m_Scene->update(); // the bleed band around the sheet
     });
+
+    // The document's own CMYK colours, which print as exactly their inks.
+    QToolButton *palette = section->addButton(QIcon(), true, tr("Palette"), QString());
+    palette->setObjectName(QStringLiteral("palette_ribbon_button"));
+    palette->setText(tr("Palette..."));
+    palette->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    palette->setToolTip(tr("The document's CMYK colours: each is offered first in the colour "
+                           "boxes and prints as exactly its inks in \"Export for print\""));
+    palette->setAccessibleName(tr("Palette"));
+    palette->setAccessibleDescription(palette->toolTip());
+    connect(palette, &QToolButton::clicked, this, &MainWindow::editPalette);
+    for (const auto signal : { &BrochureScene::sceneLoaded, &BrochureScene::documentRestored })
+        connect(m_Scene, signal, this, &MainWindow::showPaletteInColorBoxes);
+    showPaletteInColorBoxes();
 
     m_PreflightPanel = new PreflightPanel(this);
     addDockWidget(Qt::RightDockWidgetArea, m_PreflightPanel);
@@ -259,4 +276,16 @@ void MainWindow::printBrochure()
     if (!failure.isEmpty())
         m_Prompts.warning(this, title,
                           tr("The brochure could not be printed.\r\nReason: %1.").arg(failure));
+}
+
+void MainWindow::editPalette()
+{
+    const std::optional<QVector<CmykSwatch>> edited = m_Prompts.palette(this, m_Scene->palette());
+    if (!edited || *edited == m_Scene->palette())
+        return;
+    {
+        const SceneChange change(m_Scene, tr("Change palette"));
+        m_Scene->setPalette(edited->mid(0, BrochureScene::MaxSwatches));
+    }
+    showPaletteInColorBoxes();
 }

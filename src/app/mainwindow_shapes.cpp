@@ -285,6 +285,8 @@ QVector<QColor> MainWindow::documentColors() const
     };
     for (const QColor &color : m_RecentColors)
         add(color);
+    for (const CmykSwatch &swatch : m_Scene->palette())
+        add(swatch.m_Color);
     for (const QList<QGraphicsItem *> &face : { m_Scene->m_InsideItems, m_Scene->m_OutsideItems }) {
         for (QGraphicsItem *item : face)
             if (const DocumentItem *document = DocumentItem::of(item))
@@ -294,6 +296,17 @@ QVector<QColor> MainWindow::documentColors() const
     add(m_Scene->sceneColor(Inside));
     add(m_Scene->sceneColor(Outside));
     return colors;
+}
+
+void MainWindow::showPaletteInColorBoxes()
+{
+    QVector<QPair<QString, QColor>> swatches;
+    for (const CmykSwatch &swatch : m_Scene->palette())
+        swatches.append({ swatch.m_Name, swatch.m_Color });
+    for (ColorListEditor *box :
+         { m_TextColorBox, m_SceneColorBox, m_Shape.m_FillBox, m_Shape.m_StrokeBox })
+        if (box)
+            box->setSwatches(swatches);
 }
 
 void MainWindow::rememberColor(const QColor &p_Color)

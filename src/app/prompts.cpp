@@ -1,5 +1,6 @@
 #include "prompts.h"
 
+#include "palettedialog.h"
 #include "templategallery.h"
 
 #include <QCoreApplication>
@@ -138,4 +139,13 @@ QString chooseTemplateInGallery(QWidget *p_Parent)
 {
     TemplateGallery gallery(p_Parent);
     return gallery.exec() == QDialog::Accepted ? gallery.chosenPath() : QString();
+}
+
+std::optional<QVector<CmykSwatch>> editPaletteInDialog(QWidget *p_Parent,
+                                                       const QVector<CmykSwatch> &p_Palette)
+{
+    PaletteDialog dialog(p_Palette, p_Parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.palette();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cmykswatch.h"
 #include "progressprompt.h"
 #include "recoveryfiles.h"
 
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 enum class RecoveryChoice { Recover, Keep, Discard };
 
@@ -25,6 +27,10 @@ RecoveryChoice askAboutRecovery(QWidget *p_Parent, const RecoveryEntry &p_Entry)
 // What the recovery question says: the project, when its work was kept, when the file on disk was
 // last saved, and plainly when that file is newer than the work.
 QString recoveryText(const RecoveryEntry &p_Entry);
+
+// The palette dialog: the document's palette as the user left it, nothing when cancelled.
+std::optional<QVector<CmykSwatch>> editPaletteInDialog(QWidget *p_Parent,
+                                                       const QVector<CmykSwatch> &p_Palette);
 
 // The template gallery: the path of the template chosen, empty when the user cancels.
 QString chooseTemplateInGallery(QWidget *p_Parent);
@@ -96,6 +102,10 @@ struct Prompts
         return QColorDialog::getColor(p_Initial, p_Parent, p_Title,
                                       QColorDialog::DontUseNativeDialog);
     };
+    // The document's CMYK colours, edited; nothing when the user cancels.
+    using PaletteEdit = std::function<std::optional<QVector<CmykSwatch>>(
+        QWidget *p_Parent, const QVector<CmykSwatch> &p_Palette)>;
+    PaletteEdit palette = editPaletteInDialog;
     // The template a new brochure starts from.
     using ChooseTemplate = std::function<QString(QWidget *p_Parent)>;
     ChooseTemplate chooseTemplate = chooseTemplateInGallery;

@@ -62,6 +62,7 @@ SceneState SceneHistory::capture()
     state.m_BleedMm = m_Scene.m_BleedMm;
     state.m_Folds = m_Scene.m_Folds;
     state.m_SafeMargin = m_Scene.m_SafeMargin;
+    state.m_Palette = m_Scene.m_Palette;
     for (int face = 0; face < 2; ++face) {
         state.m_Guides[face][0] = m_Scene.m_Guides[face][0];
         state.m_Guides[face][1] = m_Scene.m_Guides[face][1];
@@ -193,6 +194,8 @@ QString SceneHistory::nameOf(const SceneState &p_Before, const SceneState &p_Aft
             return tr("Change fold");
         if (p_Before.m_SafeMargin != p_After.m_SafeMargin)
             return tr("Change safe margin");
+        if (p_Before.m_Palette != p_After.m_Palette)
+            return tr("Change palette");
         if (!p_Before.sameGuides(p_After, Inside) || !p_Before.sameGuides(p_After, Outside)) {
             const auto count = [](const SceneState &p_State) {
                 int guides = 0;
@@ -412,6 +415,7 @@ void SceneHistory::restore(const SceneState &p_Target, bool p_Faces, bool p_Shee
         scene.m_BleedMm = p_Target.m_BleedMm;
         scene.m_Folds = p_Target.m_Folds;
         scene.m_SafeMargin = p_Target.m_SafeMargin;
+        scene.m_Palette = p_Target.m_Palette;
         for (int face = 0; face < 2; ++face) {
             scene.m_Guides[face][0] = p_Target.m_Guides[face][0];
             scene.m_Guides[face][1] = p_Target.m_Guides[face][1];

@@ -58,7 +58,8 @@ bool SceneState::sameSheet(const SceneState &p_Other) const
         && m_Orientation[1] == p_Other.m_Orientation[1]
         && m_SheetColor[0] == p_Other.m_SheetColor[0] && m_SheetColor[1] == p_Other.m_SheetColor[1]
         && m_BleedMm == p_Other.m_BleedMm && m_Folds == p_Other.m_Folds
-        && m_SafeMargin == p_Other.m_SafeMargin && sameGuides(p_Other, 0) && sameGuides(p_Other, 1);
+        && m_SafeMargin == p_Other.m_SafeMargin && m_Palette == p_Other.m_Palette
+        && sameGuides(p_Other, 0) && sameGuides(p_Other, 1);
 }
 
 bool SceneState::sameGuides(const SceneState &p_Other, int p_Side) const
@@ -73,6 +74,7 @@ void SceneState::takeSheetOf(const SceneState &p_From)
     m_BleedMm = p_From.m_BleedMm;
     m_Folds = p_From.m_Folds;
     m_SafeMargin = p_From.m_SafeMargin;
+    m_Palette = p_From.m_Palette;
     for (int face = 0; face < 2; ++face) {
         m_Orientation[face] = p_From.m_Orientation[face];
         m_SheetColor[face] = p_From.m_SheetColor[face];

@@ -1,4 +1,5 @@
 #pragma once
+#include "cmykswatch.h"
 #include "foldgeometry.h"
 
 #include <QColor>
@@ -69,12 +70,14 @@ struct SceneState
     FoldGeometry m_Folds;
     std::optional<double> m_SafeMargin;
     QList<qreal> m_Guides[2][2]; // by SideType, then guides at an x, guides at a y
+    QVector<CmykSwatch> m_Palette;
     QVector<QGraphicsItem *> m_Faces[2]; // by SideType, in the order a save writes them
     QHash<QGraphicsItem *, ItemState> m_Items;
 
     bool sameSheet(const SceneState &p_Other) const;
     bool sameGuides(const SceneState &p_Other, int p_Side) const;
-    // Copies the sheet's part of p_From: paper, bleed, layout aids, orientations and colours.
+    // Copies the sheet's part of p_From: paper, bleed, layout aids, palette, orientations and
+    // colours.
     void takeSheetOf(const SceneState &p_From);
     bool sameFaces(const SceneState &p_Other) const;
     bool contains(QGraphicsItem *p_Item) const;
