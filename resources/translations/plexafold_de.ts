@@ -2212,6 +2212,61 @@ Möchten Sie es auf %4 verkleinert hinzufügen?</translation>
         <source>Unsaved work cannot be kept for recovery: %1.</source>
         <translation>Ungespeicherte Arbeit kann nicht zur Wiederherstellung aufbewahrt werden: %1.</translation>
     </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Palette...</source>
+        <translation>Palette...</translation>
+    </message>
+    <message>
+        <source>The document&apos;s CMYK colours: each is offered first in the colour boxes and prints as exactly its inks in &quot;Export for print&quot;</source>
+        <translation>Die CMYK-Farben des Dokuments: Jede wird in den Farbfeldern zuerst angeboten und bei &quot;Für den Druck exportieren&quot; mit genau ihren Farbanteilen gedruckt</translation>
+    </message>
+    <message>
+        <source>Change palette</source>
+        <translation>Palette ändern</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteDialog</name>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Cyan %</source>
+        <translation>Cyan %</translation>
+    </message>
+    <message>
+        <source>Magenta %</source>
+        <translation>Magenta %</translation>
+    </message>
+    <message>
+        <source>Yellow %</source>
+        <translation>Gelb %</translation>
+    </message>
+    <message>
+        <source>Black %</source>
+        <translation>Schwarz %</translation>
+    </message>
+    <message>
+        <source>Add swatch</source>
+        <translation>Farbfeld hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove swatch</source>
+        <translation>Farbfeld entfernen</translation>
+    </message>
+    <message>
+        <source>Swatch %1</source>
+        <translation>Farbfeld %1</translation>
+    </message>
 </context>
 <context>
     <name>PaperCatalogue</name>
@@ -3046,6 +3101,10 @@ Soll es in die Broschüre eingelesen werden? Eine danach gespeicherte oder expor
     <message>
         <source>Change shape</source>
         <translation>Form ändern</translation>
+    </message>
+    <message>
+        <source>Change palette</source>
+        <translation>Palette ändern</translation>
     </message>
 </context>
 <context>

@@ -2212,6 +2212,61 @@ Voulez-vous l’ajouter réduit à %4&#xa0;?</translation>
         <source>Unsaved work cannot be kept for recovery: %1.</source>
         <translation>Le travail non enregistré ne peut pas être conservé pour la récupération&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Palette...</source>
+        <translation>Palette...</translation>
+    </message>
+    <message>
+        <source>The document&apos;s CMYK colours: each is offered first in the colour boxes and prints as exactly its inks in &quot;Export for print&quot;</source>
+        <translation>Les couleurs CMJN du dépliant&#xa0;: chacune est proposée en premier dans les listes de couleurs et s’imprime avec exactement ses encres dans «&#xa0;Exporter pour l’impression&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Change palette</source>
+        <translation>Changer la palette</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteDialog</name>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Cyan %</source>
+        <translation>Cyan %</translation>
+    </message>
+    <message>
+        <source>Magenta %</source>
+        <translation>Magenta %</translation>
+    </message>
+    <message>
+        <source>Yellow %</source>
+        <translation>Jaune %</translation>
+    </message>
+    <message>
+        <source>Black %</source>
+        <translation>Noir %</translation>
+    </message>
+    <message>
+        <source>Add swatch</source>
+        <translation>Ajouter une nuance</translation>
+    </message>
+    <message>
+        <source>Remove swatch</source>
+        <translation>Supprimer la nuance</translation>
+    </message>
+    <message>
+        <source>Swatch %1</source>
+        <translation>Nuance %1</translation>
+    </message>
 </context>
 <context>
     <name>PaperCatalogue</name>
@@ -3046,6 +3101,10 @@ L’intégrer au dépliant&#xa0;? Un dépliant enregistré ou exporté ensuite c
     <message>
         <source>Change shape</source>
         <translation>Changer la forme</translation>
+    </message>
+    <message>
+        <source>Change palette</source>
+        <translation>Changer la palette</translation>
     </message>
 </context>
 <context>
