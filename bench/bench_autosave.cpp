@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGraphicsItem>
 #include <QString>
 
 #include <benchmark/benchmark.h>
@@ -38,7 +39,19 @@ void autosave_guiPause(benchmark::State &p_State)
                          error = p_Error;
                      });
     double longest = 0;
+    // A copy is kept only of a document that changed since the last one: each turn moves an item
+    // a unit back or forth, outside the figure.
+    QGraphicsItem *moved = scene.m_InsideItems.value(0);
+    if (!moved) {
+        p_State.SkipWithError("the reference brochure has nothing inside to change");
+        return;
+    }
+    qreal step = 1;
     for (auto _ : p_State) {
+        p_State.PauseTiming();
+        moved->setX(moved->x() + step);
+        step = -step;
+        p_State.ResumeTiming();
         bool done = false;
         QEventLoop loop;
         const QMetaObject::Connection quit
