@@ -4,8 +4,8 @@
 
 class QWidget;
 
-// Icons that follow the desktop's icon theme where it has them (names of the freedesktop icon
-// naming specification), our own otherwise. Until useTheme() every such icon shows our own: the
+// Icons that follow the desktop's icon theme where it has them (the freedesktop standard icon
+// names), our own otherwise. Until useTheme() every such icon shows our own: the
 // first lookup in a theme reads its index files, a tenth of the start-up's instructions
 // (bench_startup), so the window asks once it is on the screen. Every copy of an icon made here
 // changes with it.
