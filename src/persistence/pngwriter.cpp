@@ -244,7 +244,8 @@ bool pngWriterTakes(const QImage &p_Image)
         && !p_Image.colorSpace().isValid();
 }
 
-bool writePng(const QImage &p_Image, QIODevice &p_Device, PngProgress *p_Progress)
+bool writePng(const QImage &p_Image, QIODevice &p_Device, PngProgress *p_Progress,
+              bool p_OnEveryCore)
 {
     if (!pngWriterTakes(p_Image))
         return false;
@@ -279,10 +280,12 @@ bool writePng(const QImage &p_Image, QIODevice &p_Device, PngProgress *p_Progres
         if (p_Progress)
             ++p_Progress->m_BandsDone;
     };
-    if (bands.size() > 1)
+    if (bands.size() > 1 && p_OnEveryCore) {
         QtConcurrent::blockingMap(bands, code);
-    else
-        code(bands.front());
+    } else {
+        for (Band &band : bands)
+            code(band);
+    }
 
     uLong adler = 1;
     for (const Band &band : bands) {

@@ -27,4 +27,7 @@ bool pngWriterTakes(const QImage &p_Image);
 // Writes p_Image, one pngWriterTakes() accepts, to p_Device. False when the device fails or memory
 // runs out; the device's errorString() then says why, if it knows.
 // With p_Progress given, a stop asked for ends it early with false and nothing more written.
-bool writePng(const QImage &p_Image, QIODevice &p_Device, PngProgress *p_Progress = nullptr);
+// The bands are coded on every core of Qt's thread pool, or with p_OnEveryCore false one after
+// another on the calling thread, which gives the same bytes.
+bool writePng(const QImage &p_Image, QIODevice &p_Device, PngProgress *p_Progress = nullptr,
+              bool p_OnEveryCore = true);

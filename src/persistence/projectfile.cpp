@@ -26,8 +26,10 @@
 
 namespace {
 
-// A picture added to a document is encoded by the banded PNG writer when it takes the image: on
-// every core, and with restart points that let every later open inflate it on every core too.
+// A picture added to a document is encoded by the banded PNG writer when it takes the image, with
+// restart points that let every later open inflate it on every core. The encoding runs on the
+// picture's low-priority worker, band after band: on every core it would take the threads that
+// the window's own smooth rescale of the new picture waits for (bench_addphoto).
 // Bytes a picture was read with are never encoded again, so files already saved keep theirs.
 QByteArray bandedPng(const QImage &p_Image)
 {
@@ -36,7 +38,7 @@ QByteArray bandedPng(const QImage &p_Image)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    return writePng(p_Image, buffer) ? png : QByteArray();
+    return writePng(p_Image, buffer, nullptr, false) ? png : QByteArray();
 }
 
 // Every program that saves a project links this file.
